@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace FileSystem {
+// A file counts whatever its permission bits or hidden name; a folder of that name does not.
+bool fileExists(const QString &path);
+// True when the last four characters are ".txt" in any letter case.
+bool hasTxtExtension(const QString &path);
+} // namespace FileSystem

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ListFileData.h"
+
+#include <QString>
+#include <QStringList>
+
+// The list file format: item lines, then optionally "/memo" and the memo lines.
+namespace ListFile {
+
+// Items cleaned, blank item lines skipped, memo lines unchanged with leading empty ones dropped;
+// the first item becomes the active item.
+ListFileData parse(const QStringList &lines);
+
+struct ReadResult
+{
+    ListFileData data;
+    bool opened = false;
+    bool complete = false;
+};
+// Reading stops where the file stops being readable; data holds what came before.
+ReadResult read(const QString &path);
+
+// The written form: cleaned active item, pending items, then a blank line, "/memo" and the memo
+// when there is one; every line ends in CR LF and one more CR LF closes the text.
+QString compose(const QString &active, const QStringList &pending, const QString &memo);
+
+} // namespace ListFile

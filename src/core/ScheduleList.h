@@ -1,0 +1,98 @@
+#pragma once
+
+#include "CountingMethod.h"
+#include "ListFileData.h"
+#include "ListIdentity.h"
+#include "PendingItemsModel.h"
+
+#include <QObject>
+
+class Clock;
+
+// The schedule owned by the main window: the active item, the pending items with one elapsed
+// value each, the memo, the list identity and the active item's elapsed data. Every change a
+// command makes goes through one of the operations below, so the elapsed bookkeeping lives here
+// and nowhere else.
+class ScheduleList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ScheduleList(const Clock &clock, QObject *parent = nullptr);
+
+    const Clock &clock() const { return m_clock; }
+
+    // --- stores
+    QString active() const { return m_active; }
+    void setActive(const QString &text);
+    PendingItemsModel *pending() { return &m_pending; }
+    const PendingItemsModel *pending() const { return &m_pending; }
+    int pendingCount() const { return m_pending.size(); }
+    QString pendingText(int row) const { return m_pending.at(row).text; }
+    QString elapsedValue(int row) const { return m_pending.at(row).elapsed; }
+    QString memo() const { return m_memo; }
+    void setMemo(const QString &memo);
+
+    const ListIdentity &identity() const { return m_identity; }
+    QString listTitle() const { return m_identity.title; }
+    QString currentListPath() const { return m_identity.path; }
+    void setIdentity(const ListIdentity &identity);
+
+    QString activeElapsed() const { return m_activeElapsed; }
+    QString activeSince() const { return m_activeSince; }
+    void setActiveElapsed(const QString &value) { m_activeElapsed = value; }
+    void setActiveSince(const QString &value) { m_activeSince = value; }
+
+    CountingMethod countingMethod() const { return m_method; }
+    void setCountingMethod(CountingMethod method) { m_method = method; }
+
+    // --- tests on the stores
+    // The cleaned active text is not empty.
+    bool hasActiveItem() const;
+    // Active text exactly "" and no pending items.
+    bool isExactlyEmpty() const;
+    // Cleaned active text empty and no pending items.
+    bool isBlank() const;
+
+    // --- elapsed steps
+    QString currentStamp() const;
+    QString newElapsedValue() const;
+    void restartActive();
+    void bankActive();
+    void takeOver(int row);
+    // Fresh elapsed data for the whole schedule, as after loading a list.
+    void resetAllElapsed();
+
+    // --- model operations
+    void placeFirstItem(const QString &text);
+    void addAtEnd(const QString &text);
+    void insertBefore(int row, const QString &text);
+    void replaceRow(int row, const QString &text);
+    void removeRow(int row);
+    void swapRows(int first, int second);
+    void promote(int row);
+    void complete();
+    void postpone();
+    void hold();
+    // Pending row 0 becomes the active item; the active text is dropped.
+    void bringFirstToActive();
+    void clearAll();
+    void moveActiveToPending();
+    void load(const ListFileData &data);
+
+signals:
+    void activeChanged(const QString &text);
+    void memoChanged(const QString &memo);
+    void identityChanged(const ListIdentity &identity);
+
+private:
+    PendingItemsModel::Row activeAsRow() const;
+
+    const Clock &m_clock;
+    QString m_active;
+    PendingItemsModel m_pending;
+    QString m_memo;
+    ListIdentity m_identity;
+    QString m_activeElapsed = QStringLiteral("0");
+    QString m_activeSince;
+    CountingMethod m_method = CountingMethod::WhileActive;
+};

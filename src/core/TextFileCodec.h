@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Bytes of the program's text files to lines and back. Files are written in code page 932 with
+// CR LF; on reading, a file that is entirely valid UTF-8 and holds non-ASCII text is taken as
+// UTF-8, since Linux editors write that.
+namespace TextFileCodec {
+
+// Lines of the text; a line ends at CR LF, LF or CR. A last line without an ending counts, an
+// empty remainder after the last ending does not.
+QStringList decodeLines(const QByteArray &bytes);
+
+// Replaces the look-alike characters that Linux input methods produce with the code page 932
+// forms that Windows users' files hold (U+301C to U+FF5E and the like).
+QString mapLookAlikes(const QString &text);
+
+struct EncodeResult
+{
+    QByteArray bytes;
+    bool ok = false;
+    // When !ok: where the first character lies that code page 932 cannot hold, and that character.
+    qsizetype badPosition = -1;
+    char32_t badCharacter = 0;
+};
+
+// Code page 932 bytes of the text after mapLookAlikes; refuses rather than substituting.
+EncodeResult encode(const QString &text);
+
+} // namespace TextFileCodec
