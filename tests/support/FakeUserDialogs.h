@@ -1,0 +1,30 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+// Records every question and file dialog and answers them from queues. A message box with no
+// queued answer gets its default button; a file dialog with none is cancelled. Both count as
+// unexpected so tests can assert that nothing unplanned was asked.
+class FakeUserDialogs : public UserDialogs
+{
+public:
+    MessageButton showMessage(const MessageRequest &request) override;
+    QString chooseFile(const FileDialogRequest &request) override;
+
+    void queueAnswer(MessageButton answer) { m_answers.enqueue(answer); }
+    void queueFile(const QString &path) { m_files.enqueue(path); }
+
+    QList<MessageRequest> messages;
+    QList<FileDialogRequest> fileDialogs;
+    int unanswered = 0;
+
+    void clear();
+    int pendingAnswers() const { return int(m_answers.size() + m_files.size()); }
+
+private:
+    QQueue<MessageButton> m_answers;
+    QQueue<QString> m_files;
+};
