@@ -1,0 +1,19 @@
+#include "DiscardQuestion.h"
+
+#include "ScheduleList.h"
+#include "UserDialogs.h"
+
+namespace DiscardQuestion {
+
+bool confirm(AssistLevel level, const ScheduleList &schedule, UserDialogs &dialogs,
+             const QString &title, const QString &text)
+{
+    if (level == AssistLevel::Low || schedule.isBlank())
+        return true;
+    // At the middle level an unnamed new list is thrown away without a word.
+    if (level == AssistLevel::Middle && schedule.identity().title == QStringLiteral("新規リスト"))
+        return true;
+    return dialogs.askYesNo(title, text, MessageButton::Yes);
+}
+
+} // namespace DiscardQuestion

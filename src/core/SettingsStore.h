@@ -1,0 +1,26 @@
+#pragma once
+
+#include "StoredSettings.h"
+
+#include <QString>
+
+// The per-user settings store of the application, one INI file. Reading never fails: absent or
+// unreadable values come back as the defaults of SettingsTable.
+class SettingsStore
+{
+public:
+    explicit SettingsStore(const QString &filePath);
+
+    // $XDG_CONFIG_HOME/zumok.conf (or its platform equivalent).
+    static QString defaultFilePath();
+
+    QString filePath() const { return m_filePath; }
+    StoredSettings read() const;
+    // Writes every value; a failed write is skipped. Left and top only when given.
+    void write(const StoredSettings &settings) const;
+    // Leaves no file behind; removing what is not there is no error.
+    void removeAll() const;
+
+private:
+    QString m_filePath;
+};

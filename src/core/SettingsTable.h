@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Every key of the settings store with its default, in one place.
+namespace SettingsTable {
+
+inline const QString application = QStringLiteral("zumok");
+inline const QString windowGroup = QStringLiteral("WinPos");
+inline const QString optionGroup = QStringLiteral("onoff");
+
+inline const QString leftKey = QStringLiteral("Left");
+inline const QString topKey = QStringLiteral("Top");
+inline const QString cradleTopKey = QStringLiteral("cradlepost");
+inline const QString cradleLeftKey = QStringLiteral("cradleposl");
+inline const QString optionStringKey = QStringLiteral("tsettei");
+inline const QString optionStringDefault = QStringLiteral("111212");
+
+struct Switch
+{
+    QString key; // also the name of the menu entry that carries the check mark
+    bool defaultOn;
+};
+
+// In the order they are written at shutdown.
+inline const QList<Switch> &switches()
+{
+    static const QList<Switch> table = {
+        {QStringLiteral("saizen"), true},     {QStringLiteral("taima"), false},
+        {QStringLiteral("cradleon"), false},  {QStringLiteral("usekinouw"), true},
+        {QStringLiteral("usekinoum"), true},  {QStringLiteral("usekinouk"), true},
+        {QStringLiteral("usekinoue"), true},  {QStringLiteral("usekinoup"), true},
+        {QStringLiteral("usekinouh"), true},  {QStringLiteral("usekinouo"), true},
+    };
+    return table;
+}
+
+} // namespace SettingsTable

@@ -1,0 +1,301 @@
+#include "Form1.h"
+
+#include "ItemInputBox.h"
+#include "MainMenu.h"
+#include "MemoWindow.h"
+#include "MenuState.h"
+#include "ShutdownSequence.h"
+#include "StartupSequence.h"
+#include "Twips.h"
+#include "ButtonLayout.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+// The client area as designed: the controls end 90 twips from the right edge.
+constexpr int designedInnerWidth = 4785;
+constexpr int designedInnerHeight = 3750;
+constexpr int statusBarHeight = 285;
+constexpr int buttonTop = 3285;
+constexpr int buttonHeight = 375;
+
+double logicalDpi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
+} // namespace
+
+Form1::Form1(const AppServices &services, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_schedule(services.clock)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ZUMokスケジューラー"));
+    // Fixed size, a minimise box but no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    m_menu = new MainMenu(menuBar(), this);
+    buildControls();
+    m_memo = new MemoWindow(m_schedule, this);
+    m_memo->hide();
+
+    connect(&m_schedule, &ScheduleList::activeChanged, this, [this](const QString &text) {
+        if (m_text2->text() != text)
+            m_text2->setText(text);
+    });
+    // Text2 is edited in place; what it holds is the active item.
+    connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::setActive);
+    connect(&m_schedule, &ScheduleList::identityChanged, this,
+            [this](const ListIdentity &identity) { setWindowTitle(identity.caption); });
+
+    installCommands();
+    refreshMenuState();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    m_innerWidth = designedInnerWidth;
+
+    m_text2 = new QLineEdit(m_client);
+    m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->setFrame(false);
+    {
+        QPalette palette = m_text2->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        m_text2->setPalette(palette);
+        QFont font;
+        font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
+                          QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
+                          QStringLiteral("sans-serif")});
+        font.setPointSizeF(11.25);
+        font.setBold(true);
+        m_text2->setFont(font);
+    }
+
+    m_list1 = new QListView(m_client);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list1->setModel(m_schedule.pending());
+    m_list1->setModelColumn(PendingItemsModel::TextColumn);
+    m_list1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list1->setUniformItemSizes(true); // keeps a list of many thousand items quick
+
+    m_list3 = new QListView(m_client);
+    m_list3->setObjectName(QStringLiteral("List3"));
+    m_list3->setModel(m_schedule.pending());
+    m_list3->setModelColumn(PendingItemsModel::ElapsedColumn);
+    m_list3->setUniformItemSizes(true);
+    m_list3->hide();
+
+    m_text1 = new ItemInputBox(m_client);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+
+    const char *captions[4] = {"変更(&C)", "挿入(&I)", "追加(&T)", "設定(&O)"};
+    for (int i = 0; i < 4; ++i) {
+        m_buttons[i] = new QPushButton(QString::fromUtf8(captions[i]), m_client);
+        m_buttons[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+        m_buttons[i]->setAutoDefault(false);
+    }
+
+    placeControl(m_text2, 90, 45, 4605, 285);
+    placeControl(m_list1, 90, 360, 4605, 2370);
+    placeControl(m_text1, 90, 2925, 4605, 270);
+    const int designedLefts[4] = {90, 1260, 2430, 3600};
+    for (int i = 0; i < 4; ++i)
+        placeControl(m_buttons[i], designedLefts[i], buttonTop, 1095, buttonHeight);
+
+    setTabOrder(m_text2, m_list1);
+    setTabOrder(m_list1, m_text1);
+    setTabOrder(m_text1, m_buttons[0]);
+    for (int i = 0; i < 3; ++i)
+        setTabOrder(m_buttons[i], m_buttons[i + 1]);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("StatusBar1Panel"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_status, 1);
+    statusBar()->setFixedHeight(twipsToPixels(statusBarHeight));
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(5000);
+    m_timer2 = new QTimer(this);
+    m_timer2->setObjectName(QStringLiteral("Timer2"));
+    m_timer2->setInterval(300);
+
+    fixWindowSize();
+}
+
+void Form1::placeControl(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                        twipsToPixels(height));
+}
+
+void Form1::fixWindowSize()
+{
+    m_client->setFixedSize(twipsToPixels(m_innerWidth), twipsToPixels(designedInnerHeight));
+    setFixedSize(m_client->width(), menuBar()->sizeHint().height() + m_client->height() +
+                                        statusBar()->height());
+}
+
+int Form1::twipsToPixels(double twips) const
+{
+    return Twips::toPixels(twips, logicalDpi());
+}
+
+int Form1::pixelsToTwips(double pixels) const
+{
+    return Twips::fromPixels(pixels, logicalDpi());
+}
+
+void Form1::layoutButtons(int divisor)
+{
+    const ButtonLayout layout = ButtonLayout::compute(m_innerWidth, divisor);
+    for (int i = 0; i < 4; ++i)
+        placeControl(m_buttons[i], layout.lefts[std::size_t(i)], buttonTop, layout.width,
+                     buttonHeight);
+}
+
+void Form1::applyWideLayout()
+{
+    const int step = twipsToPixels(ButtonLayout::wideStep);
+    m_innerWidth += ButtonLayout::wideStep;
+    for (QWidget *box : {static_cast<QWidget *>(m_text1), static_cast<QWidget *>(m_text2),
+                         static_cast<QWidget *>(m_list1)})
+        box->resize(box->width() + step, box->height());
+    for (QPushButton *button : m_buttons)
+        button->move(button->x() + step, button->y());
+    fixWindowSize();
+}
+
+QPushButton *Form1::button(int number) const
+{
+    return m_buttons[number - 1];
+}
+
+void Form1::setStatus(const QString &text)
+{
+    m_status->setText(text);
+}
+
+QString Form1::status() const
+{
+    return m_status->text();
+}
+
+QAction *Form1::action(const QString &name) const
+{
+    return m_menu->action(name);
+}
+
+bool Form1::isChecked(const QString &name) const
+{
+    const QAction *entry = action(name);
+    return entry && entry->isChecked();
+}
+
+AssistLevel Form1::assistLevel() const
+{
+    if (isChecked(QStringLiteral("alhigh")))
+        return AssistLevel::High;
+    if (isChecked(QStringLiteral("allow")))
+        return AssistLevel::Low;
+    return AssistLevel::Middle;
+}
+
+void Form1::bindCommand(const QString &name, std::function<void()> command)
+{
+    QAction *entry = action(name);
+    Q_ASSERT(entry);
+    m_commands.insert(name, command);
+    connect(entry, &QAction::triggered, this, [this, name] {
+        const auto found = m_commands.constFind(name);
+        if (found != m_commands.constEnd())
+            (*found)();
+    });
+    refreshMenuState();
+}
+
+bool Form1::hasCommand(const QString &name) const
+{
+    return m_commands.contains(name);
+}
+
+void Form1::refreshMenuState()
+{
+    MenuState::apply(*this);
+}
+
+void Form1::setAlwaysOnTop(QWidget *window, bool on)
+{
+    window->winId(); // the native window must exist before its flags can change
+    if (QWindow *handle = window->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+void Form1::centerOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.x() + (area.width() - size.width()) / 2,
+                 area.y() + (area.height() - size.height()) / 2);
+}
+
+bool Form1::start()
+{
+    return StartupSequence(*this).run();
+}
+
+void Form1::markForcedClose()
+{
+    m_forcedClose = true;
+    refreshMenuState();
+}
+
+void Form1::markNoRegistryRun()
+{
+    m_noRegistry = true;
+    refreshMenuState();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    if (!ShutdownSequence(*this).run()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_memo->close();
+}
+
+void Form1::installCommands()
+{
+    bindCommand(QStringLiteral("syuuryou"), [this] { close(); });
+    bindCommand(QStringLiteral("rejikesi"), [this] {
+        action(QStringLiteral("rejikesi"))->setChecked(true);
+        close();
+    });
+}

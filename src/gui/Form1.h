@@ -1,0 +1,111 @@
+#pragma once
+
+#include "AppServices.h"
+#include "AssistLevel.h"
+#include "ScheduleList.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class ItemInputBox;
+class MainMenu;
+class MemoWindow;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QTimer;
+
+// The main window: owns the schedule for the whole run and shows it (Text2 the active item,
+// List1 the pending items), carries the menu and the status message. Commands live in their own
+// classes and reach the window through the accessors below.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit Form1(const AppServices &services, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Runs the start-up sequence; false when the program is to end right away.
+    bool start();
+
+    ScheduleList &schedule() { return m_schedule; }
+    UserDialogs &dialogs() { return m_services.dialogs; }
+    const Clock &clock() const { return m_services.clock; }
+    const ProgramFolder &programFolder() const { return m_services.programFolder; }
+    const SettingsStore &settingsStore() const { return m_services.settings; }
+    QString commandLine() const { return m_services.commandLine; }
+
+    void setStatus(const QString &text);
+    QString status() const;
+
+    QAction *action(const QString &name) const;
+    bool isChecked(const QString &name) const;
+    AssistLevel assistLevel() const;
+
+    // Connects a menu entry to its command and enables it; entries without a command stay
+    // disabled.
+    void bindCommand(const QString &name, std::function<void()> command);
+    bool hasCommand(const QString &name) const;
+    // Shows, hides, enables and disables menu entries after a change of state.
+    void refreshMenuState();
+
+    ItemInputBox *text1() const { return m_text1; }
+    QLineEdit *text2() const { return m_text2; }
+    QListView *list1() const { return m_list1; }
+    QListView *list3() const { return m_list3; }
+    QPushButton *button(int number) const; // Command1 .. Command4
+    QTimer *timer1() const { return m_timer1; }
+    QTimer *timer2() const { return m_timer2; }
+    MemoWindow *memoWindow() const { return m_memo; }
+    MainMenu *mainMenu() const { return m_menu; }
+
+    qint16 cradleTop = 0;
+    qint16 cradleLeft = 0;
+
+    // Geometry in twips, as the window was designed.
+    void layoutButtons(int divisor);
+    void applyWideLayout();
+    int innerWidthTwips() const { return m_innerWidth; }
+    int twipsToPixels(double twips) const;
+    int pixelsToTwips(double pixels) const;
+    // Keeps (or stops keeping) the window above all others without moving it.
+    static void setAlwaysOnTop(QWidget *window, bool on);
+    // CenterOnScreen: half the free room on each side.
+    static void centerOnScreen(QWidget *window);
+
+    // A close the session manager or a termination request causes: no question is asked.
+    void markForcedClose();
+    bool isForcedClose() const { return m_forcedClose; }
+    // "/noregistry": the run leaves no settings behind.
+    void markNoRegistryRun();
+    bool isNoRegistryRun() const { return m_noRegistry; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    void installCommands();
+    void placeControl(QWidget *widget, int left, int top, int width, int height);
+    void fixWindowSize();
+
+    AppServices m_services;
+    ScheduleList m_schedule;
+    MainMenu *m_menu = nullptr;
+    QWidget *m_client = nullptr;
+    QLineEdit *m_text2 = nullptr;
+    QListView *m_list1 = nullptr;
+    QListView *m_list3 = nullptr;
+    ItemInputBox *m_text1 = nullptr;
+    QPushButton *m_buttons[4] = {};
+    QLabel *m_status = nullptr;
+    QTimer *m_timer1 = nullptr;
+    QTimer *m_timer2 = nullptr;
+    MemoWindow *m_memo = nullptr;
+    QHash<QString, std::function<void()>> m_commands;
+    int m_innerWidth = 0;
+    bool m_forcedClose = false;
+    bool m_noRegistry = false;
+};

@@ -1,0 +1,32 @@
+#include "ItemInputBox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+void ItemInputBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    selectAll();
+    // A click that brings the focus would place the cursor and drop the selection right after.
+    m_selectOnNextClick = event->reason() == Qt::MouseFocusReason;
+}
+
+void ItemInputBox::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (m_selectOnNextClick) {
+        m_selectOnNextClick = false;
+        selectAll();
+    }
+}
+
+void ItemInputBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit enterPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The main window's menu tree. Every entry, separators included, is a QAction whose object name
+// is the entry name, so commands and tests find entries by name.
+class MainMenu : public QObject
+{
+    Q_OBJECT
+public:
+    struct Entry
+    {
+        const char *name;
+        const char *caption; // "-" for a separator
+        int depth;           // 0 for the menu bar, 1 for its menus' entries, ...
+        const char *shortcut = nullptr;
+        bool checkable = false;
+        // Feature switch entry whose being off hides this entry (nullptr: never hidden by one).
+        const char *hiddenBy = nullptr;
+    };
+
+    MainMenu(QMenuBar *bar, QObject *parent);
+
+    static const QList<Entry> &entries();
+
+    QAction *action(const QString &name) const;
+    QMenu *menu(const QString &name) const;
+    QList<QAction *> actions() const { return m_order; }
+
+private:
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
+    QList<QAction *> m_order;
+};

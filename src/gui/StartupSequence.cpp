@@ -1,0 +1,194 @@
+#include "StartupSequence.h"
+
+#include "AppText.h"
+#include "CommandLine.h"
+#include "FileSystem.h"
+#include "Form1.h"
+#include "ListFile.h"
+#include "ListNames.h"
+#include "MemoWindow.h"
+#include "OptionString.h"
+#include "SettingsTable.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+bool StartupSequence::run()
+{
+    m_stored = m_window.settingsStore().read();
+    sizeMemoWindow();
+    m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.commandLine()) ? 5 : 4);
+    placeWindow();
+    readSettings();
+    Form1::setAlwaysOnTop(m_window.memoWindow(), m_window.isChecked(QStringLiteral("saizen")));
+    Form1::setAlwaysOnTop(&m_window, m_window.isChecked(QStringLiteral("saizen")));
+    if (m_window.isChecked(QStringLiteral("taima")))
+        m_window.timer1()->start();
+    else
+        m_window.timer1()->stop();
+    applyOptionString();
+    openTodaysList();
+    showStartupMessage();
+    switch (readCommandLine()) {
+    case CommandLineOutcome::Quit:
+        return false;
+    case CommandLineOutcome::Stay:
+        // The user declined to exit after the command line was refused: the window opens, but
+        // the rest of the start-up does not run.
+        m_window.show();
+        return true;
+    case CommandLineOutcome::Continue:
+        break;
+    }
+    applyFeatureSwitches();
+    m_window.show();
+    announceTodaysEvents();
+    m_window.schedule().resetAllElapsed();
+    keepReachable();
+    return true;
+}
+
+void StartupSequence::sizeMemoWindow()
+{
+    MemoWindow *memo = m_window.memoWindow();
+    memo->resize(m_window.twipsToPixels(6255), m_window.twipsToPixels(4200));
+    Form1::centerOnScreen(memo);
+}
+
+void StartupSequence::placeWindow()
+{
+    const StoredSettings &stored = m_stored;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QSize size = m_window.frameGeometry().size();
+    const int x = stored.left ? m_window.twipsToPixels(*stored.left)
+                              : area.x() + (area.width() - size.width()) / 2;
+    const int y = stored.top ? m_window.twipsToPixels(*stored.top)
+                             : area.y() + (area.height() - size.height()) / 2;
+    m_window.move(x, y);
+}
+
+void StartupSequence::readSettings()
+{
+    const StoredSettings &stored = m_stored;
+    for (const SettingsTable::Switch &entry : SettingsTable::switches()) {
+        if (QAction *action = m_window.action(entry.key))
+            action->setChecked(stored.switches.value(entry.key).value_or(false));
+    }
+    m_window.cradleTop = stored.cradleTop;
+    m_window.cradleLeft = stored.cradleLeft;
+    m_window.refreshMenuState();
+}
+
+void StartupSequence::applyOptionString()
+{
+    const OptionString::Selection selection =
+        OptionString::unpack(m_stored.optionString);
+    const auto &groups = OptionString::groups();
+    auto check = [&](int position) {
+        const auto &group = groups[std::size_t(position)];
+        const int index = selection[std::size_t(position)];
+        for (int i = 0; i < group.entries.size(); ++i)
+            m_window.action(group.entries.at(i))->setChecked(i == index);
+    };
+    check(0);
+    check(1);
+    check(2);
+    // The colour scheme of the checked entry is applied here, between the two halves.
+    for (int p = 3; p < OptionString::groupCount; ++p)
+        check(p);
+    m_window.schedule().setCountingMethod(m_window.isChecked(QStringLiteral("kchoho2"))
+                                              ? CountingMethod::Always
+                                              : CountingMethod::WhileActive);
+}
+
+void StartupSequence::openTodaysList()
+{
+    ScheduleList &schedule = m_window.schedule();
+    const QDate today = m_window.clock().now().date();
+    const QString kanji = ListNames::kanjiForm(today);
+    const QString dash = ListNames::dashForm(today);
+    const ProgramFolder &folder = m_window.programFolder();
+    const bool kanjiExists = FileSystem::fileExists(folder.resolve(kanji));
+    const bool dashExists = FileSystem::fileExists(folder.resolve(dash));
+
+    if (kanjiExists && dashExists) {
+        if (m_window.assistLevel() != AssistLevel::Low)
+            m_window.dialogs().inform(
+                QStringLiteral("エラー"),
+                QStringLiteral("今日の予定が複数存在します。\r\nどちらも開かずに起動します。"),
+                MessageIcon::Critical);
+        m_window.setStatus(QStringLiteral("今日の予定が複数存在しています。"));
+        // Neither file is opened; the run goes on as a list without file.
+        schedule.setIdentity(ListIdentity::newList());
+        return;
+    }
+    if (kanjiExists || dashExists) {
+        const QString name = kanjiExists ? kanji : dash;
+        schedule.load(ListFile::read(folder.resolve(name)).data);
+        schedule.setIdentity(ListIdentity::dateNamedAtStartup(name, today.day()));
+        m_window.setStatus(QStringLiteral("リストを開きました。"));
+        return;
+    }
+    if (FileSystem::fileExists(folder.resolve(AppText::yoteiFileName()))) {
+        schedule.load(ListFile::read(folder.resolve(AppText::yoteiFileName())).data);
+        schedule.setIdentity(ListIdentity::yotei());
+        m_window.setStatus(QStringLiteral("リストを開きました。"));
+        return;
+    }
+    schedule.setIdentity(ListIdentity::newList());
+    if (m_window.isChecked(QStringLiteral("kmsg5")))
+        m_window.setStatus(QStringLiteral("自動的に開くリストはありません。"));
+}
+
+void StartupSequence::showStartupMessage()
+{
+    // The greetings of the start-up message entries come with the messages feature; until then
+    // the status text that opening today's list left stands.
+}
+
+StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
+{
+    const CommandLine parsed = CommandLine::parse(m_window.commandLine());
+    for (CommandLine::Switch found : parsed.switches) {
+        if (found == CommandLine::Switch::WideMode) {
+            m_window.applyWideLayout();
+        } else {
+            m_window.settingsStore().removeAll();
+            m_window.markNoRegistryRun();
+        }
+    }
+    if (parsed.valid)
+        return CommandLineOutcome::Continue;
+    m_window.dialogs().inform(
+        QStringLiteral("エラー"),
+        QStringLiteral("コマンドラインが不正です。\r\nプログラムを終了します。"),
+        MessageIcon::Critical);
+    return m_window.close() ? CommandLineOutcome::Quit : CommandLineOutcome::Stay;
+}
+
+void StartupSequence::applyFeatureSwitches()
+{
+    m_window.refreshMenuState();
+}
+
+void StartupSequence::announceTodaysEvents()
+{
+    // Today's events from "date-data.txt" are announced here once that feature exists.
+}
+
+void StartupSequence::keepReachable()
+{
+    const QRect frame = m_window.frameGeometry();
+    int x = frame.x();
+    int y = frame.y();
+    if (x + frame.width() <= 0)
+        x = 0;
+    if (y <= 0)
+        y = 0;
+    if (x != frame.x() || y != frame.y())
+        m_window.move(x, y);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "StoredSettings.h"
+
+class Form1;
+
+// Everything between the program's start and the moment the main window waits for the user.
+class StartupSequence
+{
+public:
+    explicit StartupSequence(Form1 &window) : m_window(window) {}
+
+    // False when the program ends during start-up (an invalid command line whose close went
+    // through).
+    bool run();
+
+private:
+    void sizeMemoWindow();
+    void placeWindow();
+    void readSettings();
+    void applyOptionString();
+    void openTodaysList();
+    void showStartupMessage();
+    enum class CommandLineOutcome { Continue, Quit, Stay };
+    CommandLineOutcome readCommandLine();
+    void applyFeatureSwitches();
+    void announceTodaysEvents();
+    void keepReachable();
+
+    Form1 &m_window;
+    StoredSettings m_stored;
+};
