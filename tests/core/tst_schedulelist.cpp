@@ -1,0 +1,301 @@
+#include "CleanItemText.h"
+#include "DateStamp.h"
+#include "FakeClock.h"
+#include "ScheduleList.h"
+
+#include <QTest>
+
+// The elapsed values must stay aligned with the pending items whatever happens.
+static void verifyAligned(const ScheduleList &schedule)
+{
+    QCOMPARE(schedule.pending()->elapsedValues().size(), schedule.pendingCount());
+}
+
+class TestScheduleList : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0))};
+
+    // Active a with pending x, y, z; every row's elapsed value names its item so moves show.
+    void fill(ScheduleList &schedule)
+    {
+        schedule.load({QStringLiteral("a"), {"x", "y", "z"}, {}});
+        for (int i = 0; i < schedule.pendingCount(); ++i)
+            schedule.pending()->setElapsed(i, QStringLiteral("%1").arg(100 * (i + 1)));
+        schedule.setActiveElapsed(QStringLiteral("7"));
+    }
+
+private slots:
+    void cleanItemText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "abc" << "abc";
+        QTest::newRow("inner tab removed") << "a\tb" << "ab";
+        QTest::newRow("spaces around") << "  a b  " << "a b";
+        QTest::newRow("tab then space") << "\t a" << "a";
+        QTest::newRow("space tab space") << " \t " << "";
+        QTest::newRow("ideographic space") << QString::fromUtf8("\u3000予定\u3000") << "予定";
+        QTest::newRow("inner ideographic space kept")
+            << QString::fromUtf8("10時5分\u3000会議") << QString::fromUtf8("10時5分\u3000会議");
+        QTest::newRow("empty") << "" << "";
+    }
+    void cleanItemText()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(CleanItemText(input), expected);
+    }
+
+    void dateStamp_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no leading zeros")
+            << QDateTime(QDate(2008, 8, 15), QTime(9, 5, 3)) << "2008年8月15日9時5分3秒";
+        QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))
+                                  << "2026年1月1日0時0分0秒";
+        QTest::newRow("end of year") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
+                                     << "2026年12月31日23時59分59秒";
+    }
+    void dateStamp()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, text);
+        QCOMPARE(DateStamp::compose(moment), text);
+        QCOMPARE(DateStamp::parse(text), std::optional(moment));
+    }
+
+    void unreadableStamps_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("number") << "15";
+        QTest::newRow("no such day") << "2026年2月30日1時0分0秒";
+        QTest::newRow("trailing text") << "2026年2月3日1時0分0秒x";
+    }
+    void unreadableStamps()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!DateStamp::parse(text));
+        QCOMPARE(DateStamp::secondsSince(text, clock.now()), 0);
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("number") << "36000" << qint64(36000);
+        QTest::newRow("number then text") << "12abc" << qint64(12);
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("stamp text") << "2026年1月1日0時0分0秒" << qint64(2026);
+        QTest::newRow("beyond 32 bits") << "5000000000" << qint64(5000000000);
+        QTest::newRow("letters") << "abc" << qint64(0);
+    }
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, value);
+        QCOMPARE(DateStamp::leadingNumber(text), value);
+    }
+
+    void addAndInsertGiveNewElapsedValues()
+    {
+        ScheduleList schedule(clock);
+        schedule.placeFirstItem(QStringLiteral("  first\t"));
+        QCOMPARE(schedule.active(), QStringLiteral("first"));
+        QCOMPARE(schedule.activeElapsed(), QStringLiteral("0"));
+        schedule.addAtEnd(QStringLiteral("b"));
+        schedule.setCountingMethod(CountingMethod::Always);
+        schedule.insertBefore(0, QStringLiteral(" a "));
+        QCOMPARE(schedule.pending()->texts(), QStringList({"a", "b"}));
+        QCOMPARE(schedule.pending()->elapsedValues(),
+                 QStringList({DateStamp::compose(clock.now()), "0"}));
+        schedule.replaceRow(1, QStringLiteral("c\t"));
+        QCOMPARE(schedule.pendingText(1), QStringLiteral("c"));
+        QCOMPARE(schedule.elapsedValue(1), QStringLiteral("0"));
+        schedule.swapRows(0, 1);
+        QCOMPARE(schedule.pending()->texts(), QStringList({"c", "a"}));
+        QCOMPARE(schedule.elapsedValue(0), QStringLiteral("0"));
+        schedule.removeRow(0);
+        QCOMPARE(schedule.pending()->texts(), QStringList({"a"}));
+        verifyAligned(schedule);
+    }
+
+    void promoteWithActiveItem()
+    {
+        ScheduleList schedule(clock);
+        fill(schedule);
+        clock.advance(10);
+        schedule.promote(2);
+        QCOMPARE(schedule.active(), QStringLiteral("z"));
+        QCOMPARE(schedule.pending()->texts(), QStringList({"a", "x", "y"}));
+        // a was active for 10 seconds on top of its 7 banked ones; z brings its own value.
+        QCOMPARE(schedule.pending()->elapsedValues(), QStringList({"17", "100", "200"}));
+        QCOMPARE(schedule.activeElapsed(), QStringLiteral("300"));
+        QCOMPARE(schedule.activeSince(), DateStamp::compose(clock.now()));
+    }
+
+    void promoteWithoutActiveItem()
+    {
+        ScheduleList schedule(clock);
+        fill(schedule);
+        schedule.setActive(QStringLiteral("  "));
+        schedule.promote(1);
+        QCOMPARE(schedule.active(), QStringLiteral("y"));
+        QCOMPARE(schedule.pending()->texts(), QStringList({"x", "z"}));
+        QCOMPARE(schedule.pending()->elapsedValues(), QStringList({"100", "300"}));
+        QCOMPARE(schedule.activeElapsed(), QStringLiteral("200"));
+    }
+
+    // The progress operations under both counting methods, from active a with pending x, y, z.
+    void progress_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("countAlways");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QStringList>("pending");
+        QTest::addColumn<QStringList>("elapsed");
+        QTest::addColumn<QString>("activeElapsed");
+        const QString start = QStringLiteral("2026年12月1日0時0分0秒");
+        QTest::newRow("complete") << "complete" << false << "x" << QStringList{"y", "z"}
+                                  << QStringList{"200", "300"} << "100";
+        QTest::newRow("postpone banks")
+            << "postpone" << false << "x" << QStringList{"y", "z", "a"}
+            << QStringList{"200", "300", "27"} << "100";
+        QTest::newRow("hold banks") << "hold" << false << "x" << QStringList{"a", "y", "z"}
+                                    << QStringList{"27", "200", "300"} << "100";
+        QTest::newRow("postpone count-always carries the stamp")
+            << "postpone" << true << "x" << QStringList{"y", "z", "a"}
+            << QStringList{"200", "300", start} << "100";
+        QTest::newRow("hold count-always") << "hold" << true << "x" << QStringList{"a", "y", "z"}
+                                           << QStringList{start, "200", "300"} << "100";
+        QTest::newRow("move active into the list")
+            << "moveActiveToPending" << false << "" << QStringList{"a", "x", "y", "z"}
+            << QStringList{"27", "100", "200", "300"} << "0";
+    }
+    void progress()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, countAlways);
+        ScheduleList schedule(clock);
+        schedule.setCountingMethod(countAlways ? CountingMethod::Always
+                                               : CountingMethod::WhileActive);
+        fill(schedule);
+        if (countAlways)
+            schedule.setActiveElapsed(QStringLiteral("2026年12月1日0時0分0秒"));
+        clock.advance(20);
+        if (operation == "complete")
+            schedule.complete();
+        else if (operation == "postpone")
+            schedule.postpone();
+        else if (operation == "hold")
+            schedule.hold();
+        else
+            schedule.moveActiveToPending();
+        QTEST(schedule.active(), "active");
+        QTEST(schedule.pending()->texts(), "pending");
+        QTEST(schedule.pending()->elapsedValues(), "elapsed");
+        if (!(countAlways && operation == "moveActiveToPending"))
+            QTEST(schedule.activeElapsed(), "activeElapsed");
+    }
+
+    void blankActiveIsDroppedByPostponeAndHold()
+    {
+        for (bool hold : {false, true}) {
+            ScheduleList schedule(clock);
+            fill(schedule);
+            schedule.setActive(QStringLiteral(" \t"));
+            hold ? schedule.hold() : schedule.postpone();
+            QCOMPARE(schedule.active(), QStringLiteral("x"));
+            QCOMPARE(schedule.pending()->texts(), QStringList({"y", "z"}));
+            verifyAligned(schedule);
+        }
+    }
+
+    void completeLastItemRestarts()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {}, {}});
+        schedule.setActiveElapsed(QStringLiteral("55"));
+        clock.advance(5);
+        schedule.complete();
+        QCOMPARE(schedule.active(), QString());
+        QCOMPARE(schedule.activeElapsed(), QStringLiteral("0"));
+        QCOMPARE(schedule.activeSince(), DateStamp::compose(clock.now()));
+    }
+
+    void accumulatesActivePeriods()
+    {
+        // Active 10 s, then waiting, then active 5 s: 15 s in all under count-while-active.
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b"}, {}});
+        clock.advance(10);
+        schedule.postpone(); // b active, a waits with 10
+        clock.advance(100);
+        schedule.postpone(); // a active again
+        QCOMPARE(schedule.activeElapsed(), QStringLiteral("10"));
+        clock.advance(5);
+        schedule.postpone();
+        QCOMPARE(schedule.elapsedValue(0), QStringLiteral("15"));
+    }
+
+    void longPeriodsCountInFull()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b"}, {}});
+        clock.advance(10 * 3600);
+        schedule.hold();
+        QCOMPARE(schedule.elapsedValue(0), QStringLiteral("36000"));
+        // Beyond the range of 32 bits, a banked value still adds up.
+        schedule.setActiveElapsed(QStringLiteral("4294967296"));
+        clock.advance(4);
+        schedule.hold();
+        QCOMPARE(schedule.elapsedValue(0), QStringLiteral("4294967300"));
+    }
+
+    void unreadableActiveSinceBanksNothing()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b"}, {}});
+        schedule.setActiveSince(QString());
+        schedule.setActiveElapsed(QStringLiteral("3"));
+        clock.advance(50);
+        schedule.postpone();
+        QCOMPARE(schedule.elapsedValue(0), QStringLiteral("3"));
+    }
+
+    void clearAllAndLoad()
+    {
+        ScheduleList schedule(clock);
+        schedule.setCountingMethod(CountingMethod::Always);
+        schedule.load({QStringLiteral("a"), {"b", "c"}, QStringLiteral("memo")});
+        const QString stamp = DateStamp::compose(clock.now());
+        QCOMPARE(schedule.pending()->elapsedValues(), QStringList({stamp, stamp}));
+        QCOMPARE(schedule.activeElapsed(), stamp);
+        QCOMPARE(schedule.memo(), QStringLiteral("memo"));
+        schedule.clearAll();
+        QVERIFY(schedule.isExactlyEmpty());
+        QCOMPARE(schedule.memo(), QStringLiteral("memo")); // the memo has its own question
+    }
+
+    void manyItems()
+    {
+        ScheduleList schedule(clock);
+        ListFileData data{QStringLiteral("a"), {}, {}};
+        for (int i = 0; i < 100000; ++i)
+            data.pending.append(QString::number(i));
+        schedule.load(data);
+        QCOMPARE(schedule.pendingCount(), 100000);
+        schedule.swapRows(99998, 99999);
+        schedule.promote(99999);
+        QCOMPARE(schedule.active(), QStringLiteral("99998"));
+        QCOMPARE(schedule.pendingCount(), 100000);
+        verifyAligned(schedule);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScheduleList)
+#include "tst_schedulelist.moc"
