@@ -11,6 +11,7 @@
 #include "SettingsTable.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +45,8 @@ bool StartupSequence::run()
         break;
     }
     applyFeatureSwitches();
+    // The first control of the tab order takes the focus, as the window opens.
+    m_window.text2()->setFocus();
     m_window.show();
     announceTodaysEvents();
     m_window.schedule().resetAllElapsed();

@@ -1,0 +1,366 @@
+#include "GuiFixture.h"
+#include "ItemInputBox.h"
+#include "ListIdentity.h"
+#include "SettingsStore.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+const QString title = QStringLiteral("ZUMokスケジューラー");
+
+void writeSettings(const GuiFixture &fx, const QList<QPair<QString, QString>> &values)
+{
+    QSettings store(fx.settingsPath(), QSettings::IniFormat);
+    for (const auto &[key, value] : values)
+        store.setValue(key, value);
+}
+
+QString storedValue(const GuiFixture &fx, const QString &key)
+{
+    return QSettings(fx.settingsPath(), QSettings::IniFormat).value(key).toString();
+}
+
+void setAssistLevel(Form1 &window, const QString &level)
+{
+    for (const char *name : {"alhigh", "almiddle", "allow"})
+        window.action(QString::fromLatin1(name))->setChecked(level == QLatin1String(name));
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The clock says 13 December 2026.
+    void opensTodaysList_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("listTitle");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QString>("statusText");
+        QTest::newRow("yotei") << QStringList{"yotei.txt"} << title + " [yotei.txt]"
+                               << "自動呼び出しの「yotei.txt」"
+                               << "yotei.txt"
+                               << "yotei.txt" << "リストを開きました。";
+        QTest::newRow("kanji form beats yotei")
+            << QStringList{"2026年12月13日.txt", "yotei.txt"} << title + " [13日のリスト]"
+            << "日付指定呼び出しの「2026年12月13日.txt」"
+            << "2026年12月13日.txt"
+            << "2026年12月13日.txt" << "リストを開きました。";
+        QTest::newRow("dash form") << QStringList{"2026-12-13.txt"} << title + " [13日のリスト]"
+                                   << "日付指定呼び出しの「2026-12-13.txt」"
+                                   << "2026-12-13.txt"
+                                   << "2026-12-13.txt" << "リストを開きました。";
+        QTest::newRow("other days do not count")
+            << QStringList{"2026-12-12.txt", "2026年12月14日.txt"} << title + " [新規リスト]"
+            << "新規リスト"
+            << "新規リスト"
+            << "" << "";
+        QTest::newRow("both forms open neither")
+            << QStringList{"2026-12-13.txt", "2026年12月13日.txt", "yotei.txt"}
+            << title + " [新規リスト]"
+            << "新規リスト"
+            << "新規リスト"
+            << "" << "今日の予定が複数存在しています。";
+    }
+    void opensTodaysList()
+    {
+        QFETCH(QStringList, files);
+        GuiFixture fx;
+        // Each file's active item is its own name, so the test sees which one was read.
+        for (const QString &name : files)
+            fx.writeFile(name, name.toUtf8() + "\r\nnext\r\n\r\n/memo\r\nnote\r\n");
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        QTEST(window.windowTitle(), "caption");
+        QTEST(window.schedule().listTitle(), "listTitle");
+        QTEST(window.schedule().currentListPath(), "path");
+        QTEST(window.text2()->text(), "active");
+        QTEST(window.status(), "statusText");
+        const bool opened = !window.text2()->text().isEmpty();
+        QCOMPARE(window.list1()->model()->rowCount(), opened ? 1 : 0);
+        QCOMPARE(window.schedule().memo(), opened ? QStringLiteral("note") : QString());
+        QCOMPARE(window.schedule().pending()->elapsedValues(),
+                 opened ? QStringList{"0"} : QStringList{});
+        if (files.size() == 3) {
+            QCOMPARE(fx.dialogs.messages.size(), 1);
+            const MessageRequest box = fx.dialogs.messages.first();
+            QCOMPARE(box.title, QStringLiteral("エラー"));
+            QCOMPARE(box.text,
+                     QStringLiteral("今日の予定が複数存在します。\r\nどちらも開かずに起動します。"));
+            QCOMPARE(box.icon, MessageIcon::Critical);
+            QCOMPARE(box.buttons, MessageButtons(MessageButton::Ok));
+        } else {
+            QVERIFY(fx.dialogs.messages.isEmpty());
+        }
+    }
+
+    void bothFormsAtLowLevelOnlySetTheStatus()
+    {
+        GuiFixture fx;
+        fx.writeFile("2026-12-13.txt", "a\r\n");
+        fx.writeFile("2026年12月13日.txt", "b\r\n");
+        writeSettings(fx, {{"onoff/tsettei", "1113"}});
+        QVERIFY(fx.start());
+        QVERIFY(fx.dialogs.messages.isEmpty());
+        QCOMPARE(fx.window->status(), QStringLiteral("今日の予定が複数存在しています。"));
+    }
+
+    void unreadableListsDoNotStopTheStart()
+    {
+        GuiFixture fx;
+        // A folder named like today's list does not count; yotei.txt of binary junk still opens.
+        QDir(fx.programFolder()).mkdir(QStringLiteral("2026-12-13.txt"));
+        fx.writeFile("yotei.txt", QByteArray("\x00\xff\x81\r\n\x80\x80 ok\r\n", 12));
+        QVERIFY(fx.start());
+        QCOMPARE(fx.window->schedule().currentListPath(), QStringLiteral("yotei.txt"));
+        QVERIFY(fx.window->isVisible());
+        QCOMPARE(fx.readFile("yotei.txt"), QByteArray("\x00\xff\x81\r\n\x80\x80 ok\r\n", 12));
+    }
+
+    void emptyStoreGivesDefaults()
+    {
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        const QStringList checked = {"saizen", "usekinouw", "usekinoum", "usekinouk",
+                                     "usekinoue", "usekinoup", "usekinouh", "usekinouo",
+                                     "daiarogu", "tzumihuka", "ccnormal", "almiddle",
+                                     "kchoho1", "kmsg2", "trm0"};
+        for (QAction *action : window.findChildren<QAction *>()) {
+            if (action->objectName().isEmpty() || !action->isCheckable())
+                continue;
+            QCOMPARE(action->isChecked(), checked.contains(action->objectName()));
+        }
+        QVERIFY(!window.timer1()->isActive());
+        QVERIFY(!window.action("crset")->isVisible());
+        QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.text2());
+        // Centred on the screen.
+        const QRect screen = window.screen()->geometry();
+        QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 2);
+    }
+
+    void storedSettingsReachTheMenu()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"onoff/saizen", "False"},
+                           {"onoff/taima", "True"},
+                           {"onoff/cradleon", "True"},
+                           {"onoff/usekinouh", "False"},
+                           {"onoff/usekinoum", "False"},
+                           {"onoff/usekinouo", "garbage"},
+                           {"onoff/tsettei", "2"},
+                           {"WinPos/cradlepost", "120"},
+                           {"WinPos/cradleposl", "-45"}});
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        QVERIFY(!window.isChecked("saizen"));
+        QVERIFY(window.timer1()->isActive());
+        QVERIFY(window.action("crset")->isVisible());
+        QVERIFY(!window.action("crset")->isEnabled());
+        QVERIFY(!window.action("hozonas")->isVisible());
+        QVERIFY(!window.action("tsuikah")->isVisible());
+        QVERIFY(!window.action("rand")->isVisible()); // an unreadable switch is off
+        QVERIFY(!window.action("sen3")->isVisible());
+        QVERIFY(window.isChecked("kdaiarogu"));
+        QVERIFY(window.isChecked("almiddle"));
+        QCOMPARE(window.cradleTop, qint16(120));
+        QCOMPARE(window.cradleLeft, qint16(-45));
+    }
+
+    void shutdownWritesTheSettings()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"onoff/tsettei", "2"}, {"WinPos/Left", "1500"}, {"WinPos/Top", "900"}});
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        QCOMPARE(window.frameGeometry().topLeft(),
+                 QPoint(window.twipsToPixels(1500), window.twipsToPixels(900)));
+        window.action("taima")->setChecked(true);
+        window.cradleTop = 7;
+        window.move(window.twipsToPixels(3000), window.twipsToPixels(600));
+        QVERIFY(window.close());
+        QCOMPARE(storedValue(fx, "onoff/tsettei"), QStringLiteral("2112121"));
+        QCOMPARE(storedValue(fx, "onoff/taima"), QStringLiteral("True"));
+        QCOMPARE(storedValue(fx, "onoff/saizen"), QStringLiteral("True"));
+        QCOMPARE(storedValue(fx, "onoff/cradleon"), QStringLiteral("False"));
+        QCOMPARE(storedValue(fx, "WinPos/Left"), QStringLiteral("3000"));
+        QCOMPARE(storedValue(fx, "WinPos/Top"), QStringLiteral("600"));
+        QCOMPARE(storedValue(fx, "WinPos/cradlepost"), QStringLiteral("7"));
+        QVERIFY(fx.dialogs.messages.isEmpty()); // no question below the high level
+    }
+
+    void windowKeptReachable_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<bool>("leftReset");
+        QTest::addColumn<bool>("topReset");
+        QTest::newRow("wholly beyond the left edge") << -20000 << 600 << true << false;
+        QTest::newRow("partly beyond the left edge") << -1500 << 600 << false << false;
+        QTest::newRow("above the top") << 600 << -300 << false << true;
+        QTest::newRow("far right stays") << 60000 << 600 << false << false;
+    }
+    void windowKeptReachable()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(bool, leftReset);
+        QFETCH(bool, topReset);
+        GuiFixture fx;
+        writeSettings(fx, {{"WinPos/Left", QString::number(left)},
+                           {"WinPos/Top", QString::number(top)}});
+        QVERIFY(fx.start());
+        const QPoint corner = fx.window->frameGeometry().topLeft();
+        QCOMPARE(corner.x(), leftReset ? 0 : fx.window->twipsToPixels(left));
+        QCOMPARE(corner.y(), topReset ? 0 : fx.window->twipsToPixels(top));
+    }
+
+    void noRegistryRunUsesThenRemovesTheSettings()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"onoff/taima", "True"}});
+        QVERIFY(fx.start(QStringLiteral("/noregistry")));
+        QVERIFY(fx.window->isChecked("taima"));
+        QVERIFY(!QFile::exists(fx.settingsPath()));
+        QVERIFY(!fx.window->action("rejikesi")->isEnabled());
+        QVERIFY(fx.window->close());
+        QVERIFY(!QFile::exists(fx.settingsPath()));
+    }
+
+    void removeSettingsAndExit()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"onoff/taima", "True"}});
+        QVERIFY(fx.start());
+        setAssistLevel(*fx.window, "alhigh");
+        fx.dialogs.queueAnswer(MessageButton::No);
+        fx.window->action("rejikesi")->trigger();
+        // Declined: the program goes on and the settings stay.
+        QVERIFY(fx.window->isVisible());
+        QVERIFY(!fx.window->isChecked("rejikesi"));
+        QVERIFY(QFile::exists(fx.settingsPath()));
+        const MessageRequest question = fx.dialogs.messages.value(0);
+        QCOMPARE(question.title, QStringLiteral("終了確認"));
+        QCOMPARE(question.text, QStringLiteral("アプリケーションを終了しますか？"));
+        QCOMPARE(question.icon, MessageIcon::Question);
+        QCOMPARE(question.buttons, MessageButton::Yes | MessageButton::No);
+        QCOMPARE(question.defaultButton, MessageButton::Yes);
+
+        fx.dialogs.queueAnswer(MessageButton::Yes);
+        fx.window->action("rejikesi")->trigger();
+        QVERIFY(!fx.window->isVisible());
+        QVERIFY(!QFile::exists(fx.settingsPath()));
+    }
+
+    void forcedCloseAsksNothing()
+    {
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        setAssistLevel(*fx.window, "alhigh");
+        fx.window->markForcedClose();
+        QVERIFY(fx.window->close());
+        QVERIFY(fx.dialogs.messages.isEmpty());
+        QCOMPARE(storedValue(fx, "onoff/tsettei"), QStringLiteral("1111121"));
+    }
+
+    void invalidCommandLine_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("noRegistryBefore");
+        QTest::newRow("capitals") << "/WIDEMODE" << false;
+        QTest::newRow("tab") << "/widemode\t/noregistry" << false;
+        QTest::newRow("junk after a valid switch") << "/noregistry -x" << true;
+    }
+    void invalidCommandLine()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, noRegistryBefore);
+        GuiFixture fx;
+        writeSettings(fx, {{"onoff/taima", "True"}});
+        QVERIFY(!fx.start(commandLine));
+        QCOMPARE(fx.dialogs.messages.size(), 1);
+        const MessageRequest box = fx.dialogs.messages.first();
+        QCOMPARE(box.title, QStringLiteral("エラー"));
+        QCOMPARE(box.text, QStringLiteral("コマンドラインが不正です。\r\nプログラムを終了します。"));
+        QCOMPARE(box.icon, MessageIcon::Critical);
+        QVERIFY(!fx.window->isVisible());
+        // The close went through the shutdown: settings saved, or removed for "/noregistry".
+        QCOMPARE(QFile::exists(fx.settingsPath()), !noRegistryBefore);
+    }
+
+    void invalidCommandLineDeclinedExitKeepsRunning()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"onoff/tsettei", "1111"}});
+        fx.dialogs.queueAnswer(MessageButton::Ok);
+        fx.dialogs.queueAnswer(MessageButton::No);
+        QVERIFY(fx.start(QStringLiteral("-x")));
+        QVERIFY(fx.window->isVisible());
+        QCOMPARE(fx.dialogs.messages.size(), 2);
+        QCOMPARE(fx.dialogs.messages.at(1).title, QStringLiteral("終了確認"));
+    }
+
+    void wideMode_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("normal") << "" << 0;
+        QTest::newRow("wide") << "/widemode" << 1;
+        QTest::newRow("twice") << "/widemode /widemode" << 2;
+    }
+    void wideMode()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(int, steps);
+        GuiFixture fx;
+        QVERIFY(fx.start(commandLine));
+        Form1 &window = *fx.window;
+        const int inner = window.centralWidget()->width();
+        QCOMPARE(window.innerWidthTwips(), 4785 + 1500 * steps);
+        QCOMPARE(inner, window.twipsToPixels(4785 + 1500 * steps));
+        const QPushButton *first = window.button(1);
+        const QPushButton *last = window.button(4);
+        // Flush right under the input box; in the normal layout flush left too.
+        QVERIFY(qAbs(inner - (last->geometry().right() + 1) - window.twipsToPixels(90)) <= 1);
+        if (steps == 0)
+            QVERIFY(qAbs(first->x() - window.twipsToPixels(90)) <= 1);
+        else
+            QVERIFY(first->x() > window.twipsToPixels(1500));
+        QCOMPARE(window.text1()->geometry().right(), window.list1()->geometry().right());
+    }
+
+    void inputBoxSelectsAllOnFocus()
+    {
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        fx.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.window.get()));
+        fx.window->text1()->setText(QStringLiteral("予定"));
+        QTest::keyClick(fx.window->text2(), Qt::Key_Tab);
+        QTest::keyClick(fx.window->list1(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), fx.window->text1());
+        QCOMPARE(fx.window->text1()->selectedText(), QStringLiteral("予定"));
+        QTest::mouseClick(fx.window->button(1), Qt::LeftButton);
+        QTest::mouseClick(fx.window->text1(), Qt::LeftButton);
+        QCOMPARE(fx.window->text1()->selectedText(), QStringLiteral("予定"));
+        // Enter with any modifier neither adds a character nor leaves the box.
+        for (auto modifier : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier})
+            QTest::keyClick(fx.window->text1(), Qt::Key_Return, modifier);
+        QCOMPARE(QApplication::focusWidget(), fx.window->text1());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
