@@ -1,6 +1,7 @@
 #include "Form1.h"
 #include "QtUserDialogs.h"
 #include "SystemClock.h"
+#include "TerminationWatcher.h"
 #include "CommandLine.h"
 
 #include <QApplication>
@@ -34,6 +35,12 @@ int main(int argc, char *argv[])
     dialogs.setParent(&window);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.markForcedClose(); });
+    const TerminationWatcher watcher([&window] {
+        window.markForcedClose();
+        if (!window.close())
+            return;
+        QCoreApplication::quit();
+    });
     if (!window.start())
         return 0;
     return app.exec();
