@@ -7,7 +7,12 @@ class Form1;
 // Deleting the file of the list being edited, as several commands offer to.
 namespace ListFileDeletion {
 
-enum class Outcome { Deleted, Missing, Failed };
+enum class Outcome
+{
+    Deleted,
+    Missing,
+    Failed
+};
 
 // Deletes the file CurrentListPath names (a bare name lies in the program folder) and reports
 // it: "ディスクから消去しました。", or for a missing file the failure status and, unless the

@@ -18,8 +18,7 @@ void OpenCommands::hiraku()
 {
     m_window.setStatus(QString());
     if (!DiscardQuestion::confirm(
-            m_window.assistLevel(), m_window.schedule(), m_window.dialogs(),
-            QStringLiteral("開く"),
+            m_window.assistLevel(), m_window.schedule(), m_window.dialogs(), QStringLiteral("開く"),
             QStringLiteral("編集中のリストを破棄し、新しいリストを開きますか？\r\n"
                            "保存されていない予定は元に戻せません。")))
         return;
@@ -53,9 +52,9 @@ void OpenCommands::sinki()
     m_window.setStatus(QStringLiteral("新規リストを開きました。"));
     if (!schedule.identity().isNewList())
         ListFileDeletion::offerDeletion(
-            m_window,
-            QStringLiteral("新規リストを開きました。現在のリストが不要である場合は、削除します。\r\n"
-                           "%1をディスクから消去しますか？\r\n消去したリストは元に戻せません。")
-                .arg(schedule.currentListPath()));
+            m_window, QStringLiteral(
+                          "新規リストを開きました。現在のリストが不要である場合は、削除します。\r\n"
+                          "%1をディスクから消去しますか？\r\n消去したリストは元に戻せません。")
+                          .arg(schedule.currentListPath()));
     schedule.setIdentity(ListIdentity::newList());
 }

@@ -110,8 +110,9 @@ void SaveCommands::uwagakih()
         if (m_window.assistLevel() != AssistLevel::Low)
             m_window.dialogs().inform(
                 QStringLiteral("エラー"),
-                QStringLiteral("リストの上書き保存に失敗しました。\r\n"
-                               "リストが消去されているか、他のディレクトリへ移動している可能性があります。"),
+                QStringLiteral(
+                    "リストの上書き保存に失敗しました。\r\n"
+                    "リストが消去されているか、他のディレクトリへ移動している可能性があります。"),
                 MessageIcon::Critical);
         return;
     }
@@ -146,7 +147,8 @@ void SaveCommands::hozonas()
         if (m_window.assistLevel() != AssistLevel::Low)
             m_window.dialogs().inform(
                 QStringLiteral("エラー"),
-                QStringLiteral("リストの保存に失敗しました。\r\n明日のリストが複数存在しています。"),
+                QStringLiteral(
+                    "リストの保存に失敗しました。\r\n明日のリストが複数存在しています。"),
                 MessageIcon::Critical);
         m_window.setStatus(QStringLiteral("明日の予定が複数存在しています。"));
         return;
@@ -181,11 +183,10 @@ void SaveCommands::tsuikah()
     if (!FileSystem::fileExists(target)) {
         m_window.setStatus(appendFailed);
         if (m_window.assistLevel() != AssistLevel::Low)
-            m_window.dialogs().inform(
-                QStringLiteral("エラー"),
-                QStringLiteral("リストの追加保存に失敗しました。\r\n"
-                               "指定された追加先のリストが存在しません。"),
-                MessageIcon::Critical);
+            m_window.dialogs().inform(QStringLiteral("エラー"),
+                                      QStringLiteral("リストの追加保存に失敗しました。\r\n"
+                                                     "指定された追加先のリストが存在しません。"),
+                                      MessageIcon::Critical);
         return;
     }
     if (!FileSystem::hasTxtExtension(target)) {
@@ -203,9 +204,10 @@ void SaveCommands::tsuikah()
     if (schedule.identity().isNewList())
         return;
     ListFileDeletion::offerDeletion(
-        m_window, QStringLiteral("リストを追加保存しました。現在のリストが不要である場合は、削除します。"
-                                 "\r\n%1\r\nをディスクから消去しますか？消去したリストは元に戻せません。")
-                      .arg(schedule.currentListPath()));
+        m_window,
+        QStringLiteral("リストを追加保存しました。現在のリストが不要である場合は、削除します。"
+                       "\r\n%1\r\nをディスクから消去しますか？消去したリストは元に戻せません。")
+            .arg(schedule.currentListPath()));
     schedule.setIdentity(ListIdentity::newList());
 }
 
@@ -248,7 +250,8 @@ bool SaveCommands::mergeInto(const QString &target)
 void SaveCommands::hensyufile()
 {
     m_window.setStatus(QStringLiteral("リスト名表示中"));
-    m_window.dialogs().inform(QStringLiteral("リスト名"),
-                              QStringLiteral("現在、%1を編集中").arg(m_window.schedule().listTitle()));
+    m_window.dialogs().inform(
+        QStringLiteral("リスト名"),
+        QStringLiteral("現在、%1を編集中").arg(m_window.schedule().listTitle()));
     m_window.setStatus(QString());
 }

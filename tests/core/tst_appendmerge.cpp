@@ -34,8 +34,8 @@ void TestAppendMerge::merge_data()
     QTest::newRow("our memo onto a target without one")
         << QStringList{"a"} << QString("m") << QStringList{"x"}
         << QString("a\r\nx\r\n\r\n/memo\r\nm\r\n\r\n");
-    QTest::newRow("empty target file") << QStringList{"a"} << QString() << QStringList{}
-                                       << QString("a\r\n\r\n\r\n\r\n");
+    QTest::newRow("empty target file")
+        << QStringList{"a"} << QString() << QStringList{} << QString("a\r\n\r\n\r\n\r\n");
     QTest::newRow("target memo: leading empty lines dropped, later ones and spaces kept")
         << QStringList{"a"} << QString() << QStringList{"/memo", "", "", "  ", "", "t"}
         << QString("a\r\n\r\n\r\n/memo\r\n  \r\n\r\nt\r\n");

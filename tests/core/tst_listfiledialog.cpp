@@ -41,11 +41,16 @@ void TestListFileDialog::defaultSuffix_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no extension") << "/a/list" << "/a/list.txt";
-    QTest::newRow("dot in a folder name only") << "/a.b/list" << "/a.b/list.txt";
-    QTest::newRow("capital TXT kept") << "/a/list.TXT" << "/a/list.TXT";
-    QTest::newRow("other extension kept") << "/a/list.csv" << "/a/list.csv";
-    QTest::newRow("cancelled stays empty") << "" << "";
+    QTest::newRow("no extension") << "/a/list"
+                                  << "/a/list.txt";
+    QTest::newRow("dot in a folder name only") << "/a.b/list"
+                                               << "/a.b/list.txt";
+    QTest::newRow("capital TXT kept") << "/a/list.TXT"
+                                      << "/a/list.TXT";
+    QTest::newRow("other extension kept") << "/a/list.csv"
+                                          << "/a/list.csv";
+    QTest::newRow("cancelled stays empty") << ""
+                                           << "";
 }
 
 void TestListFileDialog::defaultSuffix()

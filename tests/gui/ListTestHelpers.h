@@ -13,8 +13,8 @@ namespace ListTestHelpers {
 // Checks one assist level entry and clears the other two, as choosing it in the menu would.
 inline void setAssistLevel(Form1 &window, const QString &entry)
 {
-    for (const QString &name : {QStringLiteral("alhigh"), QStringLiteral("almiddle"),
-                                QStringLiteral("allow")})
+    for (const QString &name :
+         {QStringLiteral("alhigh"), QStringLiteral("almiddle"), QStringLiteral("allow")})
         window.action(name)->setChecked(name == entry);
 }
 

@@ -73,20 +73,24 @@ void TestSaveCommands::saveWritesListAndNamesIt_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("hozon") << "hozon" << "{dir}/mine.txt"
+    QTest::newRow("hozon") << "hozon"
+                           << "{dir}/mine.txt"
                            << "mine.txt"
                            << "「{dir}/mine.txt」"
                            << "{dir}/mine.txt" << app;
     QTest::newRow("uwagakih on a new list, name typed without extension")
-        << "uwagakih" << "{dir}/mine"
+        << "uwagakih"
+        << "{dir}/mine"
         << "mine.txt"
         << "「{dir}/mine.txt」"
         << "{dir}/mine.txt" << app;
-    QTest::newRow("shozon") << "shozon" << ""
+    QTest::newRow("shozon") << "shozon"
+                            << ""
                             << "yotei.txt"
                             << "自動呼び出しの「yotei.txt」"
                             << "yotei.txt" << app + " [yotei.txt]";
-    QTest::newRow("hozonas") << "hozonas" << ""
+    QTest::newRow("hozonas") << "hozonas"
+                             << ""
                              << "2026年12月14日.txt"
                              << "「{dir}/2026年12月14日.txt」"
                              << "{dir}/2026年12月14日.txt" << app + " [14日のリスト]";
@@ -157,8 +161,8 @@ void TestSaveCommands::hozonOverwriteQuestion_data()
     QTest::addColumn<bool>("newWritten");
     QTest::addColumn<QString>("status");
 
-    QTest::newRow("Yes overwrites") << MessageButton::Yes << sampleBytes << false
-                                    << "リストを保存しました。";
+    QTest::newRow("Yes overwrites")
+        << MessageButton::Yes << sampleBytes << false << "リストを保存しました。";
     QTest::newRow("No shows the dialog again")
         << MessageButton::No << QByteArray("old\r\n") << true << "リストを保存しました。";
     QTest::newRow("Cancel ends without writing")
@@ -183,10 +187,10 @@ void TestSaveCommands::hozonOverwriteQuestion()
 
     fx.window->action("hozon")->trigger();
 
-    const MessageRequest question{"上書き確認", "既に存在する名前です。\r\n" + oldPath + "\r\n上書きしますか？",
-                                  MessageIcon::Question,
-                                  MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-                                  MessageButton::No};
+    const MessageRequest question{
+        "上書き確認", "既に存在する名前です。\r\n" + oldPath + "\r\n上書きしますか？",
+        MessageIcon::Question, MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
+        MessageButton::No};
     QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{question});
     QCOMPARE(fx.readFile("old.txt"), oldAfter);
     QCOMPARE(exists(fx.pathOf("new.txt")), newWritten);
@@ -272,14 +276,16 @@ void TestSaveCommands::hozonasTomorrow_data()
     QTest::newRow("neither exists: the kanji form is created")
         << "almiddle" << QStringList{} << MessageButton::None << kanji << "" << false << saved;
     QTest::newRow("both exist") << "almiddle" << QStringList{kanji, dash} << MessageButton::None
-                                << "" << "" << true << "明日の予定が複数存在しています。";
+                                << ""
+                                << "" << true << "明日の予定が複数存在しています。";
     QTest::newRow("both exist, low level: status only")
-        << "allow" << QStringList{kanji, dash} << MessageButton::None << "" << "" << false
-        << "明日の予定が複数存在しています。";
+        << "allow" << QStringList{kanji, dash} << MessageButton::None << ""
+        << "" << false << "明日の予定が複数存在しています。";
     QTest::newRow("only the dash form, Yes writes into it")
         << "almiddle" << QStringList{dash} << MessageButton::Yes << dash << dash << false << saved;
-    QTest::newRow("only the kanji form, No") << "allow" << QStringList{kanji} << MessageButton::No
-                                             << "" << kanji << false << "保存をキャンセルしました。";
+    QTest::newRow("only the kanji form, No")
+        << "allow" << QStringList{kanji} << MessageButton::No << "" << kanji << false
+        << "保存をキャンセルしました。";
 }
 
 void TestSaveCommands::hozonasTomorrow()
@@ -388,12 +394,12 @@ void TestSaveCommands::tsuikahMerges()
 
     QList<MessageRequest> expected;
     if (fromYotei)
-        expected << MessageRequest{"リストデータの消去",
-                                   "リストを追加保存しました。現在のリストが不要である場合は、削除します。"
-                                   "\r\nyotei.txt\r\nをディスクから消去しますか？"
-                                   "消去したリストは元に戻せません。",
-                                   MessageIcon::Question, MessageButton::Yes | MessageButton::No,
-                                   MessageButton::Yes};
+        expected << MessageRequest{
+            "リストデータの消去",
+            "リストを追加保存しました。現在のリストが不要である場合は、削除します。"
+            "\r\nyotei.txt\r\nをディスクから消去しますか？"
+            "消去したリストは元に戻せません。",
+            MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
     QCOMPARE(fx.dialogs.messages, expected);
     QCOMPARE(fx.window->status(), status);
     QCOMPARE(exists(fx.pathOf("yotei.txt")), fromYotei && deleteAnswer == MessageButton::No);
@@ -421,17 +427,21 @@ void TestSaveCommands::tsuikahRefusesTarget_data()
     QTest::addColumn<MessageIcon>("boxIcon");
 
     const QString missing = QStringLiteral("リストの追加保存に失敗しました。");
-    const QString missingBox =
-        QStringLiteral("リストの追加保存に失敗しました。\r\n指定された追加先のリストが存在しません。");
+    const QString missingBox = QStringLiteral(
+        "リストの追加保存に失敗しました。\r\n指定された追加先のリストが存在しません。");
     const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
-    QTest::newRow("missing target, middle") << "almiddle" << "none.txt" << false << missing
-                                            << missingBox << MessageIcon::Critical;
+    QTest::newRow("missing target, middle")
+        << "almiddle"
+        << "none.txt" << false << missing << missingBox << MessageIcon::Critical;
     QTest::newRow("missing target, low")
-        << "allow" << "none.txt" << false << missing << "" << MessageIcon::None;
-    QTest::newRow("csv, high: box") << "alhigh" << "list.csv" << true << onlyTxt << onlyTxt
-                                    << MessageIcon::Information;
+        << "allow"
+        << "none.txt" << false << missing << "" << MessageIcon::None;
+    QTest::newRow("csv, high: box")
+        << "alhigh"
+        << "list.csv" << true << onlyTxt << onlyTxt << MessageIcon::Information;
     QTest::newRow("csv, middle: status only")
-        << "almiddle" << "list.csv" << true << onlyTxt << "" << MessageIcon::None;
+        << "almiddle"
+        << "list.csv" << true << onlyTxt << "" << MessageIcon::None;
 }
 
 void TestSaveCommands::tsuikahRefusesTarget()
@@ -456,7 +466,8 @@ void TestSaveCommands::tsuikahRefusesTarget()
     QCOMPARE(fx.window->status(), status);
     QList<MessageRequest> expected;
     if (!boxText.isEmpty())
-        expected << MessageRequest{"エラー", boxText, boxIcon, MessageButton::Ok, MessageButton::Ok};
+        expected << MessageRequest{"エラー", boxText, boxIcon, MessageButton::Ok,
+                                   MessageButton::Ok};
     QCOMPARE(fx.dialogs.messages, expected);
     if (targetExists)
         QCOMPARE(fx.readFile(target), QByteArray("x\r\n"));
@@ -478,24 +489,43 @@ void TestSaveCommands::failedWriteKeepsEverything_data()
 
     const QString saveFailed = QStringLiteral("リストの保存に失敗しました。");
     const QString tomorrow = QStringLiteral("2026年12月14日.txt");
-    QTest::newRow("hozon, emoji") << "hozon" << "almiddle" << "emoji" << "old.txt"
-                                  << MessageButton::Yes << saveFailed;
-    QTest::newRow("uwagakih, emoji") << "uwagakih" << "alhigh" << "emoji" << "yotei.txt"
-                                     << MessageButton::None << "リストの上書き保存に失敗しました。";
-    QTest::newRow("shozon, emoji, low")
-        << "shozon" << "allow" << "emoji" << "yotei.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("hozonas, emoji")
-        << "hozonas" << "almiddle" << "emoji" << tomorrow << MessageButton::Yes << saveFailed;
-    QTest::newRow("tsuikah, emoji") << "tsuikah" << "almiddle" << "emoji" << "old.txt"
-                                    << MessageButton::None << "リストの追加保存に失敗しました。";
-    QTest::newRow("tsuikah, emoji, low") << "tsuikah" << "allow" << "emoji" << "old.txt"
-                                         << MessageButton::None << "リストの追加保存に失敗しました。";
-    QTest::newRow("hozon, folder")
-        << "hozon" << "almiddle" << "folder" << "dir.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("shozon, folder")
-        << "shozon" << "almiddle" << "folder" << "yotei.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("hozonas, folder")
-        << "hozonas" << "almiddle" << "folder" << tomorrow << MessageButton::None << saveFailed;
+    QTest::newRow("hozon, emoji") << "hozon"
+                                  << "almiddle"
+                                  << "emoji"
+                                  << "old.txt" << MessageButton::Yes << saveFailed;
+    QTest::newRow("uwagakih, emoji")
+        << "uwagakih"
+        << "alhigh"
+        << "emoji"
+        << "yotei.txt" << MessageButton::None << "リストの上書き保存に失敗しました。";
+    QTest::newRow("shozon, emoji, low") << "shozon"
+                                        << "allow"
+                                        << "emoji"
+                                        << "yotei.txt" << MessageButton::None << saveFailed;
+    QTest::newRow("hozonas, emoji") << "hozonas"
+                                    << "almiddle"
+                                    << "emoji" << tomorrow << MessageButton::Yes << saveFailed;
+    QTest::newRow("tsuikah, emoji")
+        << "tsuikah"
+        << "almiddle"
+        << "emoji"
+        << "old.txt" << MessageButton::None << "リストの追加保存に失敗しました。";
+    QTest::newRow("tsuikah, emoji, low")
+        << "tsuikah"
+        << "allow"
+        << "emoji"
+        << "old.txt" << MessageButton::None << "リストの追加保存に失敗しました。";
+    QTest::newRow("hozon, folder") << "hozon"
+                                   << "almiddle"
+                                   << "folder"
+                                   << "dir.txt" << MessageButton::None << saveFailed;
+    QTest::newRow("shozon, folder") << "shozon"
+                                    << "almiddle"
+                                    << "folder"
+                                    << "yotei.txt" << MessageButton::None << saveFailed;
+    QTest::newRow("hozonas, folder") << "hozonas"
+                                     << "almiddle"
+                                     << "folder" << tomorrow << MessageButton::None << saveFailed;
 }
 
 void TestSaveCommands::failedWriteKeepsEverything()
@@ -571,8 +601,10 @@ void TestSaveCommands::oneDialogForAllListCommands()
     const QString filter = QStringLiteral("テキストファイル(*.txt)");
     using Mode = FileDialogRequest::Mode;
     QCOMPARE(requests[0], (FileDialogRequest{Mode::Save, "リストを保存", filter, "txt", ""}));
-    QCOMPARE(requests[1], (FileDialogRequest{Mode::Save, "追加保存", filter, "txt", fx.pathOf("a.txt")}));
-    QCOMPARE(requests[2], (FileDialogRequest{Mode::Open, "リストを開く", filter, "txt", fx.pathOf("a.txt")}));
+    QCOMPARE(requests[1],
+             (FileDialogRequest{Mode::Save, "追加保存", filter, "txt", fx.pathOf("a.txt")}));
+    QCOMPARE(requests[2],
+             (FileDialogRequest{Mode::Open, "リストを開く", filter, "txt", fx.pathOf("a.txt")}));
     // Cancelling changes nothing.
     QCOMPARE(fx.window->status(), QString());
     QCOMPARE(fx.window->schedule().currentListPath(), fx.pathOf("a.txt"));
