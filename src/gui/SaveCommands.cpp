@@ -196,8 +196,12 @@ void SaveCommands::tsuikah()
             m_window.dialogs().inform(QStringLiteral("エラー"), onlyTxt);
         return;
     }
-    if (!mergeInto(target))
+    QString reason;
+    if (!mergeInto(target, reason)) {
+        // Reported once the windows are enabled again, so that the box can be answered.
+        FailureReport::show(m_window, appendFailed, reason);
         return;
+    }
     m_window.setStatus(QStringLiteral("リストを追加保存しました。"));
 
     ScheduleList &schedule = m_window.schedule();
@@ -211,7 +215,7 @@ void SaveCommands::tsuikah()
     schedule.setIdentity(ListIdentity::newList());
 }
 
-bool SaveCommands::mergeInto(const QString &target)
+bool SaveCommands::mergeInto(const QString &target, QString &failureReason)
 {
     // Nothing may change the schedule or the memo while it is being merged, and both windows come
     // back however the merge ends.
@@ -225,8 +229,7 @@ bool SaveCommands::mergeInto(const QString &target)
 
     const TextFile::ReadResult read = TextFile::readLines(target);
     if (!read.opened || !read.complete) {
-        FailureReport::show(m_window, appendFailed,
-                            QStringLiteral("ファイルを読み込めませんでした。\r\n%1").arg(target));
+        failureReason = QStringLiteral("ファイルを読み込めませんでした。\r\n%1").arg(target);
         return false;
     }
 
@@ -238,8 +241,11 @@ bool SaveCommands::mergeInto(const QString &target)
         items.prepend(CleanItemText(schedule.active()));
     const QString text =
         AppendMerge::compose(items, schedule.memo(), AppendMerge::readTarget(read.lines));
-    if (!write(target, text, appendFailed))
+    const TextFile::WriteResult written = TextFile::write(target, text);
+    if (!written.ok) {
+        failureReason = written.error;
         return false;
+    }
 
     schedule.clearAll();
     schedule.setMemo(QString());

@@ -26,8 +26,9 @@ private:
     QString composeList() const;
     void saveUnderChosenName(const QString &text);
     bool write(const QString &path, const QString &text, const QString &failure);
-    // Steps of 追加保存 that run with both windows disabled; false when the merge failed.
-    bool mergeInto(const QString &target);
+    // Steps of 追加保存 that run with both windows disabled; false (and why) when the merge
+    // failed.
+    bool mergeInto(const QString &target, QString &failureReason);
 
     Form1 &m_window;
 };

@@ -20,6 +20,11 @@ MessageRequest errorBox(const QString &text)
             MessageButton::Ok};
 }
 
+bool windowsEnabled(Form1 &window)
+{
+    return window.isEnabled() && window.memoWindow()->isEnabled();
+}
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
@@ -385,9 +390,14 @@ void TestSaveCommands::tsuikahMerges()
     if (deleteAnswer != MessageButton::None)
         fx.dialogs.queueAnswer(deleteAnswer);
 
+    QList<bool> enabledAtShow;
+    fx.dialogs.onShow = [&] { enabledAtShow << windowsEnabled(*fx.window); };
+
     fx.window->action("tsuikah")->trigger();
 
     QCOMPARE(fx.readFile(target), cp932(mergedText));
+    // The file dialog comes before the merge, the deletion question after it.
+    QCOMPARE(enabledAtShow, QList<bool>(enabledAtShow.size(), true));
     QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
     QCOMPARE(fx.dialogs.fileDialogs[0].title, QString("追加保存"));
     QCOMPARE(fx.dialogs.fileDialogs[0].mode, FileDialogRequest::Mode::Save);
@@ -413,8 +423,7 @@ void TestSaveCommands::tsuikahMerges()
     QCOMPARE(schedule.activeElapsed(), QString("0"));
     QCOMPARE(schedule.identity(), ListIdentity::newList());
     QCOMPARE(fx.window->windowTitle(), app + " [新規リスト]");
-    QVERIFY(fx.window->isEnabled());
-    QVERIFY(fx.window->memoWindow()->isEnabled());
+    QVERIFY(windowsEnabled(*fx.window));
 }
 
 void TestSaveCommands::tsuikahRefusesTarget_data()
@@ -557,9 +566,14 @@ void TestSaveCommands::failedWriteKeepsEverything()
     if (answer != MessageButton::None)
         fx.dialogs.queueAnswer(answer);
 
+    QList<bool> enabledAtShow;
+    fx.dialogs.onShow = [&] { enabledAtShow << windowsEnabled(*fx.window); };
+
     fx.window->action(command)->trigger();
 
     QCOMPARE(fx.window->status(), failure);
+    // An error box must be answerable.
+    QCOMPARE(enabledAtShow, QList<bool>(enabledAtShow.size(), true));
     if (emoji) {
         QCOMPARE(fx.readFile(target), QByteArray("old\r\n"));
         QCOMPARE(fx.readFile("yotei.txt"), QByteArray("old\r\n"));
@@ -580,8 +594,7 @@ void TestSaveCommands::failedWriteKeepsEverything()
     QCOMPARE(fx.window->windowTitle(), identity.caption);
     QCOMPARE(fx.window->schedule().pendingCount(), 1);
     QVERIFY(fx.window->schedule().hasActiveItem());
-    QVERIFY(fx.window->isEnabled());
-    QVERIFY(fx.window->memoWindow()->isEnabled());
+    QVERIFY(windowsEnabled(*fx.window));
     QCOMPARE(fx.dialogs.pendingAnswers(), 0);
 }
 
@@ -628,8 +641,12 @@ void TestSaveCommands::hensyufile()
         fx.writeFile("yotei.txt", "a\r\n");
     QVERIFY(fx.start());
 
+    QString statusAtShow;
+    fx.dialogs.onShow = [&] { statusAtShow = fx.window->status(); };
+
     fx.window->action("hensyufile")->trigger();
 
+    QCOMPARE(statusAtShow, QString("リスト名表示中"));
     const MessageRequest box{"リスト名", text, MessageIcon::Information, MessageButton::Ok,
                              MessageButton::Ok};
     QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{box});
