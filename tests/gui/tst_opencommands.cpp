@@ -61,6 +61,8 @@ private slots:
     void openUnreadableKeepsSchedule();
     void newListOffersDeletion_data();
     void newListOffersDeletion();
+    void deletionRefusedBySystem_data();
+    void deletionRefusedBySystem();
 };
 
 void TestOpenCommands::discardQuestion_data()
@@ -333,6 +335,45 @@ void TestOpenCommands::newListOffersDeletion()
     QCOMPARE(fx.window->windowTitle(), app + " [新規リスト]");
     QCOMPARE(fx.window->schedule().memo(), QString());
     QCOMPARE(fx.window->text1()->text(), QString());
+}
+
+void TestOpenCommands::deletionRefusedBySystem_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("middle: box with the reason") << "almiddle" << true;
+    QTest::newRow("low: status only") << "allow" << false;
+}
+
+void TestOpenCommands::deletionRefusedBySystem()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, box);
+    // A file that exists but that nobody, root included, may delete.
+    const QString undeletable = QStringLiteral("/proc/version");
+    if (!QFileInfo(undeletable).isFile())
+        QSKIP("needs /proc");
+
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    setAssistLevel(*fx.window, level);
+    fx.window->schedule().setIdentity(ListIdentity::chosenPath(undeletable));
+    fx.dialogs.queueAnswer(MessageButton::Yes);
+
+    fx.window->action("sinki")->trigger();
+
+    const QString failed = QStringLiteral("リストの消去に失敗しました。");
+    QCOMPARE(fx.window->status(), failed);
+    QCOMPARE(fx.dialogs.messages.size(), box ? 2 : 1);
+    if (box) {
+        const MessageRequest error = fx.dialogs.messages[1];
+        QCOMPARE(error.title, QString("エラー"));
+        QCOMPARE(error.icon, MessageIcon::Critical);
+        QVERIFY2(error.text.startsWith(failed + "\r\n") && error.text.size() > failed.size() + 2,
+                 qPrintable(error.text));
+    }
+    QVERIFY(QFileInfo(undeletable).isFile());
+    QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
 }
 
 QTEST_MAIN(TestOpenCommands)
