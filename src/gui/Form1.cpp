@@ -4,6 +4,8 @@
 #include "MainMenu.h"
 #include "MemoWindow.h"
 #include "MenuState.h"
+#include "OpenCommands.h"
+#include "SaveCommands.h"
 #include "ShutdownSequence.h"
 #include "StartupSequence.h"
 #include "Twips.h"
@@ -38,7 +40,8 @@ double logicalDpi()
 } // namespace
 
 Form1::Form1(const AppServices &services, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_schedule(services.clock)
+    : QMainWindow(parent), m_services(services), m_schedule(services.clock),
+      m_listFileDialog(services.dialogs)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ZUMokスケジューラー"));
@@ -298,4 +301,6 @@ void Form1::installCommands()
         action(QStringLiteral("rejikesi"))->setChecked(true);
         close();
     });
+    SaveCommands::install(*this);
+    OpenCommands::install(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "AssistLevel.h"
+#include "ListFileDialog.h"
 #include "ScheduleList.h"
 
 #include <QMainWindow>
@@ -35,6 +36,8 @@ public:
     const Clock &clock() const { return m_services.clock; }
     const ProgramFolder &programFolder() const { return m_services.programFolder; }
     const SettingsStore &settingsStore() const { return m_services.settings; }
+    // CommonDialog2, shared by every list command so that it keeps the last chosen file.
+    ListFileDialog &listFileDialog() { return m_listFileDialog; }
     QString commandLine() const { return m_services.commandLine; }
 
     void setStatus(const QString &text);
@@ -93,6 +96,7 @@ private:
 
     AppServices m_services;
     ScheduleList m_schedule;
+    ListFileDialog m_listFileDialog;
     MainMenu *m_menu = nullptr;
     QWidget *m_client = nullptr;
     QLineEdit *m_text2 = nullptr;

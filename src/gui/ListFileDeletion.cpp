@@ -1,5 +1,6 @@
 #include "ListFileDeletion.h"
 
+#include "FailureReport.h"
 #include "FileSystem.h"
 #include "Form1.h"
 
@@ -7,7 +8,7 @@
 
 namespace ListFileDeletion {
 
-Outcome deleteCurrentList(Form1 &window)
+Outcome deleteCurrentList(Form1 &window, QString *reason)
 {
     const QString path = window.programFolder().resolve(window.schedule().currentListPath());
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
@@ -20,12 +21,25 @@ Outcome deleteCurrentList(Form1 &window)
                 MessageIcon::Critical);
         return Outcome::Missing;
     }
-    if (!QFile::remove(path)) {
+    QFile file(path);
+    if (!file.remove()) {
         window.setStatus(failed);
+        if (reason)
+            *reason = file.errorString();
         return Outcome::Failed;
     }
     window.setStatus(QStringLiteral("ディスクから消去しました。"));
     return Outcome::Deleted;
+}
+
+void offerDeletion(Form1 &window, const QString &question)
+{
+    if (!window.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
+                                   MessageButton::Yes))
+        return;
+    QString reason;
+    if (deleteCurrentList(window, &reason) == Outcome::Failed)
+        FailureReport::show(window, QStringLiteral("リストの消去に失敗しました。"), reason);
 }
 
 } // namespace ListFileDeletion

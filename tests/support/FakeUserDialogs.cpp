@@ -3,6 +3,8 @@
 MessageButton FakeUserDialogs::showMessage(const MessageRequest &request)
 {
     messages.append(request);
+    if (onShow)
+        onShow();
     if (m_answers.isEmpty()) {
         ++unanswered;
         return request.defaultButton;
@@ -13,6 +15,8 @@ MessageButton FakeUserDialogs::showMessage(const MessageRequest &request)
 QString FakeUserDialogs::chooseFile(const FileDialogRequest &request)
 {
     fileDialogs.append(request);
+    if (onShow)
+        onShow();
     if (m_files.isEmpty()) {
         ++unanswered;
         return {};

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QQueue>
+#include <functional>
 
 // Records every question and file dialog and answers them from queues. A message box with no
 // queued answer gets its default button; a file dialog with none is cancelled. Both count as
@@ -16,6 +17,9 @@ public:
 
     void queueAnswer(MessageButton answer) { m_answers.enqueue(answer); }
     void queueFile(const QString &path) { m_files.enqueue(path); }
+
+    // Runs as each box or dialog opens, for tests that look at the program's state at that moment.
+    std::function<void()> onShow;
 
     QList<MessageRequest> messages;
     QList<FileDialogRequest> fileDialogs;

@@ -1,0 +1,52 @@
+#include "AppendMerge.h"
+
+#include "CleanItemText.h"
+
+namespace {
+const QString lineEnd = QStringLiteral("\r\n");
+const QString memoMarker = QStringLiteral("/memo");
+} // namespace
+
+namespace AppendMerge {
+
+Target readTarget(const QStringList &lines)
+{
+    Target target;
+    bool inMemo = false;
+    for (const QString &line : lines) {
+        if (line == memoMarker) {
+            inMemo = true;
+            continue;
+        }
+        if (!inMemo) {
+            if (!CleanItemText(line).isEmpty())
+                target.items.append(line);
+        } else if (!line.isEmpty() || !target.memoLines.isEmpty()) {
+            target.memoLines.append(line);
+        }
+    }
+    return target;
+}
+
+QString compose(const QStringList &items, const QString &memo, const Target &target)
+{
+    QString text;
+    for (const QString &item : items) {
+        text += item;
+        text += lineEnd;
+    }
+    // The target's block ends its line even when it holds no items; the empty lines that leaves
+    // before the memo cost nothing, since reading skips blank item lines.
+    text += target.items.join(lineEnd);
+    text += lineEnd;
+    text += lineEnd;
+    if (!memo.isEmpty()) {
+        text += memoMarker + lineEnd + memo + lineEnd + target.memoLines.join(lineEnd);
+    } else if (!target.memoLines.isEmpty()) {
+        text += memoMarker + lineEnd + target.memoLines.join(lineEnd);
+    }
+    text += lineEnd;
+    return text;
+}
+
+} // namespace AppendMerge
