@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ItemInputBox.h"
+#include "ListLoaderCommand.h"
 #include "MainMenu.h"
 #include "MemoWindow.h"
 #include "MenuState.h"
@@ -298,4 +299,5 @@ void Form1::installCommands()
         action(QStringLiteral("rejikesi"))->setChecked(true);
         close();
     });
+    ListLoaderCommand::install(*this);
 }
