@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -24,6 +25,19 @@
 
 namespace {
 const QString errorTitle = QStringLiteral("エラー");
+
+// Keeps the dialog from taking input while a command works on it, and gives it back however the
+// command ends. Disabling takes the keyboard focus away, so it goes back where it was.
+auto holdInput(QWidget *dialog)
+{
+    const QPointer<QWidget> focused = dialog->focusWidget();
+    dialog->setEnabled(false);
+    return qScopeGuard([dialog, focused] {
+        dialog->setEnabled(true);
+        if (focused)
+            focused->setFocus();
+    });
+}
 } // namespace
 
 ListLoaderDialog::ListLoaderDialog(Form1 &window)
@@ -186,8 +200,7 @@ bool ListLoaderDialog::hasList(const QDate &date) const
 
 void ListLoaderDialog::buildListing()
 {
-    setEnabled(false);
-    const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
+    const auto inputBack = holdInput(this);
     fillListing();
 }
 
@@ -233,8 +246,7 @@ int ListLoaderDialog::selectedDay(const QString &noSelectionText)
 
 void ListLoaderDialog::deleteSelected()
 {
-    setEnabled(false);
-    const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
+    const auto inputBack = holdInput(this);
     const int day = selectedDay(QStringLiteral("削除するリストが選択されていません。"));
     if (day == 0)
         return;
@@ -283,8 +295,7 @@ void ListLoaderDialog::deleteSelected()
 
 void ListLoaderDialog::openSelected()
 {
-    setEnabled(false);
-    const auto enableAgain = qScopeGuard([this] { setEnabled(true); });
+    const auto inputBack = holdInput(this);
     const int day = selectedDay(QStringLiteral("開くリストが選択されていません。"));
     if (day == 0)
         return;
