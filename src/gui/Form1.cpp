@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ItemInputBox.h"
+#include "ListLoaderCommand.h"
 #include "MainMenu.h"
 #include "MemoWindow.h"
 #include "MenuState.h"
@@ -303,4 +304,5 @@ void Form1::installCommands()
     });
     SaveCommands::install(*this);
     OpenCommands::install(*this);
+    ListLoaderCommand::install(*this);
 }
