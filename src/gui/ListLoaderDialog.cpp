@@ -1,5 +1,7 @@
 #include "ListLoaderDialog.h"
 
+#include "ListLoading.h"
+
 #include "DiscardQuestion.h"
 #include "FileSystem.h"
 #include "Form1.h"
@@ -324,18 +326,8 @@ void ListLoaderDialog::openSelected()
     }
     const QString path = dashExists ? dash : kanji;
 
-    // The file is read whole before the schedule is touched: a list that cannot be read must
-    // not cost the user the one being edited.
-    const ListFile::ReadResult read = ListFile::read(path);
-    if (!read.opened || !read.complete) {
-        dialogs.inform(errorTitle, QStringLiteral("リストを開けませんでした。"),
-                       MessageIcon::Critical);
+    if (!ListLoading::load(m_window, path, ListIdentity::dateNamed(path, day)))
         return;
-    }
-    schedule.load(read.data);
-    m_window.text1()->clear();
-    schedule.setIdentity(ListIdentity::dateNamed(path, day));
-    m_window.setStatus(QStringLiteral("リストを開きました。"));
     m_window.show();
     accept();
 }

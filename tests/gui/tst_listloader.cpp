@@ -532,14 +532,13 @@ void TestListLoader::openUnreadableKeepsSchedule()
 
     click(dialog, "Command3");
 
-    QCOMPARE(fx.dialogs.messages,
-             QList<MessageRequest>({{"エラー", "リストを開けませんでした。", MessageIcon::Critical,
-                                     MessageButton::Ok, MessageButton::Ok}}));
+    // At the low level the failure shows in the status message only.
+    QVERIFY(fx.dialogs.messages.isEmpty());
     QCOMPARE(schedule.active(), "keep me");
     QCOMPARE(schedule.pendingCount(), 1);
     QCOMPARE(schedule.memo(), "memo too");
     QCOMPARE(schedule.identity(), ListIdentity::yotei());
-    QCOMPARE(fx.window->status(), "before");
+    QCOMPARE(fx.window->status(), "リストを開けませんでした。");
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.isEnabled());
 }
