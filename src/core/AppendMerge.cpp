@@ -1,6 +1,6 @@
 #include "AppendMerge.h"
 
-#include "CleanItemText.h"
+#include "ListFile.h"
 
 namespace {
 const QString lineEnd = QStringLiteral("\r\n");
@@ -11,21 +11,8 @@ namespace AppendMerge {
 
 Target readTarget(const QStringList &lines)
 {
-    Target target;
-    bool inMemo = false;
-    for (const QString &line : lines) {
-        if (line == memoMarker) {
-            inMemo = true;
-            continue;
-        }
-        if (!inMemo) {
-            if (!CleanItemText(line).isEmpty())
-                target.items.append(line);
-        } else if (!line.isEmpty() || !target.memoLines.isEmpty()) {
-            target.memoLines.append(line);
-        }
-    }
-    return target;
+    ListFile::Sections sections = ListFile::split(lines);
+    return {std::move(sections.itemLines), std::move(sections.memoLines)};
 }
 
 QString compose(const QStringList &items, const QString &memo, const Target &target)

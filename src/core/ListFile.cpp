@@ -10,10 +10,9 @@ const QString lineEnd = QStringLiteral("\r\n");
 
 namespace ListFile {
 
-ListFileData parse(const QStringList &lines)
+Sections split(const QStringList &lines)
 {
-    ListFileData data;
-    QStringList items;
+    Sections sections;
     bool inMemo = false;
     for (const QString &line : lines) {
         if (line == memoMarker) {
@@ -22,16 +21,24 @@ ListFileData parse(const QStringList &lines)
             continue;
         }
         if (!inMemo) {
-            QString item = CleanItemText(line);
-            if (!item.isEmpty())
-                items.append(std::move(item));
-        } else if (data.memo.isEmpty()) {
-            data.memo = line;
-        } else {
-            data.memo += lineEnd;
-            data.memo += line;
+            if (!CleanItemText(line).isEmpty())
+                sections.itemLines.append(line);
+        } else if (!line.isEmpty() || !sections.memoLines.isEmpty()) {
+            sections.memoLines.append(line);
         }
     }
+    return sections;
+}
+
+ListFileData parse(const QStringList &lines)
+{
+    const Sections sections = split(lines);
+    ListFileData data;
+    QStringList items;
+    items.reserve(sections.itemLines.size());
+    for (const QString &line : sections.itemLines)
+        items.append(CleanItemText(line));
+    data.memo = sections.memoLines.join(lineEnd);
     if (!items.isEmpty())
         data.active = items.takeFirst();
     data.pending = std::move(items);

@@ -8,6 +8,15 @@
 // The list file format: item lines, then optionally "/memo" and the memo lines.
 namespace ListFile {
 
+// The two sections of a list file's lines: item lines as they stand (blank ones skipped) and the
+// memo lines after "/memo" (empty ones before the first text skipped; further markers dropped).
+struct Sections
+{
+    QStringList itemLines;
+    QStringList memoLines;
+};
+Sections split(const QStringList &lines);
+
 // Items cleaned, blank item lines skipped, memo lines unchanged with leading empty ones dropped;
 // the first item becomes the active item.
 ListFileData parse(const QStringList &lines);
