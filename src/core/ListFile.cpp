@@ -1,0 +1,80 @@
+#include "ListFile.h"
+
+#include "CleanItemText.h"
+#include "TextFile.h"
+
+namespace {
+const QString memoMarker = QStringLiteral("/memo");
+const QString lineEnd = QStringLiteral("\r\n");
+} // namespace
+
+namespace ListFile {
+
+ListFileData parse(const QStringList &lines)
+{
+    ListFileData data;
+    QStringList items;
+    bool inMemo = false;
+    for (const QString &line : lines) {
+        if (line == memoMarker) {
+            // A marker inside the memo is not memo text: writing puts back exactly one.
+            inMemo = true;
+            continue;
+        }
+        if (!inMemo) {
+            QString item = CleanItemText(line);
+            if (!item.isEmpty())
+                items.append(std::move(item));
+        } else if (data.memo.isEmpty()) {
+            data.memo = line;
+        } else {
+            data.memo += lineEnd;
+            data.memo += line;
+        }
+    }
+    if (!items.isEmpty())
+        data.active = items.takeFirst();
+    data.pending = std::move(items);
+    return data;
+}
+
+ReadResult read(const QString &path)
+{
+    const TextFile::ReadResult file = TextFile::readLines(path);
+    ReadResult result;
+    result.opened = file.opened;
+    result.complete = file.complete;
+    result.data = parse(file.lines);
+    return result;
+}
+
+QString compose(const QString &active, const QStringList &pending, const QString &memo)
+{
+    const QString cleanActive = CleanItemText(active);
+    qsizetype size = cleanActive.size() + 2;
+    for (const QString &item : pending)
+        size += item.size() + 2;
+    if (!memo.isEmpty())
+        size += 2 + memoMarker.size() + 2 + memo.size();
+    size += 2;
+
+    QString text;
+    text.reserve(size);
+    text += cleanActive;
+    text += lineEnd;
+    // Pending items were cleaned when they entered the list; they go out as they are.
+    for (const QString &item : pending) {
+        text += item;
+        text += lineEnd;
+    }
+    if (!memo.isEmpty()) {
+        text += lineEnd;
+        text += memoMarker;
+        text += lineEnd;
+        text += memo;
+    }
+    text += lineEnd;
+    return text;
+}
+
+} // namespace ListFile

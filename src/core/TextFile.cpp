@@ -1,0 +1,106 @@
+#include "TextFile.h"
+
+#include "TextFileCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString lineAround(const QString &text, qsizetype position)
+{
+    qsizetype begin = position;
+    while (begin > 0 && text.at(begin - 1) != u'\n' && text.at(begin - 1) != u'\r')
+        --begin;
+    qsizetype end = position;
+    while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
+        ++end;
+    return text.mid(begin, end - begin);
+}
+
+QString refusalText(const QString &text, const TextFileCodec::EncodeResult &encoded)
+{
+    const char32_t c = encoded.badCharacter;
+    // A lone surrogate cannot be shown by itself; its code is still named.
+    const bool showable = !QChar::isSurrogate(c);
+    const QString shown =
+        showable ? QString::fromUcs4(&c, 1) : QString(QChar::ReplacementCharacter);
+    const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+    // The mapped text the position refers to differs from the text only in characters of the
+    // same length, so the line shown is the one the user wrote.
+    return QStringLiteral("「%1」(%2)はShift_JISで保存できない文字です。\r\n該当する行: %3")
+        .arg(shown, code, lineAround(text, encoded.badPosition));
+}
+
+QString writeFailureText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("ファイルに書き込めませんでした。\r\n%1\r\n%2").arg(path, reason);
+}
+
+} // namespace
+
+namespace TextFile {
+
+ReadResult readLines(const QString &path)
+{
+    ReadResult result;
+    if (QFileInfo(path).isDir())
+        return result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    result.opened = true;
+
+    QByteArray bytes;
+    const qint64 expected = file.size();
+    if (expected > 0)
+        bytes.reserve(expected);
+    // Read in pieces rather than readAll() so that a failing read is told apart from the end and
+    // what came before it is kept.
+    constexpr qint64 pieceSize = 1 << 20;
+    result.complete = true;
+    for (;;) {
+        const qsizetype before = bytes.size();
+        bytes.resize(before + pieceSize);
+        const qint64 got = file.read(bytes.data() + before, pieceSize);
+        if (got <= 0) {
+            bytes.resize(before);
+            result.complete = got == 0;
+            break;
+        }
+        bytes.resize(before + got);
+    }
+    result.lines = TextFileCodec::decodeLines(bytes);
+    return result;
+}
+
+WriteResult write(const QString &path, const QString &text)
+{
+    WriteResult result;
+    const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text);
+    if (!encoded.ok) {
+        result.error = refusalText(text, encoded);
+        return result;
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = writeFailureText(path, file.errorString());
+        return result;
+    }
+    if (file.write(encoded.bytes) != encoded.bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        result.error = writeFailureText(path, reason);
+        return result;
+    }
+    if (!file.commit()) {
+        result.error = writeFailureText(path, file.errorString());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace TextFile

@@ -1,0 +1,368 @@
+#include "ListFile.h"
+#include "TextFile.h"
+#include "TextFileCodec.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+bool putBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestListFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void compose_data();
+    void compose();
+    void decodeLines_data();
+    void decodeLines();
+    void encodeWritesCodePage932_data();
+    void encodeWritesCodePage932();
+    void encodeRefuses_data();
+    void encodeRefuses();
+    void largeInputs();
+    void roundTripThroughFile();
+    void refusedCharacterLeavesFileIntact();
+    void failedWriteLeavesFileIntact_data();
+    void failedWriteLeavesFileIntact();
+    void unopenable_data();
+    void unopenable();
+    void binaryFileReads();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestListFile::parse_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ListFileData>("expected");
+
+    QTest::newRow("blank items skipped, items cleaned")
+        << QByteArray("\r\n  \r\na\r\n\tb\r\nc \r\n") << ListFileData{"a", {"b", "c"}, ""};
+    QTest::newRow("empty first line then items")
+        << QByteArray("\r\nx\r\ny\r\n") << ListFileData{"x", {"y"}, ""};
+    QTest::newRow("memo: leading empty lines lost, inner ones kept")
+        << QByteArray("a\r\nb\r\n\r\n/memo\r\n\r\n\r\nm1\r\n\r\nm2\r\n")
+        << ListFileData{"a", {"b"}, "m1\r\n\r\nm2"};
+    QTest::newRow("memo: trailing empty line kept")
+        << QByteArray("a\r\n/memo\r\nm1\r\n\r\n") << ListFileData{"a", {}, "m1\r\n"};
+    QTest::newRow("second marker dropped")
+        << QByteArray("a\r\n/memo\r\nm1\r\n/memo\r\nm2\r\n") << ListFileData{"a", {}, "m1\r\nm2"};
+    QTest::newRow("memo marker lines are not cleaned")
+        << QByteArray("a\r\n/memo\r\n\tm \r\n") << ListFileData{"a", {}, "\tm "};
+    QTest::newRow("only memo") << QByteArray("/memo\r\nm1\r\nm2\r\n")
+                               << ListFileData{"", {}, "m1\r\nm2"};
+    QTest::newRow("marker must match exactly")
+        << QByteArray("/Memo\r\n\t/memo\r\n") << ListFileData{"/Memo", {"/memo"}, ""};
+    QTest::newRow("empty file") << QByteArray() << ListFileData{};
+}
+
+void TestListFile::parse()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ListFileData, expected);
+
+    const QString path = m_dir.filePath("parse.txt");
+    QVERIFY(putBytes(path, bytes));
+    const ListFile::ReadResult read = ListFile::read(path);
+    QVERIFY(read.opened);
+    QVERIFY(read.complete);
+    QCOMPARE(read.data.active, expected.active);
+    QCOMPARE(read.data.pending, expected.pending);
+    QCOMPARE(read.data.memo, expected.memo);
+}
+
+void TestListFile::compose_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QStringList>("pending");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no memo") << "a" << QStringList{"b"} << ""
+                             << "a\r\nb\r\n\r\n";
+    QTest::newRow("memo with inner empty line") << "a" << QStringList{} << "m1\r\n\r\nm2"
+                                                << "a\r\n\r\n/memo\r\nm1\r\n\r\nm2\r\n";
+    QTest::newRow("nothing at all") << "" << QStringList{} << ""
+                                    << "\r\n\r\n";
+    QTest::newRow("empty active keeps its line") << "" << QStringList{"b"} << "m"
+                                                 << "\r\nb\r\n\r\n/memo\r\nm\r\n";
+    QTest::newRow("active cleaned, pending written as given")
+        << u"\t\u3000a "_qs << QStringList{" b "} << ""
+        << "a\r\n b \r\n\r\n";
+}
+
+void TestListFile::compose()
+{
+    QFETCH(QString, active);
+    QFETCH(QStringList, pending);
+    QFETCH(QString, memo);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ListFile::compose(active, pending, memo), expected);
+}
+
+void TestListFile::decodeLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("CR LF") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+    QTest::newRow("LF") << QByteArray("a\n\nb\n") << QStringList{"a", "", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\r\rb\r") << QStringList{"a", "", "b"};
+    QTest::newRow("mixed") << QByteArray("a\nb\rc\r\n\n\r\r\nd")
+                           << QStringList{"a", "b", "c", "", "", "", "d"};
+    QTest::newRow("last line without ending") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("only a line ending") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("nothing") << QByteArray() << QStringList{};
+
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF\xE3\x81\x82\r\n\xE3\x80\x9C")
+                                    << QStringList{u"\u3042"_qs, u"\u301C"_qs};
+    QTest::newRow("UTF-8 without BOM")
+        << QByteArray("x\xE3\x81\x82\n") << QStringList{u"x\u3042"_qs};
+    QTest::newRow("BOM before ASCII") << QByteArray("\xEF\xBB\xBF"
+                                                    "abc")
+                                      << QStringList{"abc"};
+    QTest::newRow("ASCII keeps backslash and tilde")
+        << QByteArray("C:\\x~") << QStringList{"C:\\x~"};
+    QTest::newRow("invalid UTF-8 is code page 932")
+        << QByteArray("\x82\xA0\x81\x60\xB1\x5C") << QStringList{u"\u3042\uFF5E\uFF71\\"_qs};
+    QTest::newRow("overlong UTF-8 is code page 932")
+        << QByteArray("\xC0\xAF") << QStringList{u"\uFF80\uFF6F"_qs};
+    QTest::newRow("broken bytes become replacement characters")
+        << QByteArray("a\x80"
+                      "b\xFF\x81")
+        << QStringList{u"a\uFFFDb\uFFFD\uFFFD"_qs};
+    QTest::newRow("a lead byte does not swallow the line end")
+        << QByteArray("\x81\r\nx") << QStringList{u"\uFFFD"_qs, "x"};
+    QTest::newRow("control codes as in ASCII")
+        << QByteArray("\x1A\x1C\x7F\x82\xA0") << QStringList{u"\u001A\u001C\u007F\u3042"_qs};
+}
+
+void TestListFile::decodeLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+
+    QCOMPARE(TextFileCodec::decodeLines(bytes), lines);
+}
+
+void TestListFile::encodeWritesCodePage932_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("wave dash") << u"\u301C"_qs << QByteArray("\x81\x60");
+    QTest::newRow("minus sign") << u"\u2212"_qs << QByteArray("\x81\x7C");
+    QTest::newRow("double vertical line") << u"\u2016"_qs << QByteArray("\x81\x61");
+    QTest::newRow("cent sign") << u"\u00A2"_qs << QByteArray("\x81\x91");
+    QTest::newRow("pound sign") << u"\u00A3"_qs << QByteArray("\x81\x92");
+    QTest::newRow("not sign") << u"\u00AC"_qs << QByteArray("\x81\xCA");
+    QTest::newRow("em dash") << u"\u2014"_qs << QByteArray("\x81\x5C");
+    QTest::newRow("fullwidth forms unchanged")
+        << u"\uFF5E\uFF0D\u2225\uFFE0\u2015"_qs
+        << QByteArray("\x81\x60\x81\x7C\x81\x61\x81\x91\x81\x5C");
+    QTest::newRow("control codes as in ASCII")
+        << u"\u001A\u001C\u007F"_qs << QByteArray("\x1A\x1C\x7F");
+}
+
+void TestListFile::encodeWritesCodePage932()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    const TextFileCodec::EncodeResult result = TextFileCodec::encode(text);
+    QVERIFY(result.ok);
+    QCOMPARE(result.bytes.toHex(' '), bytes.toHex(' '));
+}
+
+void TestListFile::encodeRefuses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("position");
+    QTest::addColumn<uint>("character");
+
+    QTest::newRow("emoji") << u"ab\U0001F600c"_qs << qsizetype(2) << 0x1F600u;
+    QTest::newRow("first of two") << u"\u301Ca\uD55Cb\U0001F600"_qs << qsizetype(2) << 0xD55Cu;
+    QTest::newRow("lone high surrogate at the end")
+        << (u"x"_qs + QChar(0xD83D)) << qsizetype(1) << 0xD83Du;
+    QTest::newRow("lone low surrogate")
+        << (u"x"_qs + QChar(0xDE00) + u"y"_qs) << qsizetype(1) << 0xDE00u;
+    // The search for the culprit cuts the text into pieces; this pair straddles a cut.
+    QTest::newRow("pair across a piece boundary")
+        << (QString(127, u'a') + u"\U0001F600"_qs) << qsizetype(127) << 0x1F600u;
+    QTest::newRow("far into a long text")
+        << (QString(300000, QChar(0x3042)) + u"\u00E9"_qs + QString(1000, u'a'))
+        << qsizetype(300000) << 0xE9u;
+}
+
+void TestListFile::encodeRefuses()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, position);
+    QFETCH(uint, character);
+
+    const TextFileCodec::EncodeResult result = TextFileCodec::encode(text);
+    QVERIFY(!result.ok);
+    QVERIFY(result.bytes.isEmpty());
+    QCOMPARE(result.badPosition, position);
+    QCOMPARE(uint(result.badCharacter), character);
+}
+
+// Sizes at which anything worse than linear would run past the test timeout.
+void TestListFile::largeInputs()
+{
+    QByteArray manyLines;
+    for (int i = 0; i < 100000; ++i)
+        manyLines += "\x82\xA0\r\n";
+    const QStringList lines = TextFileCodec::decodeLines(manyLines);
+    QCOMPARE(lines.size(), 100000);
+    QCOMPARE(lines.last(), u"\u3042"_qs);
+
+    const QByteArray oneLine(10 * 1024 * 1024, 'x');
+    const QStringList single = TextFileCodec::decodeLines(oneLine + "\x81");
+    QCOMPARE(single.size(), 1);
+    QCOMPARE(single.first().size(), oneLine.size() + 1);
+
+    const QStringList pending(100000, u"\u3042"_qs);
+    const QString text = ListFile::compose("a", pending, "m");
+    QCOMPARE(text.size(), 3 + 100000 * 3 + 2 + 5 + 2 + 1 + 2);
+    const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text + u"\U0001F600"_qs);
+    QCOMPARE(encoded.badPosition, text.size());
+}
+
+void TestListFile::roundTripThroughFile()
+{
+    const QString path = m_dir.filePath("roundtrip.txt");
+    const QString text =
+        ListFile::compose(u"C:\\tmp\u301C"_qs, {u"\uFF5E\u2460\u2461"_qs, u"\uFF71\uFF72"_qs},
+                          u"m\\1\r\n\r\n\u2212"_qs);
+    const TextFile::WriteResult written = TextFile::write(path, text);
+    QVERIFY2(written.ok, qPrintable(written.error));
+    QCOMPARE(fileBytes(path).toHex(' '), QByteArray("C:\\tmp\x81\x60\r\n"
+                                                    "\x81\x60\x87\x40\x87\x41\r\n"
+                                                    "\xB1\xB2\r\n"
+                                                    "\r\n/memo\r\n"
+                                                    "m\\1\r\n\r\n\x81\x7C\r\n")
+                                             .toHex(' '));
+
+    const ListFile::ReadResult read = ListFile::read(path);
+    QVERIFY(read.opened);
+    QVERIFY(read.complete);
+    QCOMPARE(read.data.active, u"C:\\tmp\uFF5E"_qs);
+    QCOMPARE(read.data.pending, (QStringList{u"\uFF5E\u2460\u2461"_qs, u"\uFF71\uFF72"_qs}));
+    QCOMPARE(read.data.memo, u"m\\1\r\n\r\n\uFF0D"_qs);
+}
+
+void TestListFile::refusedCharacterLeavesFileIntact()
+{
+    const QString path = m_dir.filePath("refused.txt");
+    const QByteArray old("old\r\n\x82\xA0\r\n\r\n");
+    QVERIFY(putBytes(path, old));
+
+    const TextFile::WriteResult result = TextFile::write(path, u"a\r\nb\U0001F600c\r\nd\r\n"_qs);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, u"「\U0001F600」(U+1F600)はShift_JISで保存できない文字です。\r\n"
+                           u"該当する行: b\U0001F600c"_qs);
+    QCOMPARE(fileBytes(path), old);
+}
+
+void TestListFile::failedWriteLeavesFileIntact_data()
+{
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only folder") << true;
+    QTest::newRow("folder in the way") << false;
+}
+
+void TestListFile::failedWriteLeavesFileIntact()
+{
+    QFETCH(bool, readOnlyFolder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path;
+    QByteArray old("keep\r\n");
+    if (readOnlyFolder) {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        path = dir.filePath("list.txt");
+        QVERIFY(putBytes(path, old));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        path = dir.filePath("folder.txt");
+        QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
+    }
+
+    const TextFile::WriteResult result = TextFile::write(path, "new\r\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(!result.ok);
+    QVERIFY2(
+        result.error.startsWith(u"ファイルに書き込めませんでした。\r\n"_qs + path + u"\r\n"_qs),
+        qPrintable(result.error));
+    if (readOnlyFolder)
+        QCOMPARE(fileBytes(path), old);
+    else
+        QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
+void TestListFile::unopenable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("folder") << "sub";
+    QTest::newRow("missing") << "missing.txt";
+}
+
+void TestListFile::unopenable()
+{
+    QFETCH(QString, name);
+    QDir(m_dir.path()).mkdir("sub");
+
+    const ListFile::ReadResult read = ListFile::read(m_dir.filePath(name));
+    QVERIFY(!read.opened);
+    QCOMPARE(read.data, ListFileData{});
+}
+
+void TestListFile::binaryFileReads()
+{
+    QRandomGenerator random(932);
+    QByteArray bytes(1 << 16, Qt::Uninitialized);
+    for (char &b : bytes)
+        b = char(random.bounded(256));
+    bytes[10] = '\0';
+    const QString path = m_dir.filePath("binary.bin");
+    QVERIFY(putBytes(path, bytes));
+
+    const TextFile::ReadResult read = TextFile::readLines(path);
+    QVERIFY(read.opened);
+    QVERIFY(read.complete);
+    QVERIFY(!read.lines.isEmpty());
+    QVERIFY(read.lines.first().contains(QChar(0)));
+}
+
+QTEST_GUILESS_MAIN(TestListFile)
+#include "tst_listfile.moc"
