@@ -16,7 +16,14 @@ Q_DECLARE_METATYPE(MessageRequest)
 
 namespace {
 
-enum class Trigger { Button, Return, ShiftReturn, CtrlReturn, AltKeypadEnter };
+enum class Trigger
+{
+    Button,
+    Return,
+    ShiftReturn,
+    CtrlReturn,
+    AltKeypadEnter
+};
 
 // A started window with the given schedule, shown and active so that focus can be checked.
 struct EditWindow : GuiFixture
@@ -77,8 +84,9 @@ struct EditWindow : GuiFixture
     void doubleClickRow(int row)
     {
         QListView *list = w->list1();
-        const QPoint at = row < 0 ? QPoint(10, list->viewport()->height() - 5)
-                                  : list->visualRect(w->schedule().pending()->index(row, 0)).center();
+        const QPoint at = row < 0
+                              ? QPoint(10, list->viewport()->height() - 5)
+                              : list->visualRect(w->schedule().pending()->index(row, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
@@ -144,29 +152,37 @@ void TestEditingCommands::add_data()
 
     const int button = int(Trigger::Button);
     QTest::newRow("nothing typed") << "a" << QStringList{} << "" << button << "a" << QStringList{}
-                                   << "追加する予定のタイトルを入力して下さい。" << "";
+                                   << "追加する予定のタイトルを入力して下さい。"
+                                   << "";
     QTest::newRow("only spaces and tabs stay in the box")
         << "a" << QStringList{} << " \t " << button << "a" << QStringList{}
-        << "スペースしか入力されていません。" << " \t ";
+        << "スペースしか入力されていません。"
+        << " \t ";
     QTest::newRow("ideographic spaces count as spaces")
         << "a" << QStringList{} << QStringLiteral("\u3000 ") << int(Trigger::Return) << "a"
         << QStringList{} << "スペースしか入力されていません。" << QStringLiteral("\u3000 ");
     QTest::newRow("empty schedule: becomes the active item")
-        << "" << QStringList{} << " n\tew " << button << "new" << QStringList{} << "" << "";
+        << "" << QStringList{} << " n\tew " << button << "new" << QStringList{} << ""
+        << "";
     QTest::newRow("appended after the pending items")
         << "a" << QStringList{"x"} << " new " << button << "a" << QStringList{"x", "new"} << ""
         << "";
     QTest::newRow("blank active box is kept; item goes to the pending items")
-        << "  " << QStringList{} << "new" << button << "  " << QStringList{"new"} << "" << "";
+        << "  " << QStringList{} << "new" << button << "  " << QStringList{"new"} << ""
+        << "";
     QTest::newRow("Enter") << "a" << QStringList{} << "new" << int(Trigger::Return) << "a"
-                           << QStringList{"new"} << "" << "";
+                           << QStringList{"new"} << ""
+                           << "";
     QTest::newRow("Shift+Enter") << "a" << QStringList{} << "new" << int(Trigger::ShiftReturn)
-                                 << "a" << QStringList{"new"} << "" << "";
-    QTest::newRow("Ctrl+Enter") << "a" << QStringList{} << "new" << int(Trigger::CtrlReturn)
-                                << "a" << QStringList{"new"} << "" << "";
-    QTest::newRow("Alt+keypad Enter") << "a" << QStringList{} << "new"
-                                      << int(Trigger::AltKeypadEnter) << "a"
-                                      << QStringList{"new"} << "" << "";
+                                 << "a" << QStringList{"new"} << ""
+                                 << "";
+    QTest::newRow("Ctrl+Enter") << "a" << QStringList{} << "new" << int(Trigger::CtrlReturn) << "a"
+                                << QStringList{"new"} << ""
+                                << "";
+    QTest::newRow("Alt+keypad Enter")
+        << "a" << QStringList{} << "new" << int(Trigger::AltKeypadEnter) << "a"
+        << QStringList{"new"} << ""
+        << "";
 }
 
 void TestEditingCommands::add()
@@ -228,12 +244,11 @@ void TestEditingCommands::insertAndChange_data()
     for (int number : {2, 1}) {
         const char *name = number == 2 ? "insert" : "change";
         auto row = [name](const char *what) -> QTestData & {
-            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(
-                QLatin1String(name), QString::fromUtf8(what))));
+            return QTest::newRow(qPrintable(
+                QStringLiteral("%1: %2").arg(QLatin1String(name), QString::fromUtf8(what))));
         };
         row("no pending items, although an active item exists")
-            << number << QStringList{} << -1 << "n" << QStringList{} << empty << text1 << "n"
-            << -1;
+            << number << QStringList{} << -1 << "n" << QStringList{} << empty << text1 << "n" << -1;
         row("no pending items comes before nothing typed")
             << number << QStringList{} << -1 << "" << QStringList{} << empty << text1 << "" << -1;
         row("nothing typed comes before no selection")
@@ -299,18 +314,20 @@ void TestEditingCommands::listKeys_data()
 
     QTest::newRow("Delete removes the row and leaves nothing selected")
         << 1 << int(Qt::Key_Delete) << none << "a" << QStringList{"x", "z"} << -1 << list1
-        << "typed" << "";
+        << "typed"
+        << "";
     QTest::newRow("Delete with modifiers too")
         << 2 << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::AltModifier)
-        << "a" << QStringList{"x", "y"} << -1 << list1 << "typed" << "";
+        << "a" << QStringList{"x", "y"} << -1 << list1 << "typed"
+        << "";
     QTest::newRow("Ctrl+Up") << 2 << int(Qt::Key_Up) << ctrl << "a" << QStringList{"x", "z", "y"}
                              << 1 << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Up on the first row") << 0 << int(Qt::Key_Up) << ctrl << "a" << xyz << 0
-                                              << list1 << "typed" << before;
+    QTest::newRow("Ctrl+Up on the first row")
+        << 0 << int(Qt::Key_Up) << ctrl << "a" << xyz << 0 << list1 << "typed" << before;
     QTest::newRow("Ctrl+Down") << 0 << int(Qt::Key_Down) << ctrl << "a"
                                << QStringList{"y", "x", "z"} << 1 << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Down on the last row") << 2 << int(Qt::Key_Down) << ctrl << "a" << xyz << 2
-                                               << list1 << "typed" << before;
+    QTest::newRow("Ctrl+Down on the last row")
+        << 2 << int(Qt::Key_Down) << ctrl << "a" << xyz << 2 << list1 << "typed" << before;
     QTest::newRow("Ctrl+Shift+Up is the list's own")
         << 2 << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
         << "a" << xyz << -2 << list1 << "typed" << before;
@@ -318,15 +335,20 @@ void TestEditingCommands::listKeys_data()
         << 0 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
         << "a" << xyz << -2 << list1 << "typed" << before;
     QTest::newRow("Ctrl+Enter quotes the row into Text1")
-        << 1 << int(Qt::Key_Return) << ctrl << "a" << xyz << 1 << text1 << "y" << "";
+        << 1 << int(Qt::Key_Return) << ctrl << "a" << xyz << 1 << text1 << "y"
+        << "";
     QTest::newRow("Ctrl+keypad Enter quotes too")
-        << 2 << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier)
-        << "a" << xyz << 2 << text1 << "z" << "";
+        << 2 << int(Qt::Key_Enter)
+        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier) << "a" << xyz << 2
+        << text1 << "z"
+        << "";
     QTest::newRow("Enter promotes") << 2 << int(Qt::Key_Return) << none << "z"
-                                    << QStringList{"a", "x", "y"} << -1 << list1 << "typed" << "";
+                                    << QStringList{"a", "x", "y"} << -1 << list1 << "typed"
+                                    << "";
     QTest::newRow("keypad Enter promotes")
         << 0 << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "x"
-        << QStringList{"a", "y", "z"} << -1 << list1 << "typed" << "";
+        << QStringList{"a", "y", "z"} << -1 << list1 << "typed"
+        << "";
     QTest::newRow("Shift+Enter is the list's own")
         << 1 << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "a" << xyz << 1
         << list1 << "typed" << before;
@@ -334,12 +356,12 @@ void TestEditingCommands::listKeys_data()
         << 1 << int(Qt::Key_Return)
         << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << "a" << xyz << 1
         << list1 << "typed" << before;
-    QTest::newRow("no selection: Delete") << -1 << int(Qt::Key_Delete) << none << "a" << xyz << -2
-                                          << list1 << "typed" << before;
-    QTest::newRow("no selection: Enter") << -1 << int(Qt::Key_Return) << none << "a" << xyz << -2
-                                         << list1 << "typed" << before;
-    QTest::newRow("no selection: Ctrl+Enter") << -1 << int(Qt::Key_Return) << ctrl << "a" << xyz
-                                              << -2 << list1 << "typed" << before;
+    QTest::newRow("no selection: Delete")
+        << -1 << int(Qt::Key_Delete) << none << "a" << xyz << -2 << list1 << "typed" << before;
+    QTest::newRow("no selection: Enter")
+        << -1 << int(Qt::Key_Return) << none << "a" << xyz << -2 << list1 << "typed" << before;
+    QTest::newRow("no selection: Ctrl+Enter")
+        << -1 << int(Qt::Key_Return) << ctrl << "a" << xyz << -2 << list1 << "typed" << before;
 }
 
 void TestEditingCommands::listKeys()
@@ -538,12 +560,13 @@ void TestEditingCommands::clearAll_data()
     const QString memoCleared = QStringLiteral("メモを空にしました。");
     const QStringList xy{"x", "y"};
 
-    QTest::newRow("empty schedule: nothing asked")
-        << QByteArray("alhigh") << "" << QStringList{} << "m" << Answers{} << Questions{} << true
-        << "m" << "リストは空です。";
+    QTest::newRow("empty schedule: nothing asked") << QByteArray("alhigh") << "" << QStringList{}
+                                                   << "m" << Answers{} << Questions{} << true << "m"
+                                                   << "リストは空です。";
     QTest::newRow("only blanks in the active box: emptied without asking")
-        << QByteArray("alhigh") << " \t" << QStringList{} << "m" << Answers{} << Questions{}
-        << true << "m" << "";
+        << QByteArray("alhigh") << " \t" << QStringList{} << "m" << Answers{} << Questions{} << true
+        << "m"
+        << "";
 
     QTest::newRow("high: both questions answered yes")
         << QByteArray("alhigh") << "a" << xy << "m" << Answers{yes, yes}
@@ -552,15 +575,17 @@ void TestEditingCommands::clearAll_data()
         << QByteArray("alhigh") << "a" << xy << "m" << Answers{yes, no}
         << Questions{clearQuestion(), memoQuestion()} << true << "m" << cleared;
     QTest::newRow("high: no memo, no memo question")
-        << QByteArray("alhigh") << "a" << xy << "" << Answers{yes} << Questions{clearQuestion()} << true
-        << "" << cleared;
+        << QByteArray("alhigh") << "a" << xy << "" << Answers{yes} << Questions{clearQuestion()}
+        << true << "" << cleared;
     QTest::newRow("middle: memo emptied without asking")
         << QByteArray("almiddle") << "a" << xy << "m" << Answers{yes} << Questions{clearQuestion()}
         << true << "" << memoCleared;
     QTest::newRow("middle: declined") << QByteArray("almiddle") << "a" << xy << "m" << Answers{no}
-                                      << Questions{clearQuestion()} << false << "m" << "";
+                                      << Questions{clearQuestion()} << false << "m"
+                                      << "";
     QTest::newRow("high: declined") << QByteArray("alhigh") << "a" << xy << "m" << Answers{no}
-                                    << Questions{clearQuestion()} << false << "m" << "";
+                                    << Questions{clearQuestion()} << false << "m"
+                                    << "";
     QTest::newRow("low: nothing asked") << QByteArray("allow") << "a" << xy << "m" << Answers{}
                                         << Questions{} << true << "" << memoCleared;
 }
