@@ -11,6 +11,8 @@
 #include "StartupSequence.h"
 #include "Twips.h"
 #include "ButtonLayout.h"
+#include "EditingCommands.h"
+#include "ProgressCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -252,7 +254,13 @@ void Form1::refreshMenuState()
 
 void Form1::setAlwaysOnTop(QWidget *window, bool on)
 {
-    window->winId(); // the native window must exist before its flags can change
+    // Before the native window exists the flag simply goes with it when it is made. Forcing it
+    // into existence early instead (winId) leaves the list views of a window that is shown later
+    // unpainted on X11 after rows are inserted.
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        return;
+    }
     if (QWindow *handle = window->windowHandle())
         handle->setFlag(Qt::WindowStaysOnTopHint, on);
 }
@@ -302,6 +310,8 @@ void Form1::installCommands()
         action(QStringLiteral("rejikesi"))->setChecked(true);
         close();
     });
+    new EditingCommands(*this);
+    new ProgressCommands(*this);
     SaveCommands::install(*this);
     OpenCommands::install(*this);
     ListLoaderCommand::install(*this);

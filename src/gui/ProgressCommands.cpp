@@ -1,0 +1,84 @@
+#include "ProgressCommands.h"
+
+#include "Form1.h"
+#include "ItemInputBox.h"
+#include "ListFileDeletion.h"
+
+ProgressCommands::ProgressCommands(Form1 &window) : QObject(&window), m_window(window)
+{
+    window.bindCommand(QStringLiteral("kanryou"), [this] { complete(); });
+    window.bindCommand(QStringLiteral("atomawashi"), [this] { postpone(); });
+    window.bindCommand(QStringLiteral("horyuu"), [this] { hold(); });
+}
+
+void ProgressCommands::complete()
+{
+    ScheduleList &schedule = m_window.schedule();
+    if (schedule.isExactlyEmpty()) {
+        reportEmptyList();
+        return;
+    }
+    const bool wasLastItem = schedule.pendingCount() == 0;
+    // Whatever the active box holds, blanks included, is done with.
+    schedule.complete();
+    if (!wasLastItem) {
+        m_window.setStatus(QString());
+        return;
+    }
+    m_window.setStatus(QStringLiteral("リストが空になりました。"));
+    if (!schedule.identity().isNewList())
+        offerDeletion();
+}
+
+void ProgressCommands::offerDeletion()
+{
+    ScheduleList &schedule = m_window.schedule();
+    const QString question = QStringLiteral("リストが空になりました。\r\n%1をディスクから消去しま"
+                                            "すか？\r\n消去したリストは元に戻せません。")
+                                 .arg(schedule.currentListPath());
+    if (!m_window.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
+                                     MessageButton::Yes))
+        return;
+    // A file that is already gone or cannot be deleted is reported, but the user has said the
+    // list is finished with, so it stops naming that file either way.
+    ListFileDeletion::deleteCurrentList(m_window);
+    schedule.setIdentity(ListIdentity::newList());
+    schedule.setMemo(QString());
+    m_window.text1()->clear();
+}
+
+void ProgressCommands::postpone()
+{
+    moveOn(&ScheduleList::postpone);
+}
+
+void ProgressCommands::hold()
+{
+    moveOn(&ScheduleList::hold);
+}
+
+void ProgressCommands::moveOn(void (ScheduleList::*step)())
+{
+    ScheduleList &schedule = m_window.schedule();
+    if (schedule.pendingCount() > 0) {
+        // Without an active item both steps just bring the next item up; a blank box is dropped.
+        (schedule.*step)();
+        m_window.setStatus(QString());
+    } else if (schedule.hasActiveItem()) {
+        m_window.setStatus(QStringLiteral("これ以外の予定がありません。"));
+    } else if (schedule.active().isEmpty()) {
+        reportEmptyList();
+    } else {
+        schedule.setActive(QString());
+        m_window.setStatus(QString());
+    }
+}
+
+void ProgressCommands::reportEmptyList()
+{
+    const QString text = QStringLiteral("リストは空です。");
+    if (m_window.assistLevel() == AssistLevel::High)
+        m_window.dialogs().inform(QStringLiteral("エラー"), text, MessageIcon::Exclamation);
+    else
+        m_window.setStatus(text);
+}
