@@ -1,18 +1,18 @@
 #include "Form1.h"
 
+#include "ButtonLayout.h"
+#include "EditingCommands.h"
 #include "ItemInputBox.h"
 #include "ListLoaderCommand.h"
 #include "MainMenu.h"
 #include "MemoWindow.h"
 #include "MenuState.h"
 #include "OpenCommands.h"
+#include "ProgressCommands.h"
 #include "SaveCommands.h"
 #include "ShutdownSequence.h"
 #include "StartupSequence.h"
 #include "Twips.h"
-#include "ButtonLayout.h"
-#include "EditingCommands.h"
-#include "ProgressCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -352,7 +352,7 @@ private slots:
         QTest::keyClick(fx.window->list1(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), fx.window->text1());
         QCOMPARE(fx.window->text1()->selectedText(), QStringLiteral("予定"));
-        QTest::mouseClick(fx.window->button(1), Qt::LeftButton);
+        fx.window->list1()->setFocus(Qt::OtherFocusReason);
         QTest::mouseClick(fx.window->text1(), Qt::LeftButton);
         QCOMPARE(fx.window->text1()->selectedText(), QStringLiteral("予定"));
         // Enter with any modifier neither adds a character nor leaves the box.
