@@ -4,10 +4,20 @@
 #include "FakeUserDialogs.h"
 #include "Form1.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+
+// Checks one assist level entry (alhigh, almiddle, allow) and clears the other two, as choosing
+// it in the menu would.
+inline void setAssistLevel(Form1 &window, const QString &entry)
+{
+    for (const QString &name :
+         {QStringLiteral("alhigh"), QStringLiteral("almiddle"), QStringLiteral("allow")})
+        window.action(name)->setChecked(name == entry);
+}
 
 // A main window in a temporary program folder with its own settings file, a settable clock and
 // scripted dialogs.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form1.h"
+#include "GuiFixture.h"
 #include "TextFileCodec.h"
 
 #include <QAction>
@@ -10,13 +10,7 @@
 // Small steps the list command tests share.
 namespace ListTestHelpers {
 
-// Checks one assist level entry and clears the other two, as choosing it in the menu would.
-inline void setAssistLevel(Form1 &window, const QString &entry)
-{
-    for (const QString &name :
-         {QStringLiteral("alhigh"), QStringLiteral("almiddle"), QStringLiteral("allow")})
-        window.action(name)->setChecked(name == entry);
-}
+using ::setAssistLevel;
 
 inline void fillSchedule(Form1 &window, const QString &active, const QStringList &pending,
                          const QString &memo = {})

@@ -92,8 +92,7 @@ struct EditWindow : GuiFixture
     }
     void setLevel(const char *name)
     {
-        for (const char *level : {"alhigh", "almiddle", "allow"})
-            w->action(QString::fromLatin1(level))->setChecked(qstrcmp(level, name) == 0);
+        setAssistLevel(*w, QString::fromLatin1(name));
     }
 };
 

@@ -24,9 +24,9 @@ namespace {
 
 void setAssistLevel(Form1 &window, AssistLevel level)
 {
-    window.action("alhigh")->setChecked(level == AssistLevel::High);
-    window.action("almiddle")->setChecked(level == AssistLevel::Middle);
-    window.action("allow")->setChecked(level == AssistLevel::Low);
+    setAssistLevel(window, level == AssistLevel::High     ? QStringLiteral("alhigh")
+                           : level == AssistLevel::Middle ? QStringLiteral("almiddle")
+                                                          : QStringLiteral("allow"));
 }
 
 template <typename T> T *child(QWidget &parent, const char *name)

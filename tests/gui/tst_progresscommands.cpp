@@ -16,8 +16,7 @@ namespace {
 
 void setLevel(Form1 &window, const QByteArray &name)
 {
-    for (const char *level : {"alhigh", "almiddle", "allow"})
-        window.action(QString::fromLatin1(level))->setChecked(name == level);
+    setAssistLevel(window, QString::fromLatin1(name));
 }
 
 MessageRequest emptyListBox()

@@ -25,12 +25,6 @@ QString storedValue(const GuiFixture &fx, const QString &key)
 {
     return QSettings(fx.settingsPath(), QSettings::IniFormat).value(key).toString();
 }
-
-void setAssistLevel(Form1 &window, const QString &level)
-{
-    for (const char *name : {"alhigh", "almiddle", "allow"})
-        window.action(QString::fromLatin1(name))->setChecked(level == QLatin1String(name));
-}
 } // namespace
 
 class TestStartup : public QObject
