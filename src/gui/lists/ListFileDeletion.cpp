@@ -1,6 +1,5 @@
 #include "ListFileDeletion.h"
 
-#include "FailureReport.h"
 #include "FileSystem.h"
 #include "Form1.h"
 
@@ -8,28 +7,27 @@
 
 namespace ListFileDeletion {
 
-Outcome deleteCurrentList(Form1 &window, QString *reason)
+namespace {
+const QString failed = QStringLiteral("リストの消去に失敗しました。");
+}
+
+Result deleteCurrentList(Form1 &window)
 {
     const QString path = window.programFolder().resolve(window.schedule().currentListPath());
-    const QString failed = QStringLiteral("リストの消去に失敗しました。");
     if (!FileSystem::fileExists(path)) {
-        window.setStatus(failed);
-        if (window.assistLevel() != AssistLevel::Low)
-            window.dialogs().inform(
-                QStringLiteral("エラー"),
-                QStringLiteral("リストの消去に失敗しました。\r\n指定されたリストが存在しません。"),
-                MessageIcon::Critical);
-        return Outcome::Missing;
+        window.feedback().report(
+            {failed, QStringLiteral("エラー"),
+             QStringLiteral("リストの消去に失敗しました。\r\n指定されたリストが存在しません。"),
+             MessageIcon::Critical, Feedback::BoxFrom::Middle});
+        return {Result::Outcome::Missing, QString()};
     }
     QFile file(path);
     if (!file.remove()) {
         window.setStatus(failed);
-        if (reason)
-            *reason = file.errorString();
-        return Outcome::Failed;
+        return {Result::Outcome::Failed, file.errorString()};
     }
     window.setStatus(QStringLiteral("ディスクから消去しました。"));
-    return Outcome::Deleted;
+    return {Result::Outcome::Deleted, QString()};
 }
 
 void offerDeletion(Form1 &window, const QString &question)
@@ -37,9 +35,9 @@ void offerDeletion(Form1 &window, const QString &question)
     if (!window.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
                                    MessageButton::Yes))
         return;
-    QString reason;
-    if (deleteCurrentList(window, &reason) == Outcome::Failed)
-        FailureReport::show(window, QStringLiteral("リストの消去に失敗しました。"), reason);
+    const Result result = deleteCurrentList(window);
+    if (result.outcome == Result::Outcome::Failed)
+        window.feedback().fileFailure(failed, result.reason);
 }
 
 } // namespace ListFileDeletion

@@ -2,12 +2,12 @@
 
 #include "ListLoading.h"
 
+#include "DateNamedList.h"
 #include "DiscardQuestion.h"
 #include "FileSystem.h"
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "ListFile.h"
-#include "ListNames.h"
 #include "MonthListing.h"
 
 #include <QCheckBox>
@@ -181,23 +181,9 @@ void ListLoaderDialog::weekLinesToggled(bool on)
     m_sundayWeeks->setEnabled(on);
 }
 
-QString ListLoaderDialog::dashPath(int day) const
+DateNamedList ListLoaderDialog::listOf(int day) const
 {
-    return m_window.programFolder().resolve(
-        ListNames::dashForm(QDate(m_listingYear, m_listingMonth, day)));
-}
-
-QString ListLoaderDialog::kanjiPath(int day) const
-{
-    return m_window.programFolder().resolve(
-        ListNames::kanjiForm(QDate(m_listingYear, m_listingMonth, day)));
-}
-
-bool ListLoaderDialog::hasList(const QDate &date) const
-{
-    const ProgramFolder &folder = m_window.programFolder();
-    return FileSystem::fileExists(folder.resolve(ListNames::dashForm(date))) ||
-           FileSystem::fileExists(folder.resolve(ListNames::kanjiForm(date)));
+    return DateNamedList::find(m_window.programFolder(), QDate(m_listingYear, m_listingMonth, day));
 }
 
 void ListLoaderDialog::buildListing()
@@ -220,7 +206,10 @@ void ListLoaderDialog::fillListing()
                                                    : MonthListing::WeekStart::Monday;
     const MonthListing listing = MonthListing::build(
         m_listingYear, m_listingMonth, m_window.clock().now().date(),
-        [this](const QDate &date) { return hasList(date); }, options);
+        [this](const QDate &date) {
+            return DateNamedList::find(m_window.programFolder(), date).anyExists();
+        },
+        options);
     m_list->addItems(listing.lines());
     m_count->setText(listing.countLabel());
     m_frame->setTitle(m_years->currentText() + m_months->currentText());
@@ -254,20 +243,19 @@ void ListLoaderDialog::deleteSelected()
         return;
 
     UserDialogs &dialogs = m_window.dialogs();
-    const QString dash = dashPath(day);
-    const QString kanji = kanjiPath(day);
+    const DateNamedList list = listOf(day);
+    const QString &dash = list.dashPath;
+    const QString &kanji = list.kanjiPath;
     const auto reportMissing = [&dialogs] {
         dialogs.inform(errorTitle, QStringLiteral("リストデータが存在しません。"),
                        MessageIcon::Critical);
     };
-    const bool dashExists = FileSystem::fileExists(dash);
-    const bool kanjiExists = FileSystem::fileExists(kanji);
-    if (!dashExists && !kanjiExists) {
+    if (!list.anyExists()) {
         reportMissing();
         return;
     }
-    const QString names = dashExists && kanjiExists ? dash + QStringLiteral("\r\nと\r\n") + kanji
-                                                    : (dashExists ? dash : kanji);
+    const QString names =
+        list.bothExist() ? dash + QStringLiteral("\r\nと\r\n") + kanji : list.path();
     if (m_window.assistLevel() != AssistLevel::Low &&
         !dialogs.askYesNo(QStringLiteral("リストデータの消去"),
                           names + QStringLiteral("\r\nをディスクから消去しますか？"
@@ -310,21 +298,18 @@ void ListLoaderDialog::openSelected()
                            "保存されていない予定は元に戻せません。")))
         return;
 
-    const QString dash = dashPath(day);
-    const QString kanji = kanjiPath(day);
-    const bool dashExists = FileSystem::fileExists(dash);
-    const bool kanjiExists = FileSystem::fileExists(kanji);
-    if (dashExists && kanjiExists) {
+    const DateNamedList list = listOf(day);
+    if (list.bothExist()) {
         dialogs.inform(errorTitle, QStringLiteral("%1日のリストが複数存在しています。").arg(day),
                        MessageIcon::Exclamation);
         return;
     }
-    if (!dashExists && !kanjiExists) {
+    if (!list.anyExists()) {
         dialogs.inform(errorTitle, QStringLiteral("テキストデータが存在しません。"),
                        MessageIcon::Critical);
         return;
     }
-    const QString path = dashExists ? dash : kanji;
+    const QString path = list.path();
 
     if (!ListLoading::load(m_window, path, ListIdentity::dateNamed(path, day)))
         return;

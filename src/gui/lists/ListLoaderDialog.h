@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DateNamedList.h"
+
 #include <QDialog>
 
 class Form1;
@@ -41,9 +43,8 @@ private:
     void weekLinesToggled(bool on);
     // Checks the selection; the day it names, or 0 after the error box has been shown.
     int selectedDay(const QString &noSelectionText);
-    QString dashPath(int day) const;
-    QString kanjiPath(int day) const;
-    bool hasList(const QDate &date) const;
+    // The listing month's list of that day.
+    DateNamedList listOf(int day) const;
 
     Form1 &m_window;
     int m_listingYear = 0;

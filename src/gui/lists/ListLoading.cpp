@@ -1,6 +1,5 @@
 #include "ListLoading.h"
 
-#include "FailureReport.h"
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "ListFile.h"
@@ -11,8 +10,7 @@ bool load(Form1 &window, const QString &path, const ListIdentity &identity)
 {
     const ListFile::ReadResult read = ListFile::read(window.programFolder().resolve(path));
     if (!read.opened || !read.complete) {
-        const QString failed = QStringLiteral("リストを開けませんでした。");
-        FailureReport::show(window, failed, path);
+        window.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
         return false;
     }
     ScheduleList &schedule = window.schedule();

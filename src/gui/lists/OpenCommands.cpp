@@ -5,16 +5,20 @@
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "ListFileDeletion.h"
+#include "ListLoaderDialog.h"
 #include "ListLoading.h"
+#include "MemoWindow.h"
+#include "MenuName.h"
+#include "ModalDialogScope.h"
 
-void OpenCommands::install(Form1 &window)
+OpenCommands::OpenCommands(Form1 &window) : QObject(&window), m_window(window)
 {
-    Form1 *w = &window;
-    window.bindCommand(QStringLiteral("hiraku"), [w] { OpenCommands(*w).hiraku(); });
-    window.bindCommand(QStringLiteral("sinki"), [w] { OpenCommands(*w).sinki(); });
+    window.bindCommand(MenuName::hiraku, [this] { openListFile(); });
+    window.bindCommand(MenuName::sinki, [this] { startNewList(); });
+    window.bindCommand(MenuName::listloader, [this] { showListLoader(); });
 }
 
-void OpenCommands::hiraku()
+void OpenCommands::openListFile()
 {
     m_window.setStatus(QString());
     if (!DiscardQuestion::confirm(
@@ -28,16 +32,15 @@ void OpenCommands::hiraku()
     if (path.isEmpty())
         return;
     if (!FileSystem::hasTxtExtension(path)) {
-        const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
-        m_window.setStatus(onlyTxt);
-        if (m_window.assistLevel() == AssistLevel::High)
-            m_window.dialogs().inform(QStringLiteral("エラー"), onlyTxt);
+        m_window.feedback().report({QStringLiteral("リストはtxt形式のテキストファイルに限ります。"),
+                                    QStringLiteral("エラー"), QString(), MessageIcon::Information,
+                                    Feedback::BoxFrom::High});
         return;
     }
     ListLoading::load(m_window, path, ListIdentity::chosenPath(path));
 }
 
-void OpenCommands::sinki()
+void OpenCommands::startNewList()
 {
     m_window.setStatus(QString());
     ScheduleList &schedule = m_window.schedule();
@@ -57,4 +60,16 @@ void OpenCommands::sinki()
                           "%1をディスクから消去しますか？\r\n消去したリストは元に戻せません。")
                           .arg(schedule.currentListPath()));
     schedule.setIdentity(ListIdentity::newList());
+}
+
+void OpenCommands::showListLoader()
+{
+    ListLoaderDialog dialog(m_window);
+    Form1::centerOnScreen(&dialog);
+    m_window.memoWindow()->hide();
+    const ModalDialogScope scope(m_window,
+                                 {.pauseTimer = true,
+                                  .openedStatus = QStringLiteral("リストローダを開きました。"),
+                                  .clearStatusOnClose = true});
+    dialog.exec();
 }

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QObject>
+
 class Form1;
 
-// 開く and 新規作成: both replace the whole schedule, after the discard question.
-class OpenCommands
+// The commands that replace the whole schedule: 開く and 新規作成, both after the discard
+// question, and the list loader, from which a day's list is opened.
+class OpenCommands : public QObject
 {
+    Q_OBJECT
 public:
-    explicit OpenCommands(Form1 &window) : m_window(window) {}
+    explicit OpenCommands(Form1 &window);
 
-    static void install(Form1 &window);
-
-    void hiraku();
-    void sinki();
+    // 開く
+    void openListFile();
+    // 新規作成
+    void startNewList();
+    // リストローダ: the loader is shown with the alarm check paused.
+    void showListLoader();
 
 private:
     Form1 &m_window;

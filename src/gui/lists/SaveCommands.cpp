@@ -3,14 +3,14 @@
 #include "AppText.h"
 #include "AppendMerge.h"
 #include "CleanItemText.h"
-#include "FailureReport.h"
+#include "DateNamedList.h"
 #include "FileSystem.h"
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "ListFile.h"
 #include "ListFileDeletion.h"
-#include "ListNames.h"
 #include "MemoWindow.h"
+#include "MenuName.h"
 #include "TextFile.h"
 
 #include <QScopeGuard>
@@ -21,15 +21,13 @@ const QString saved = QStringLiteral("リストを保存しました。");
 const QString appendFailed = QStringLiteral("リストの追加保存に失敗しました。");
 } // namespace
 
-void SaveCommands::install(Form1 &window)
+SaveCommands::SaveCommands(Form1 &window) : QObject(&window), m_window(window)
 {
-    Form1 *w = &window;
-    window.bindCommand(QStringLiteral("hozon"), [w] { SaveCommands(*w).hozon(); });
-    window.bindCommand(QStringLiteral("uwagakih"), [w] { SaveCommands(*w).uwagakih(); });
-    window.bindCommand(QStringLiteral("shozon"), [w] { SaveCommands(*w).shozon(); });
-    window.bindCommand(QStringLiteral("hozonas"), [w] { SaveCommands(*w).hozonas(); });
-    window.bindCommand(QStringLiteral("tsuikah"), [w] { SaveCommands(*w).tsuikah(); });
-    window.bindCommand(QStringLiteral("hensyufile"), [w] { SaveCommands(*w).hensyufile(); });
+    window.bindCommand(MenuName::hozon, [this] { saveUnderChosenName(); });
+    window.bindCommand(MenuName::uwagakih, [this] { overwriteCurrentList(); });
+    window.bindCommand(MenuName::shozon, [this] { saveAsYotei(); });
+    window.bindCommand(MenuName::hozonas, [this] { saveAsTomorrowsList(); });
+    window.bindCommand(MenuName::tsuikah, [this] { appendToList(); });
 }
 
 bool SaveCommands::startSaving()
@@ -52,20 +50,20 @@ bool SaveCommands::write(const QString &path, const QString &text, const QString
 {
     const TextFile::WriteResult result = TextFile::write(path, text);
     if (!result.ok)
-        FailureReport::show(m_window, failure, result.error);
+        m_window.feedback().fileFailure(failure, result.error);
     return result.ok;
 }
 
-void SaveCommands::hozon()
+void SaveCommands::saveUnderChosenName()
 {
     if (!startSaving())
         return;
     // Composed before any dialog opens: an alarm tick while a box is open must not change what
     // is written.
-    saveUnderChosenName(composeList());
+    writeUnderChosenName(composeList());
 }
 
-void SaveCommands::saveUnderChosenName(const QString &text)
+void SaveCommands::writeUnderChosenName(const QString &text)
 {
     ListFileDialog &dialog = m_window.listFileDialog();
     for (;;) {
@@ -93,34 +91,32 @@ void SaveCommands::saveUnderChosenName(const QString &text)
     }
 }
 
-void SaveCommands::uwagakih()
+void SaveCommands::overwriteCurrentList()
 {
     if (!startSaving())
         return;
     const QString text = composeList();
     ScheduleList &schedule = m_window.schedule();
     if (schedule.listTitle() == AppText::newList()) {
-        saveUnderChosenName(text);
+        writeUnderChosenName(text);
         return;
     }
     const QString path = m_window.programFolder().resolve(schedule.currentListPath());
     const QString failed = QStringLiteral("リストの上書き保存に失敗しました。");
     if (!FileSystem::fileExists(path)) {
-        m_window.setStatus(failed);
-        if (m_window.assistLevel() != AssistLevel::Low)
-            m_window.dialogs().inform(
-                QStringLiteral("エラー"),
-                QStringLiteral(
-                    "リストの上書き保存に失敗しました。\r\n"
-                    "リストが消去されているか、他のディレクトリへ移動している可能性があります。"),
-                MessageIcon::Critical);
+        m_window.feedback().report(
+            {failed, QStringLiteral("エラー"),
+             QStringLiteral(
+                 "リストの上書き保存に失敗しました。\r\n"
+                 "リストが消去されているか、他のディレクトリへ移動している可能性があります。"),
+             MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return;
     }
     if (write(path, text, failed))
         m_window.setStatus(QStringLiteral("リストを上書き保存しました。"));
 }
 
-void SaveCommands::shozon()
+void SaveCommands::saveAsYotei()
 {
     if (!startSaving())
         return;
@@ -131,30 +127,23 @@ void SaveCommands::shozon()
     m_window.setStatus(saved);
 }
 
-void SaveCommands::hozonas()
+void SaveCommands::saveAsTomorrowsList()
 {
     if (!startSaving())
         return;
     const QString text = composeList();
     const QDate tomorrow = m_window.clock().now().date().addDays(1);
-    const ProgramFolder &folder = m_window.programFolder();
-    const QString kanji = folder.resolve(ListNames::kanjiForm(tomorrow));
-    const QString dash = folder.resolve(ListNames::dashForm(tomorrow));
-    const bool kanjiExists = FileSystem::fileExists(kanji);
-    const bool dashExists = FileSystem::fileExists(dash);
+    const DateNamedList list = DateNamedList::find(m_window.programFolder(), tomorrow);
 
-    if (kanjiExists && dashExists) {
-        if (m_window.assistLevel() != AssistLevel::Low)
-            m_window.dialogs().inform(
-                QStringLiteral("エラー"),
-                QStringLiteral(
-                    "リストの保存に失敗しました。\r\n明日のリストが複数存在しています。"),
-                MessageIcon::Critical);
-        m_window.setStatus(QStringLiteral("明日の予定が複数存在しています。"));
+    if (list.bothExist()) {
+        m_window.feedback().report(
+            {QStringLiteral("明日の予定が複数存在しています。"), QStringLiteral("エラー"),
+             QStringLiteral("リストの保存に失敗しました。\r\n明日のリストが複数存在しています。"),
+             MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return;
     }
-    const QString path = dashExists ? dash : kanji;
-    if (kanjiExists || dashExists) {
+    const QString path = list.path();
+    if (list.anyExists()) {
         const bool overwrite = m_window.dialogs().askYesNo(
             QStringLiteral("保存確認"),
             QStringLiteral("明日のリストは既に存在しています。\r\n%1\r\n上書き保存しますか？")
@@ -171,7 +160,7 @@ void SaveCommands::hozonas()
     m_window.setStatus(saved);
 }
 
-void SaveCommands::tsuikah()
+void SaveCommands::appendToList()
 {
     if (!startSaving())
         return;
@@ -181,25 +170,22 @@ void SaveCommands::tsuikah()
     if (target.isEmpty())
         return;
     if (!FileSystem::fileExists(target)) {
-        m_window.setStatus(appendFailed);
-        if (m_window.assistLevel() != AssistLevel::Low)
-            m_window.dialogs().inform(QStringLiteral("エラー"),
-                                      QStringLiteral("リストの追加保存に失敗しました。\r\n"
-                                                     "指定された追加先のリストが存在しません。"),
-                                      MessageIcon::Critical);
+        m_window.feedback().report({appendFailed, QStringLiteral("エラー"),
+                                    QStringLiteral("リストの追加保存に失敗しました。\r\n"
+                                                   "指定された追加先のリストが存在しません。"),
+                                    MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return;
     }
     if (!FileSystem::hasTxtExtension(target)) {
-        const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
-        m_window.setStatus(onlyTxt);
-        if (m_window.assistLevel() == AssistLevel::High)
-            m_window.dialogs().inform(QStringLiteral("エラー"), onlyTxt);
+        m_window.feedback().report({QStringLiteral("リストはtxt形式のテキストファイルに限ります。"),
+                                    QStringLiteral("エラー"), QString(), MessageIcon::Information,
+                                    Feedback::BoxFrom::High});
         return;
     }
-    QString reason;
-    if (!mergeInto(target, reason)) {
+    const MergeResult merged = mergeInto(target);
+    if (!merged.ok) {
         // Reported once the windows are enabled again, so that the box can be answered.
-        FailureReport::show(m_window, appendFailed, reason);
+        m_window.feedback().fileFailure(appendFailed, merged.reason);
         return;
     }
     m_window.setStatus(QStringLiteral("リストを追加保存しました。"));
@@ -215,7 +201,7 @@ void SaveCommands::tsuikah()
     schedule.setIdentity(ListIdentity::newList());
 }
 
-bool SaveCommands::mergeInto(const QString &target, QString &failureReason)
+SaveCommands::MergeResult SaveCommands::mergeInto(const QString &target)
 {
     // Nothing may change the schedule or the memo while it is being merged, and both windows come
     // back however the merge ends.
@@ -228,10 +214,8 @@ bool SaveCommands::mergeInto(const QString &target, QString &failureReason)
     });
 
     const TextFile::ReadResult read = TextFile::readLines(target);
-    if (!read.opened || !read.complete) {
-        failureReason = QStringLiteral("ファイルを読み込めませんでした。\r\n%1").arg(target);
-        return false;
-    }
+    if (!read.opened || !read.complete)
+        return {false, QStringLiteral("ファイルを読み込めませんでした。\r\n%1").arg(target)};
 
     ScheduleList &schedule = m_window.schedule();
     // The schedule itself stays as it is until the merged file is safely written; a failed write
@@ -242,22 +226,11 @@ bool SaveCommands::mergeInto(const QString &target, QString &failureReason)
     const QString text =
         AppendMerge::compose(items, schedule.memo(), AppendMerge::readTarget(read.lines));
     const TextFile::WriteResult written = TextFile::write(target, text);
-    if (!written.ok) {
-        failureReason = written.error;
-        return false;
-    }
+    if (!written.ok)
+        return {false, written.error};
 
     schedule.clearAll();
     schedule.setMemo(QString());
     m_window.text1()->clear();
-    return true;
-}
-
-void SaveCommands::hensyufile()
-{
-    m_window.setStatus(QStringLiteral("リスト名表示中"));
-    m_window.dialogs().inform(
-        QStringLiteral("リスト名"),
-        QStringLiteral("現在、%1を編集中").arg(m_window.schedule().listTitle()));
-    m_window.setStatus(QString());
+    return {true, QString()};
 }

@@ -1,34 +1,44 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class Form1;
 
-// The file menu's saving commands and the help menu's list name. Each run works on the main
-// window's schedule in place; nothing is kept between runs except in the list file dialog.
-class SaveCommands
+// The file menu's saving commands. Each run works on the main window's schedule in place;
+// nothing is kept between runs except in the list file dialog.
+class SaveCommands : public QObject
 {
+    Q_OBJECT
 public:
-    explicit SaveCommands(Form1 &window) : m_window(window) {}
+    explicit SaveCommands(Form1 &window);
 
-    static void install(Form1 &window);
-
-    void hozon();
-    void uwagakih();
-    void shozon();
-    void hozonas();
-    void tsuikah();
-    void hensyufile();
+    // 保存
+    void saveUnderChosenName();
+    // 上書き保存
+    void overwriteCurrentList();
+    // yotei.txtとして保存
+    void saveAsYotei();
+    // 明日の予定として保存
+    void saveAsTomorrowsList();
+    // 追加保存
+    void appendToList();
 
 private:
+    struct MergeResult
+    {
+        bool ok = false;
+        // Why it failed, for the error box.
+        QString reason;
+    };
+
     // The check every saving command starts with; false when there is nothing to save.
     bool startSaving();
     QString composeList() const;
-    void saveUnderChosenName(const QString &text);
+    void writeUnderChosenName(const QString &text);
     bool write(const QString &path, const QString &text, const QString &failure);
-    // Steps of 追加保存 that run with both windows disabled; false (and why) when the merge
-    // failed.
-    bool mergeInto(const QString &target, QString &failureReason);
+    // The steps of 追加保存 that run with both windows disabled.
+    MergeResult mergeInto(const QString &target);
 
     Form1 &m_window;
 };

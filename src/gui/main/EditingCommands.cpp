@@ -3,6 +3,7 @@
 #include "CleanItemText.h"
 #include "Form1.h"
 #include "ItemInputBox.h"
+#include "MenuName.h"
 
 #include <QAction>
 #include <QEvent>
@@ -34,7 +35,7 @@ EditingCommands::EditingCommands(Form1 &window) : QObject(&window), m_window(win
     connect(window.text1(), &ItemInputBox::enterPressed, this, &EditingCommands::add);
     window.list1()->installEventFilter(this);
     window.list1()->viewport()->installEventFilter(this);
-    window.bindCommand(QStringLiteral("kuria"), [this] { clearAll(); });
+    window.bindCommand(MenuName::kuria, [this] { clearAll(); });
 }
 
 void EditingCommands::add()

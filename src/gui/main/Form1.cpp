@@ -2,10 +2,12 @@
 
 #include "ButtonLayout.h"
 #include "EditingCommands.h"
+#include "ExitCommands.h"
+#include "HelpCommands.h"
 #include "ItemInputBox.h"
-#include "ListLoaderCommand.h"
 #include "MainMenu.h"
 #include "MemoWindow.h"
+#include "MenuName.h"
 #include "MenuState.h"
 #include "OpenCommands.h"
 #include "ProgressCommands.h"
@@ -160,8 +162,8 @@ void Form1::placeControl(QWidget *widget, int left, int top, int width, int heig
 void Form1::fixWindowSize()
 {
     m_client->setFixedSize(twipsToPixels(m_innerWidth), twipsToPixels(designedInnerHeight));
-    setFixedSize(m_client->width(), menuBar()->sizeHint().height() + m_client->height() +
-                                        statusBar()->height());
+    setFixedSize(m_client->width(),
+                 menuBar()->sizeHint().height() + m_client->height() + statusBar()->height());
 }
 
 int Form1::twipsToPixels(double twips) const
@@ -216,15 +218,14 @@ QAction *Form1::action(const QString &name) const
 
 bool Form1::isChecked(const QString &name) const
 {
-    const QAction *entry = action(name);
-    return entry && entry->isChecked();
+    return action(name)->isChecked();
 }
 
 AssistLevel Form1::assistLevel() const
 {
-    if (isChecked(QStringLiteral("alhigh")))
+    if (isChecked(MenuName::alhigh))
         return AssistLevel::High;
-    if (isChecked(QStringLiteral("allow")))
+    if (isChecked(MenuName::allow))
         return AssistLevel::Low;
     return AssistLevel::Middle;
 }
@@ -232,7 +233,6 @@ AssistLevel Form1::assistLevel() const
 void Form1::bindCommand(const QString &name, std::function<void()> command)
 {
     QAction *entry = action(name);
-    Q_ASSERT(entry);
     m_commands.insert(name, command);
     connect(entry, &QAction::triggered, this, [this, name] {
         const auto found = m_commands.constFind(name);
@@ -305,14 +305,10 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::installCommands()
 {
-    bindCommand(QStringLiteral("syuuryou"), [this] { close(); });
-    bindCommand(QStringLiteral("rejikesi"), [this] {
-        action(QStringLiteral("rejikesi"))->setChecked(true);
-        close();
-    });
+    new ExitCommands(*this);
     new EditingCommands(*this);
     new ProgressCommands(*this);
-    SaveCommands::install(*this);
-    OpenCommands::install(*this);
-    ListLoaderCommand::install(*this);
+    new SaveCommands(*this);
+    new OpenCommands(*this);
+    new HelpCommands(*this);
 }

@@ -2,6 +2,7 @@
 
 #include "AppServices.h"
 #include "AssistLevel.h"
+#include "Feedback.h"
 #include "ListFileDialog.h"
 #include "ScheduleList.h"
 
@@ -42,7 +43,9 @@ public:
 
     void setStatus(const QString &text);
     QString status() const;
+    Feedback feedback() { return Feedback(*this); }
 
+    // Menu entries by their MenuName; an unknown name throws std::out_of_range.
     QAction *action(const QString &name) const;
     bool isChecked(const QString &name) const;
     AssistLevel assistLevel() const;

@@ -29,6 +29,7 @@ public:
 
     static const QList<Entry> &entries();
 
+    // Throws std::out_of_range for a name that is not in the table.
     QAction *action(const QString &name) const;
     QMenu *menu(const QString &name) const;
     QList<QAction *> actions() const { return m_order; }

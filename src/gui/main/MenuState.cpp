@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "MainMenu.h"
+#include "MenuName.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,25 +13,26 @@ void apply(Form1 &window)
 {
     MainMenu *menu = window.mainMenu();
     auto on = [&window](const char *name) { return window.isChecked(QString::fromLatin1(name)); };
+    using namespace MenuName;
 
     for (const MainMenu::Entry &entry : MainMenu::entries()) {
         const QString name = QString::fromLatin1(entry.name);
         QAction *action = menu->action(name);
         // Feature switches hide whole groups of entries.
         bool visible = !entry.hiddenBy || on(entry.hiddenBy);
-        if (name == QLatin1String("sen3"))
-            visible = on("usekinouo") || on("usekinoum");
-        if (name == QLatin1String("crset"))
-            visible = visible && on("cradleon");
+        if (name == QLatin1String(sen3))
+            visible = on(usekinouo) || on(usekinoum);
+        if (name == QLatin1String(crset))
+            visible = visible && on(cradleon);
         action->setVisible(visible);
 
         const bool isSeparator = qstrcmp(entry.caption, "-") == 0;
         if (isSeparator || menu->menu(name))
             continue;
         bool enabled = window.hasCommand(name);
-        if (name == QLatin1String("rejikesi"))
+        if (name == QLatin1String(rejikesi))
             enabled = enabled && !window.isNoRegistryRun();
-        if (name == QLatin1String("syuuryou"))
+        if (name == QLatin1String(syuuryou))
             enabled = enabled && !window.isForcedClose();
         action->setEnabled(enabled);
     }

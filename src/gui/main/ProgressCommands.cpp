@@ -3,12 +3,13 @@
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "ListFileDeletion.h"
+#include "MenuName.h"
 
 ProgressCommands::ProgressCommands(Form1 &window) : QObject(&window), m_window(window)
 {
-    window.bindCommand(QStringLiteral("kanryou"), [this] { complete(); });
-    window.bindCommand(QStringLiteral("atomawashi"), [this] { postpone(); });
-    window.bindCommand(QStringLiteral("horyuu"), [this] { hold(); });
+    window.bindCommand(MenuName::kanryou, [this] { complete(); });
+    window.bindCommand(MenuName::atomawashi, [this] { postpone(); });
+    window.bindCommand(MenuName::horyuu, [this] { hold(); });
 }
 
 void ProgressCommands::complete()
@@ -76,9 +77,7 @@ void ProgressCommands::moveOn(void (ScheduleList::*step)())
 
 void ProgressCommands::reportEmptyList()
 {
-    const QString text = QStringLiteral("リストは空です。");
-    if (m_window.assistLevel() == AssistLevel::High)
-        m_window.dialogs().inform(QStringLiteral("エラー"), text, MessageIcon::Exclamation);
-    else
-        m_window.setStatus(text);
+    m_window.feedback().report({QStringLiteral("リストは空です。"), QStringLiteral("エラー"),
+                                QString(), MessageIcon::Exclamation, Feedback::BoxFrom::High,
+                                /*boxReplacesStatus=*/true});
 }

@@ -1,6 +1,7 @@
 #include "ShutdownSequence.h"
 
 #include "Form1.h"
+#include "MenuName.h"
 #include "OptionString.h"
 #include "SettingsTable.h"
 
@@ -8,12 +9,12 @@
 
 bool ShutdownSequence::run()
 {
-    QAction *exitEntry = m_window.action(QStringLiteral("syuuryou"));
-    QAction *removeEntry = m_window.action(QStringLiteral("rejikesi"));
+    QAction *exitEntry = m_window.action(MenuName::syuuryou);
+    QAction *removeEntry = m_window.action(MenuName::rejikesi);
     if (m_window.assistLevel() == AssistLevel::High && exitEntry->isEnabled()) {
-        const bool yes = m_window.dialogs().askYesNo(QStringLiteral("終了確認"),
-                                                     QStringLiteral("アプリケーションを終了しますか？"),
-                                                     MessageButton::Yes);
+        const bool yes = m_window.dialogs().askYesNo(
+            QStringLiteral("終了確認"), QStringLiteral("アプリケーションを終了しますか？"),
+            MessageButton::Yes);
         if (!yes) {
             removeEntry->setChecked(false);
             return false;

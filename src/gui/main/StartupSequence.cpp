@@ -2,18 +2,19 @@
 
 #include "AppText.h"
 #include "CommandLine.h"
+#include "DateNamedList.h"
 #include "FileSystem.h"
 #include "Form1.h"
 #include "ListFile.h"
-#include "ListNames.h"
 #include "MemoWindow.h"
+#include "MenuName.h"
 #include "OptionString.h"
 #include "SettingsTable.h"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -24,9 +25,9 @@ bool StartupSequence::run()
     m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.commandLine()) ? 5 : 4);
     placeWindow();
     readSettings();
-    Form1::setAlwaysOnTop(m_window.memoWindow(), m_window.isChecked(QStringLiteral("saizen")));
-    Form1::setAlwaysOnTop(&m_window, m_window.isChecked(QStringLiteral("saizen")));
-    if (m_window.isChecked(QStringLiteral("taima")))
+    Form1::setAlwaysOnTop(m_window.memoWindow(), m_window.isChecked(MenuName::saizen));
+    Form1::setAlwaysOnTop(&m_window, m_window.isChecked(MenuName::saizen));
+    if (m_window.isChecked(MenuName::taima))
         m_window.timer1()->start();
     else
         m_window.timer1()->stop();
@@ -88,8 +89,7 @@ void StartupSequence::readSettings()
 
 void StartupSequence::applyOptionString()
 {
-    const OptionString::Selection selection =
-        OptionString::unpack(m_stored.optionString);
+    const OptionString::Selection selection = OptionString::unpack(m_stored.optionString);
     const auto &groups = OptionString::groups();
     auto check = [&](int position) {
         const auto &group = groups[std::size_t(position)];
@@ -103,7 +103,7 @@ void StartupSequence::applyOptionString()
     // The colour scheme of the checked entry is applied here, between the two halves.
     for (int p = 3; p < OptionString::groupCount; ++p)
         check(p);
-    m_window.schedule().setCountingMethod(m_window.isChecked(QStringLiteral("kchoho2"))
+    m_window.schedule().setCountingMethod(m_window.isChecked(MenuName::kchoho2)
                                               ? CountingMethod::Always
                                               : CountingMethod::WhileActive);
 }
@@ -112,27 +112,21 @@ void StartupSequence::openTodaysList()
 {
     ScheduleList &schedule = m_window.schedule();
     const QDate today = m_window.clock().now().date();
-    const QString kanji = ListNames::kanjiForm(today);
-    const QString dash = ListNames::dashForm(today);
     const ProgramFolder &folder = m_window.programFolder();
-    const bool kanjiExists = FileSystem::fileExists(folder.resolve(kanji));
-    const bool dashExists = FileSystem::fileExists(folder.resolve(dash));
+    const DateNamedList todays = DateNamedList::find(folder, today);
 
-    if (kanjiExists && dashExists) {
-        if (m_window.assistLevel() != AssistLevel::Low)
-            m_window.dialogs().inform(
-                QStringLiteral("エラー"),
-                QStringLiteral("今日の予定が複数存在します。\r\nどちらも開かずに起動します。"),
-                MessageIcon::Critical);
-        m_window.setStatus(QStringLiteral("今日の予定が複数存在しています。"));
+    if (todays.bothExist()) {
+        m_window.feedback().report(
+            {QStringLiteral("今日の予定が複数存在しています。"), QStringLiteral("エラー"),
+             QStringLiteral("今日の予定が複数存在します。\r\nどちらも開かずに起動します。"),
+             MessageIcon::Critical, Feedback::BoxFrom::Middle});
         // Neither file is opened; the run goes on as a list without file.
         schedule.setIdentity(ListIdentity::newList());
         return;
     }
-    if (kanjiExists || dashExists) {
-        const QString name = kanjiExists ? kanji : dash;
-        schedule.load(ListFile::read(folder.resolve(name)).data);
-        schedule.setIdentity(ListIdentity::dateNamedAtStartup(name, today.day()));
+    if (todays.anyExists()) {
+        schedule.load(ListFile::read(todays.path()).data);
+        schedule.setIdentity(ListIdentity::dateNamedAtStartup(todays.name(), today.day()));
         m_window.setStatus(QStringLiteral("リストを開きました。"));
         return;
     }
@@ -143,7 +137,7 @@ void StartupSequence::openTodaysList()
         return;
     }
     schedule.setIdentity(ListIdentity::newList());
-    if (m_window.isChecked(QStringLiteral("kmsg5")))
+    if (m_window.isChecked(MenuName::kmsg5))
         m_window.setStatus(QStringLiteral("自動的に開くリストはありません。"));
 }
 

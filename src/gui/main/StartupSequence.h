@@ -21,7 +21,12 @@ private:
     void applyOptionString();
     void openTodaysList();
     void showStartupMessage();
-    enum class CommandLineOutcome { Continue, Quit, Stay };
+    enum class CommandLineOutcome
+    {
+        Continue,
+        Quit,
+        Stay
+    };
     CommandLineOutcome readCommandLine();
     void applyFeatureSwitches();
     void announceTodaysEvents();

@@ -16,18 +16,10 @@
 #include <QTimer>
 #include <QWindow>
 
-Q_DECLARE_METATYPE(AssistLevel)
 Q_DECLARE_METATYPE(CountingMethod)
 Q_DECLARE_METATYPE(MessageIcon)
 
 namespace {
-
-void setAssistLevel(Form1 &window, AssistLevel level)
-{
-    setAssistLevel(window, level == AssistLevel::High     ? QStringLiteral("alhigh")
-                           : level == AssistLevel::Middle ? QStringLiteral("almiddle")
-                                                          : QStringLiteral("allow"));
-}
 
 template <typename T> T *child(QWidget &parent, const char *name)
 {
@@ -617,7 +609,7 @@ void TestListLoader::commandPausesAndRestores()
         if (dialog->isVisible())
             click(*dialog, "Command4");
     });
-    window.action("listloader")->trigger();
+    trigger(window, "listloader");
 
     QVERIFY(seen.found);
     QCOMPARE(seen.status, statusWhileOpen);

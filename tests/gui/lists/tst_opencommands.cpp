@@ -68,7 +68,7 @@ private slots:
 void TestOpenCommands::discardQuestion_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<bool>("named");
     QTest::addColumn<bool>("empty");
     QTest::addColumn<bool>("asked");
@@ -77,19 +77,19 @@ void TestOpenCommands::discardQuestion_data()
         auto row = [command](const char *name) -> QTestData & {
             return QTest::addRow("%s: %s", command, name) << QString(command);
         };
-        row("high, unnamed list with items") << "alhigh" << false << false << true;
-        row("middle, unnamed list with items") << "almiddle" << false << false << false;
-        row("middle, named list with items") << "almiddle" << true << false << true;
-        row("middle, named list emptied") << "almiddle" << true << true << false;
-        row("high, named list emptied") << "alhigh" << true << true << false;
-        row("low, named list with items") << "allow" << true << false << false;
+        row("high, unnamed list with items") << AssistLevel::High << false << false << true;
+        row("middle, unnamed list with items") << AssistLevel::Middle << false << false << false;
+        row("middle, named list with items") << AssistLevel::Middle << true << false << true;
+        row("middle, named list emptied") << AssistLevel::Middle << true << true << false;
+        row("high, named list emptied") << AssistLevel::High << true << true << false;
+        row("low, named list with items") << AssistLevel::Low << true << false << false;
     }
 }
 
 void TestOpenCommands::discardQuestion()
 {
     QFETCH(QString, command);
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(bool, named);
     QFETCH(bool, empty);
     QFETCH(bool, asked);
@@ -110,7 +110,7 @@ void TestOpenCommands::discardQuestion()
     // The discard question (when asked) is declined; a deletion question is declined too.
     fx.dialogs.queueAnswer(MessageButton::No);
 
-    fx.window->action(command)->trigger();
+    fx.trigger(command);
 
     const bool open = command == "hiraku";
     const QString title = open ? QStringLiteral("開く") : QStringLiteral("新規作成");
@@ -174,7 +174,7 @@ void TestOpenCommands::openReadsFile()
     fx.dialogs.queueAnswer(MessageButton::Yes); // discard the named list
     fx.dialogs.queueFile(path);
 
-    fx.window->action("hiraku")->trigger();
+    fx.trigger("hiraku");
 
     QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
     QCOMPARE(fx.dialogs.fileDialogs[0].title, QString("リストを開く"));
@@ -198,15 +198,15 @@ void TestOpenCommands::openReadsFile()
 
 void TestOpenCommands::openRefusesOtherExtensions_data()
 {
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<bool>("box");
-    QTest::newRow("high: box") << "alhigh" << true;
-    QTest::newRow("middle: status only") << "almiddle" << false;
+    QTest::newRow("high: box") << AssistLevel::High << true;
+    QTest::newRow("middle: status only") << AssistLevel::Middle << false;
 }
 
 void TestOpenCommands::openRefusesOtherExtensions()
 {
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(bool, box);
 
     GuiFixture fx;
@@ -217,7 +217,7 @@ void TestOpenCommands::openRefusesOtherExtensions()
     fx.dialogs.queueAnswer(MessageButton::Yes);
     fx.dialogs.queueFile(fx.pathOf("list.csv"));
 
-    fx.window->action("hiraku")->trigger();
+    fx.trigger("hiraku");
 
     const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
     QCOMPARE(fx.window->status(), onlyTxt);
@@ -231,15 +231,15 @@ void TestOpenCommands::openRefusesOtherExtensions()
 
 void TestOpenCommands::openUnreadableKeepsSchedule_data()
 {
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<bool>("folder"); // a folder of that name instead of no file at all
-    QTest::newRow("missing file, middle: box") << "almiddle" << false;
-    QTest::newRow("folder in the way, low: status only") << "allow" << true;
+    QTest::newRow("missing file, middle: box") << AssistLevel::Middle << false;
+    QTest::newRow("folder in the way, low: status only") << AssistLevel::Low << true;
 }
 
 void TestOpenCommands::openUnreadableKeepsSchedule()
 {
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(bool, folder);
 
     GuiFixture fx;
@@ -253,7 +253,7 @@ void TestOpenCommands::openUnreadableKeepsSchedule()
     fx.dialogs.queueAnswer(MessageButton::Yes);
     fx.dialogs.queueFile(path);
 
-    fx.window->action("hiraku")->trigger();
+    fx.trigger("hiraku");
 
     QCOMPARE(fx.window->status(), QString("リストを開けませんでした。"));
     QList<MessageRequest> boxes = fx.dialogs.messages.mid(folder ? 0 : 1);
@@ -271,30 +271,30 @@ void TestOpenCommands::newListOffersDeletion_data()
 {
     QTest::addColumn<bool>("fromYotei");
     QTest::addColumn<bool>("goneBefore");
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<MessageButton>("answer");
     QTest::addColumn<QString>("status");
     QTest::addColumn<bool>("errorBox");
 
     QTest::newRow("Yes deletes yotei.txt in the program folder")
-        << true << false << "almiddle" << MessageButton::Yes << "ディスクから消去しました。"
+        << true << false << AssistLevel::Middle << MessageButton::Yes << "ディスクから消去しました。"
         << false;
-    QTest::newRow("No keeps it") << true << false << "alhigh" << MessageButton::No
+    QTest::newRow("No keeps it") << true << false << AssistLevel::High << MessageButton::No
                                  << "新規リストを開きました。" << false;
     QTest::newRow("file already gone: error box")
-        << true << true << "almiddle" << MessageButton::Yes << "リストの消去に失敗しました。"
+        << true << true << AssistLevel::Middle << MessageButton::Yes << "リストの消去に失敗しました。"
         << true;
     QTest::newRow("file already gone, low: status only")
-        << true << true << "allow" << MessageButton::Yes << "リストの消去に失敗しました。" << false;
+        << true << true << AssistLevel::Low << MessageButton::Yes << "リストの消去に失敗しました。" << false;
     QTest::newRow("new list: no question")
-        << false << false << "alhigh" << MessageButton::None << "新規リストを開きました。" << false;
+        << false << false << AssistLevel::High << MessageButton::None << "新規リストを開きました。" << false;
 }
 
 void TestOpenCommands::newListOffersDeletion()
 {
     QFETCH(bool, fromYotei);
     QFETCH(bool, goneBefore);
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(MessageButton, answer);
     QFETCH(QString, status);
     QFETCH(bool, errorBox);
@@ -313,7 +313,7 @@ void TestOpenCommands::newListOffersDeletion()
     if (answer != MessageButton::None)
         fx.dialogs.queueAnswer(answer);
 
-    fx.window->action("sinki")->trigger();
+    fx.trigger("sinki");
 
     QList<MessageRequest> expected;
     if (fromYotei)
@@ -339,15 +339,15 @@ void TestOpenCommands::newListOffersDeletion()
 
 void TestOpenCommands::deletionRefusedBySystem_data()
 {
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<bool>("box");
-    QTest::newRow("middle: box with the reason") << "almiddle" << true;
-    QTest::newRow("low: status only") << "allow" << false;
+    QTest::newRow("middle: box with the reason") << AssistLevel::Middle << true;
+    QTest::newRow("low: status only") << AssistLevel::Low << false;
 }
 
 void TestOpenCommands::deletionRefusedBySystem()
 {
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(bool, box);
     // A file that exists but that nobody, root included, may delete.
     const QString undeletable = QStringLiteral("/proc/version");
@@ -360,7 +360,7 @@ void TestOpenCommands::deletionRefusedBySystem()
     fx.window->schedule().setIdentity(ListIdentity::chosenPath(undeletable));
     fx.dialogs.queueAnswer(MessageButton::Yes);
 
-    fx.window->action("sinki")->trigger();
+    fx.trigger("sinki");
 
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
     QCOMPARE(fx.window->status(), failed);

@@ -14,12 +14,6 @@ namespace {
 
 const QString app = QStringLiteral("ZUMokスケジューラー");
 
-MessageRequest errorBox(const QString &text)
-{
-    return {QStringLiteral("エラー"), text, MessageIcon::Critical, MessageButton::Ok,
-            MessageButton::Ok};
-}
-
 bool windowsEnabled(Form1 &window)
 {
     return window.isEnabled() && window.memoWindow()->isEnabled();
@@ -117,7 +111,7 @@ void TestSaveCommands::saveWritesListAndNamesIt()
     if (!chosen.isEmpty())
         fx.dialogs.queueFile(chosen.replace("{dir}", dir));
 
-    fx.window->action(command)->trigger();
+    fx.trigger(command);
 
     QCOMPARE(filesIn(dir), QStringList{written});
     QCOMPARE(fx.readFile(written), sampleBytes);
@@ -151,7 +145,7 @@ void TestSaveCommands::emptyScheduleSavesNothing()
     fillSchedule(*fx.window, QStringLiteral(" \t "), {}, QStringLiteral("メモ"));
     fx.dialogs.queueFile(fx.pathOf("x.txt"));
 
-    fx.window->action(command)->trigger();
+    fx.trigger(command);
 
     QCOMPARE(fx.window->status(), QString("リストは空です。"));
     QVERIFY(fx.dialogs.fileDialogs.isEmpty());
@@ -190,7 +184,7 @@ void TestSaveCommands::hozonOverwriteQuestion()
     fx.dialogs.queueAnswer(answer);
     fx.dialogs.queueFile(fx.pathOf("new.txt"));
 
-    fx.window->action("hozon")->trigger();
+    fx.trigger("hozon");
 
     const MessageRequest question{
         "上書き確認", "既に存在する名前です。\r\n" + oldPath + "\r\n上書きしますか？",
@@ -223,7 +217,7 @@ void TestSaveCommands::uwagakihWritesNamedListInProgramFolder()
     fx.window->listFileDialog().chooseToOpen();
     fx.dialogs.clear();
 
-    fx.window->action("uwagakih")->trigger();
+    fx.trigger("uwagakih");
 
     QCOMPARE(fx.readFile("yotei.txt"), QByteArray("\x8c\xc3\x82\xa2\r\n\x82\xa2\r\n\r\n"));
     QCOMPARE(fx.window->status(), QString("リストを上書き保存しました。"));
@@ -235,16 +229,16 @@ void TestSaveCommands::uwagakihWritesNamedListInProgramFolder()
 
 void TestSaveCommands::uwagakihOnVanishedFile_data()
 {
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<bool>("box");
-    QTest::newRow("high") << "alhigh" << true;
-    QTest::newRow("middle") << "almiddle" << true;
-    QTest::newRow("low") << "allow" << false;
+    QTest::newRow("high") << AssistLevel::High << true;
+    QTest::newRow("middle") << AssistLevel::Middle << true;
+    QTest::newRow("low") << AssistLevel::Low << false;
 }
 
 void TestSaveCommands::uwagakihOnVanishedFile()
 {
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(bool, box);
 
     GuiFixture fx;
@@ -253,7 +247,7 @@ void TestSaveCommands::uwagakihOnVanishedFile()
     setAssistLevel(*fx.window, level);
     QVERIFY(QFile::remove(fx.pathOf("yotei.txt")));
 
-    fx.window->action("uwagakih")->trigger();
+    fx.trigger("uwagakih");
 
     QCOMPARE(fx.window->status(), QString("リストの上書き保存に失敗しました。"));
     QList<MessageRequest> expected;
@@ -267,7 +261,7 @@ void TestSaveCommands::uwagakihOnVanishedFile()
 
 void TestSaveCommands::hozonasTomorrow_data()
 {
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<MessageButton>("answer");
     QTest::addColumn<QString>("written");
@@ -279,23 +273,23 @@ void TestSaveCommands::hozonasTomorrow_data()
     const QString dash = QStringLiteral("2026-2-1.txt");
     const QString saved = QStringLiteral("リストを保存しました。");
     QTest::newRow("neither exists: the kanji form is created")
-        << "almiddle" << QStringList{} << MessageButton::None << kanji << "" << false << saved;
-    QTest::newRow("both exist") << "almiddle" << QStringList{kanji, dash} << MessageButton::None
+        << AssistLevel::Middle << QStringList{} << MessageButton::None << kanji << "" << false << saved;
+    QTest::newRow("both exist") << AssistLevel::Middle << QStringList{kanji, dash} << MessageButton::None
                                 << ""
                                 << "" << true << "明日の予定が複数存在しています。";
     QTest::newRow("both exist, low level: status only")
-        << "allow" << QStringList{kanji, dash} << MessageButton::None << ""
+        << AssistLevel::Low << QStringList{kanji, dash} << MessageButton::None << ""
         << "" << false << "明日の予定が複数存在しています。";
     QTest::newRow("only the dash form, Yes writes into it")
-        << "almiddle" << QStringList{dash} << MessageButton::Yes << dash << dash << false << saved;
+        << AssistLevel::Middle << QStringList{dash} << MessageButton::Yes << dash << dash << false << saved;
     QTest::newRow("only the kanji form, No")
-        << "allow" << QStringList{kanji} << MessageButton::No << "" << kanji << false
+        << AssistLevel::Low << QStringList{kanji} << MessageButton::No << "" << kanji << false
         << "保存をキャンセルしました。";
 }
 
 void TestSaveCommands::hozonasTomorrow()
 {
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(QStringList, existing);
     QFETCH(MessageButton, answer);
     QFETCH(QString, written);
@@ -313,7 +307,7 @@ void TestSaveCommands::hozonasTomorrow()
     if (answer != MessageButton::None)
         fx.dialogs.queueAnswer(answer);
 
-    fx.window->action("hozonas")->trigger();
+    fx.trigger("hozonas");
 
     QList<MessageRequest> expected;
     if (!asked.isEmpty())
@@ -393,7 +387,7 @@ void TestSaveCommands::tsuikahMerges()
     QList<bool> enabledAtShow;
     fx.dialogs.onShow = [&] { enabledAtShow << windowsEnabled(*fx.window); };
 
-    fx.window->action("tsuikah")->trigger();
+    fx.trigger("tsuikah");
 
     QCOMPARE(fx.readFile(target), cp932(mergedText));
     // The file dialog comes before the merge, the deletion question after it.
@@ -428,7 +422,7 @@ void TestSaveCommands::tsuikahMerges()
 
 void TestSaveCommands::tsuikahRefusesTarget_data()
 {
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("targetExists");
     QTest::addColumn<QString>("status");
@@ -440,22 +434,22 @@ void TestSaveCommands::tsuikahRefusesTarget_data()
         "リストの追加保存に失敗しました。\r\n指定された追加先のリストが存在しません。");
     const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
     QTest::newRow("missing target, middle")
-        << "almiddle"
+        << AssistLevel::Middle
         << "none.txt" << false << missing << missingBox << MessageIcon::Critical;
     QTest::newRow("missing target, low")
-        << "allow"
+        << AssistLevel::Low
         << "none.txt" << false << missing << "" << MessageIcon::None;
     QTest::newRow("csv, high: box")
-        << "alhigh"
+        << AssistLevel::High
         << "list.csv" << true << onlyTxt << onlyTxt << MessageIcon::Information;
     QTest::newRow("csv, middle: status only")
-        << "almiddle"
+        << AssistLevel::Middle
         << "list.csv" << true << onlyTxt << "" << MessageIcon::None;
 }
 
 void TestSaveCommands::tsuikahRefusesTarget()
 {
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(QString, target);
     QFETCH(bool, targetExists);
     QFETCH(QString, status);
@@ -470,7 +464,7 @@ void TestSaveCommands::tsuikahRefusesTarget()
         fx.writeFile(target, "x\r\n");
     fx.dialogs.queueFile(fx.pathOf(target));
 
-    fx.window->action("tsuikah")->trigger();
+    fx.trigger("tsuikah");
 
     QCOMPARE(fx.window->status(), status);
     QList<MessageRequest> expected;
@@ -488,7 +482,7 @@ void TestSaveCommands::tsuikahRefusesTarget()
 void TestSaveCommands::failedWriteKeepsEverything_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("level");
+    QTest::addColumn<AssistLevel>("level");
     // "emoji": an item code page 932 cannot hold, over an existing file; "folder": a folder
     // where the file should be written.
     QTest::addColumn<QString>("blocker");
@@ -499,48 +493,48 @@ void TestSaveCommands::failedWriteKeepsEverything_data()
     const QString saveFailed = QStringLiteral("リストの保存に失敗しました。");
     const QString tomorrow = QStringLiteral("2026年12月14日.txt");
     QTest::newRow("hozon, emoji") << "hozon"
-                                  << "almiddle"
+                                  << AssistLevel::Middle
                                   << "emoji"
                                   << "old.txt" << MessageButton::Yes << saveFailed;
     QTest::newRow("uwagakih, emoji")
         << "uwagakih"
-        << "alhigh"
+        << AssistLevel::High
         << "emoji"
         << "yotei.txt" << MessageButton::None << "リストの上書き保存に失敗しました。";
     QTest::newRow("shozon, emoji, low") << "shozon"
-                                        << "allow"
+                                        << AssistLevel::Low
                                         << "emoji"
                                         << "yotei.txt" << MessageButton::None << saveFailed;
     QTest::newRow("hozonas, emoji") << "hozonas"
-                                    << "almiddle"
+                                    << AssistLevel::Middle
                                     << "emoji" << tomorrow << MessageButton::Yes << saveFailed;
     QTest::newRow("tsuikah, emoji")
         << "tsuikah"
-        << "almiddle"
+        << AssistLevel::Middle
         << "emoji"
         << "old.txt" << MessageButton::None << "リストの追加保存に失敗しました。";
     QTest::newRow("tsuikah, emoji, low")
         << "tsuikah"
-        << "allow"
+        << AssistLevel::Low
         << "emoji"
         << "old.txt" << MessageButton::None << "リストの追加保存に失敗しました。";
     QTest::newRow("hozon, folder") << "hozon"
-                                   << "almiddle"
+                                   << AssistLevel::Middle
                                    << "folder"
                                    << "dir.txt" << MessageButton::None << saveFailed;
     QTest::newRow("shozon, folder") << "shozon"
-                                    << "almiddle"
+                                    << AssistLevel::Middle
                                     << "folder"
                                     << "yotei.txt" << MessageButton::None << saveFailed;
     QTest::newRow("hozonas, folder") << "hozonas"
-                                     << "almiddle"
+                                     << AssistLevel::Middle
                                      << "folder" << tomorrow << MessageButton::None << saveFailed;
 }
 
 void TestSaveCommands::failedWriteKeepsEverything()
 {
     QFETCH(QString, command);
-    QFETCH(QString, level);
+    QFETCH(AssistLevel, level);
     QFETCH(QString, blocker);
     QFETCH(QString, target);
     QFETCH(MessageButton, answer);
@@ -569,7 +563,7 @@ void TestSaveCommands::failedWriteKeepsEverything()
     QList<bool> enabledAtShow;
     fx.dialogs.onShow = [&] { enabledAtShow << windowsEnabled(*fx.window); };
 
-    fx.window->action(command)->trigger();
+    fx.trigger(command);
 
     QCOMPARE(fx.window->status(), failure);
     // An error box must be answerable.
@@ -580,7 +574,7 @@ void TestSaveCommands::failedWriteKeepsEverything()
     } else {
         QVERIFY(QFileInfo(fx.pathOf(target)).isDir());
     }
-    const bool box = level != "allow";
+    const bool box = level != AssistLevel::Low;
     const MessageRequest last = fx.dialogs.messages.value(fx.dialogs.messages.size() - 1);
     QCOMPARE(last.title == "エラー", box);
     if (box) {
@@ -604,10 +598,10 @@ void TestSaveCommands::oneDialogForAllListCommands()
     QVERIFY(fx.start());
     fillSample(*fx.window);
     fx.dialogs.queueFile(fx.pathOf("a.txt"));
-    fx.window->action("hozon")->trigger();
-    fx.window->action("tsuikah")->trigger(); // cancelled
-    setAssistLevel(*fx.window, "allow");
-    fx.window->action("hiraku")->trigger(); // cancelled
+    fx.trigger("hozon");
+    fx.trigger("tsuikah"); // cancelled
+    setAssistLevel(*fx.window, AssistLevel::Low);
+    fx.trigger("hiraku"); // cancelled
 
     const QList<FileDialogRequest> &requests = fx.dialogs.fileDialogs;
     QCOMPARE(requests.size(), 3);
@@ -644,7 +638,7 @@ void TestSaveCommands::hensyufile()
     QString statusAtShow;
     fx.dialogs.onShow = [&] { statusAtShow = fx.window->status(); };
 
-    fx.window->action("hensyufile")->trigger();
+    fx.trigger("hensyufile");
 
     QCOMPARE(statusAtShow, QString("リスト名表示中"));
     const MessageRequest box{"リスト名", text, MessageIcon::Information, MessageButton::Ok,

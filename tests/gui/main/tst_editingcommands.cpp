@@ -90,10 +90,6 @@ struct EditWindow : GuiFixture
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
-    void setLevel(const char *name)
-    {
-        setAssistLevel(*w, QString::fromLatin1(name));
-    }
 };
 
 MessageRequest clearQuestion()
@@ -541,7 +537,7 @@ void TestEditingCommands::movesAndPromotionsReachTheEndOfAHugeList()
 
 void TestEditingCommands::clearAll_data()
 {
-    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<QString>("active");
     QTest::addColumn<QStringList>("pending");
     QTest::addColumn<QString>("memo");
@@ -559,39 +555,39 @@ void TestEditingCommands::clearAll_data()
     const QString memoCleared = QStringLiteral("メモを空にしました。");
     const QStringList xy{"x", "y"};
 
-    QTest::newRow("empty schedule: nothing asked") << QByteArray("alhigh") << "" << QStringList{}
+    QTest::newRow("empty schedule: nothing asked") << AssistLevel::High << "" << QStringList{}
                                                    << "m" << Answers{} << Questions{} << true << "m"
                                                    << "リストは空です。";
     QTest::newRow("only blanks in the active box: emptied without asking")
-        << QByteArray("alhigh") << " \t" << QStringList{} << "m" << Answers{} << Questions{} << true
+        << AssistLevel::High << " \t" << QStringList{} << "m" << Answers{} << Questions{} << true
         << "m"
         << "";
 
     QTest::newRow("high: both questions answered yes")
-        << QByteArray("alhigh") << "a" << xy << "m" << Answers{yes, yes}
+        << AssistLevel::High << "a" << xy << "m" << Answers{yes, yes}
         << Questions{clearQuestion(), memoQuestion()} << true << "" << memoCleared;
     QTest::newRow("high: memo kept")
-        << QByteArray("alhigh") << "a" << xy << "m" << Answers{yes, no}
+        << AssistLevel::High << "a" << xy << "m" << Answers{yes, no}
         << Questions{clearQuestion(), memoQuestion()} << true << "m" << cleared;
     QTest::newRow("high: no memo, no memo question")
-        << QByteArray("alhigh") << "a" << xy << "" << Answers{yes} << Questions{clearQuestion()}
+        << AssistLevel::High << "a" << xy << "" << Answers{yes} << Questions{clearQuestion()}
         << true << "" << cleared;
     QTest::newRow("middle: memo emptied without asking")
-        << QByteArray("almiddle") << "a" << xy << "m" << Answers{yes} << Questions{clearQuestion()}
+        << AssistLevel::Middle << "a" << xy << "m" << Answers{yes} << Questions{clearQuestion()}
         << true << "" << memoCleared;
-    QTest::newRow("middle: declined") << QByteArray("almiddle") << "a" << xy << "m" << Answers{no}
+    QTest::newRow("middle: declined") << AssistLevel::Middle << "a" << xy << "m" << Answers{no}
                                       << Questions{clearQuestion()} << false << "m"
                                       << "";
-    QTest::newRow("high: declined") << QByteArray("alhigh") << "a" << xy << "m" << Answers{no}
+    QTest::newRow("high: declined") << AssistLevel::High << "a" << xy << "m" << Answers{no}
                                     << Questions{clearQuestion()} << false << "m"
                                     << "";
-    QTest::newRow("low: nothing asked") << QByteArray("allow") << "a" << xy << "m" << Answers{}
+    QTest::newRow("low: nothing asked") << AssistLevel::Low << "a" << xy << "m" << Answers{}
                                         << Questions{} << true << "" << memoCleared;
 }
 
 void TestEditingCommands::clearAll()
 {
-    QFETCH(QByteArray, level);
+    QFETCH(AssistLevel, level);
     QFETCH(QString, active);
     QFETCH(QStringList, pending);
     QFETCH(QString, memo);
@@ -601,13 +597,13 @@ void TestEditingCommands::clearAll()
     EditWindow ui;
     ui.schedule().load({active, pending, memo});
     ui.schedule().setIdentity(ListIdentity::yotei());
-    ui.setLevel(level.constData());
+    setAssistLevel(*ui.w, level);
     ui.type(QStringLiteral("typed"));
     ui.w->list1()->setFocus();
     ui.w->setStatus(QStringLiteral("before"));
     for (MessageButton answer : answers)
         ui.dialogs.queueAnswer(answer);
-    ui.w->action(QStringLiteral("kuria"))->trigger();
+    trigger(*ui.w, QStringLiteral("kuria"));
 
     QTEST(ui.dialogs.messages, "wantQuestions");
     QCOMPARE(ui.dialogs.unanswered, 0);

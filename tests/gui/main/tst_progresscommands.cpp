@@ -14,11 +14,6 @@ Q_DECLARE_METATYPE(MessageRequest)
 
 namespace {
 
-void setLevel(Form1 &window, const QByteArray &name)
-{
-    setAssistLevel(window, QString::fromLatin1(name));
-}
-
 MessageRequest emptyListBox()
 {
     return {QStringLiteral("エラー"), QStringLiteral("リストは空です。"), MessageIcon::Exclamation,
@@ -138,7 +133,7 @@ void TestProgressCommands::moveForward()
     window.schedule().load({active, pending, QStringLiteral("memo")});
     window.list1()->setFocus();
     window.setStatus(QStringLiteral("before"));
-    window.action(entry)->trigger();
+    trigger(window, entry);
 
     QTEST(window.schedule().active(), "wantActive");
     QTEST(window.text2()->text(), "wantActive");
@@ -153,27 +148,27 @@ void TestProgressCommands::moveForward()
 void TestProgressCommands::emptyScheduleByAssistLevel_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<bool>("wantBox");
 
     for (const char *entry : {"kanryou", "atomawashi", "horyuu"}) {
-        QTest::addRow("%s high", entry) << entry << QByteArray("alhigh") << true;
-        QTest::addRow("%s middle", entry) << entry << QByteArray("almiddle") << false;
-        QTest::addRow("%s low", entry) << entry << QByteArray("allow") << false;
+        QTest::addRow("%s high", entry) << entry << AssistLevel::High << true;
+        QTest::addRow("%s middle", entry) << entry << AssistLevel::Middle << false;
+        QTest::addRow("%s low", entry) << entry << AssistLevel::Low << false;
     }
 }
 
 void TestProgressCommands::emptyScheduleByAssistLevel()
 {
     QFETCH(QString, entry);
-    QFETCH(QByteArray, level);
+    QFETCH(AssistLevel, level);
     QFETCH(bool, wantBox);
 
     GuiFixture fx;
     QVERIFY(fx.start());
-    setLevel(*fx.window, level);
+    setAssistLevel(*fx.window, level);
     fx.window->setStatus(QStringLiteral("before"));
-    fx.window->action(entry)->trigger();
+    fx.trigger(entry);
 
     if (wantBox) {
         QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{emptyListBox()});
@@ -215,22 +210,22 @@ void TestProgressCommands::elapsedValuesTravelWithTheirItems()
     auto elapsed = [&] { return schedule.pending()->elapsedValues(); };
 
     fx.clock.advance(36000);
-    window.action(QStringLiteral("atomawashi"))->trigger(); // x active; y, a
+    trigger(window, QStringLiteral("atomawashi")); // x active; y, a
     QCOMPARE(schedule.pending()->texts(), (QStringList{"y", "a"}));
     QCOMPARE(elapsed(), (QStringList{value("0", yCreated), value("36060", created)}));
     QCOMPARE(schedule.activeElapsed(), value("0", created));
 
     fx.clock.advance(5);
-    window.action(QStringLiteral("horyuu"))->trigger(); // y active; x, a
+    trigger(window, QStringLiteral("horyuu")); // y active; x, a
     QCOMPARE(schedule.pending()->texts(), (QStringList{"x", "a"}));
     QCOMPARE(elapsed(), (QStringList{value("5", created), value("36060", created)}));
     QCOMPARE(schedule.activeElapsed(), value("0", yCreated));
 
     fx.clock.advance(7);
-    window.action(QStringLiteral("kanryou"))->trigger(); // x active again; a
+    trigger(window, QStringLiteral("kanryou")); // x active again; a
     QCOMPARE(schedule.activeElapsed(), value("5", created));
     fx.clock.advance(3);
-    window.action(QStringLiteral("atomawashi"))->trigger(); // a active; x
+    trigger(window, QStringLiteral("atomawashi")); // a active; x
     QCOMPARE(elapsed(), (QStringList{value("8", created)}));
     QCOMPARE(schedule.activeElapsed(), value("36060", created));
     if (!countAlways)
@@ -239,7 +234,7 @@ void TestProgressCommands::elapsedValuesTravelWithTheirItems()
 
 void TestProgressCommands::deletionOffer_data()
 {
-    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<AssistLevel>("level");
     QTest::addColumn<MessageButton>("answer");
     QTest::addColumn<bool>("removeFileFirst");
     QTest::addColumn<bool>("wantFileLeft");
@@ -251,30 +246,30 @@ void TestProgressCommands::deletionOffer_data()
     const MessageRequest question = deletionQuestion(QStringLiteral("yotei.txt"));
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
 
-    QTest::newRow("yes: deleted") << QByteArray("almiddle") << MessageButton::Yes << false << false
+    QTest::newRow("yes: deleted") << AssistLevel::Middle << MessageButton::Yes << false << false
                                   << true << Boxes{question} << "ディスクから消去しました。";
     QTest::newRow("no: everything stays")
-        << QByteArray("almiddle") << MessageButton::No << false << true << false << Boxes{question}
+        << AssistLevel::Middle << MessageButton::No << false << true << false << Boxes{question}
         << "リストが空になりました。";
     QTest::newRow("high: no: everything stays")
-        << QByteArray("alhigh") << MessageButton::No << false << true << false << Boxes{question}
+        << AssistLevel::High << MessageButton::No << false << true << false << Boxes{question}
         << "リストが空になりました。";
-    QTest::newRow("low asks too") << QByteArray("allow") << MessageButton::Yes << false << false
+    QTest::newRow("low asks too") << AssistLevel::Low << MessageButton::Yes << false << false
                                   << true << Boxes{question} << "ディスクから消去しました。";
     QTest::newRow("missing file: error box")
-        << QByteArray("almiddle") << MessageButton::Yes << true << false << true
+        << AssistLevel::Middle << MessageButton::Yes << true << false << true
         << Boxes{question, missingFileBox()} << failed;
     QTest::newRow("high: missing file: error box")
-        << QByteArray("alhigh") << MessageButton::Yes << true << false << true
+        << AssistLevel::High << MessageButton::Yes << true << false << true
         << Boxes{question, missingFileBox()} << failed;
     QTest::newRow("low: missing file: status only")
-        << QByteArray("allow") << MessageButton::Yes << true << false << true << Boxes{question}
+        << AssistLevel::Low << MessageButton::Yes << true << false << true << Boxes{question}
         << failed;
 }
 
 void TestProgressCommands::deletionOffer()
 {
-    QFETCH(QByteArray, level);
+    QFETCH(AssistLevel, level);
     QFETCH(MessageButton, answer);
     QFETCH(bool, removeFileFirst);
     QFETCH(bool, wantFileLeft);
@@ -293,12 +288,12 @@ void TestProgressCommands::deletionOffer()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     QCOMPARE(window.schedule().memo(), QStringLiteral("m"));
-    setLevel(window, level);
+    setAssistLevel(window, level);
     window.text1()->setText(QStringLiteral("typed"));
     if (removeFileFirst)
         QVERIFY(QFile::remove(fx.pathOf(QStringLiteral("yotei.txt"))));
     fx.dialogs.queueAnswer(answer);
-    window.action(QStringLiteral("kanryou"))->trigger();
+    trigger(window, QStringLiteral("kanryou"));
 
     QTEST(fx.dialogs.messages, "wantBoxes");
     QTEST(window.status(), "wantStatus");
@@ -323,7 +318,7 @@ void TestProgressCommands::newListIsNotOfferedForDeletion()
     GuiFixture fx;
     QVERIFY(fx.start());
     fx.window->schedule().load({QStringLiteral("a"), {}, QStringLiteral("m")});
-    fx.window->action(QStringLiteral("kanryou"))->trigger();
+    fx.trigger(QStringLiteral("kanryou"));
 
     QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{});
     QCOMPARE(fx.window->status(), QStringLiteral("リストが空になりました。"));

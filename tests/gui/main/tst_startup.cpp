@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
 #include "ListIdentity.h"
+#include "MenuName.h"
 #include "SettingsStore.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <stdexcept>
 
 namespace {
 const QString title = QStringLiteral("ZUMokスケジューラー");
@@ -32,6 +34,16 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    // A misspelt entry name must never read as an unchecked entry.
+    void unknownMenuEntryIsRefused()
+    {
+        GuiFixture fx;
+        Form1 &window = fx.create();
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.action(QStringLiteral("saizn")));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.isChecked(QStringLiteral("saizn")));
+        QVERIFY(window.action(MenuName::saizen));
+    }
+
     // The clock says 13 December 2026.
     void opensTodaysList_data()
     {
@@ -238,9 +250,9 @@ private slots:
         GuiFixture fx;
         writeSettings(fx, {{"onoff/taima", "True"}});
         QVERIFY(fx.start());
-        setAssistLevel(*fx.window, "alhigh");
+        setAssistLevel(*fx.window, AssistLevel::High);
         fx.dialogs.queueAnswer(MessageButton::No);
-        fx.window->action("rejikesi")->trigger();
+        fx.trigger("rejikesi");
         // Declined: the program goes on and the settings stay.
         QVERIFY(fx.window->isVisible());
         QVERIFY(!fx.window->isChecked("rejikesi"));
@@ -253,7 +265,7 @@ private slots:
         QCOMPARE(question.defaultButton, MessageButton::Yes);
 
         fx.dialogs.queueAnswer(MessageButton::Yes);
-        fx.window->action("rejikesi")->trigger();
+        fx.trigger("rejikesi");
         QVERIFY(!fx.window->isVisible());
         QVERIFY(!QFile::exists(fx.settingsPath()));
     }
@@ -262,7 +274,7 @@ private slots:
     {
         GuiFixture fx;
         QVERIFY(fx.start());
-        setAssistLevel(*fx.window, "alhigh");
+        setAssistLevel(*fx.window, AssistLevel::High);
         fx.window->markForcedClose();
         QVERIFY(fx.window->close());
         QVERIFY(fx.dialogs.messages.isEmpty());

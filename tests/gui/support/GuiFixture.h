@@ -10,14 +10,17 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// Checks one assist level entry (alhigh, almiddle, allow) and clears the other two, as choosing
-// it in the menu would.
-inline void setAssistLevel(Form1 &window, const QString &entry)
-{
-    for (const QString &name :
-         {QStringLiteral("alhigh"), QStringLiteral("almiddle"), QStringLiteral("allow")})
-        window.action(name)->setChecked(name == entry);
-}
+Q_DECLARE_METATYPE(AssistLevel)
+
+// Checks the entry of one assist level and clears the other two, as choosing it in the menu does.
+void setAssistLevel(Form1 &window, AssistLevel level);
+
+// Triggers a menu entry as the user would. A missing, hidden-for-good or disabled entry fails the
+// test instead: the user could not have chosen it.
+void trigger(Form1 &window, const QString &name);
+
+// The critical box "エラー" with an OK button that failures show.
+MessageRequest errorBox(const QString &text);
 
 // A main window in a temporary program folder with its own settings file, a settable clock and
 // scripted dialogs.
@@ -52,6 +55,8 @@ struct GuiFixture
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
+
+    void trigger(const QString &name) { ::trigger(*window, name); }
 
     Form1 &create(const QString &commandLine = {})
     {

@@ -1,0 +1,25 @@
+#include "ExitCommands.h"
+
+#include "Form1.h"
+#include "MenuName.h"
+
+#include <QAction>
+
+ExitCommands::ExitCommands(Form1 &window) : QObject(&window), m_window(window)
+{
+    window.bindCommand(MenuName::syuuryou, [this] { exit(); });
+    window.bindCommand(MenuName::rejikesi, [this] { exitRemovingSettings(); });
+}
+
+void ExitCommands::exit()
+{
+    m_window.close();
+}
+
+void ExitCommands::exitRemovingSettings()
+{
+    // The check mark tells the shutdown to remove the settings; a declined exit question clears
+    // it again.
+    m_window.action(MenuName::rejikesi)->setChecked(true);
+    m_window.close();
+}

@@ -1,0 +1,35 @@
+#include "Feedback.h"
+
+#include "Form1.h"
+
+bool Feedback::boxShown(AssistLevel level, BoxFrom from)
+{
+    switch (from) {
+    case BoxFrom::High:
+        return level == AssistLevel::High;
+    case BoxFrom::Middle:
+        return level != AssistLevel::Low;
+    case BoxFrom::Low:
+        return true;
+    case BoxFrom::Never:
+        break;
+    }
+    return false;
+}
+
+void Feedback::report(const Report &report)
+{
+    const bool box = boxShown(m_window.assistLevel(), report.boxFrom);
+    if (!(box && report.boxReplacesStatus))
+        m_window.setStatus(report.status);
+    if (box)
+        m_window.dialogs().inform(report.title, report.text.isEmpty() ? report.status : report.text,
+                                  report.icon);
+}
+
+void Feedback::fileFailure(const QString &headline, const QString &reason)
+{
+    report({headline, QStringLiteral("エラー"),
+            reason.isEmpty() ? headline : headline + QStringLiteral("\r\n") + reason,
+            MessageIcon::Critical, BoxFrom::Middle});
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "AssistLevel.h"
+#include "UserDialogs.h"
+
+#include <QString>
+
+class Form1;
+
+// How a command tells the user what happened. The status message always carries the headline
+// (unless the box stands in for it), and the box follows it only from a certain assist level up:
+// reading the call sites gives the assist level table.
+class Feedback
+{
+public:
+    // The lowest assist level at which the box still appears.
+    enum class BoxFrom
+    {
+        High,
+        Middle,
+        Low,
+        Never
+    };
+
+    struct Report
+    {
+        QString status;
+        QString title;
+        // Empty: the box repeats the status text.
+        QString text;
+        MessageIcon icon = MessageIcon::Critical;
+        BoxFrom boxFrom = BoxFrom::Middle;
+        // The box is shown instead of the status message, which then stays as it was.
+        bool boxReplacesStatus = false;
+    };
+
+    explicit Feedback(Form1 &window) : m_window(window) {}
+
+    // Status first, then the box; commands never show one before the other.
+    void report(const Report &report);
+
+    // A file operation that failed: the headline in the status message and, unless the assist
+    // level is low, the critical box "エラー" with the reason under the headline.
+    void fileFailure(const QString &headline, const QString &reason);
+
+    static bool boxShown(AssistLevel level, BoxFrom from);
+
+private:
+    Form1 &m_window;
+};

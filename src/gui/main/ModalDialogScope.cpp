@@ -1,0 +1,35 @@
+#include "ModalDialogScope.h"
+
+#include "Form1.h"
+#include "MenuName.h"
+
+#include <QTimer>
+
+ModalDialogScope::ModalDialogScope(Form1 &window, const Options &options)
+    : m_window(window), m_options(options)
+{
+    m_onTop = window.isChecked(MenuName::saizen);
+    if (m_onTop)
+        Form1::setAlwaysOnTop(&window, false);
+    if (options.pauseTimer && window.isChecked(MenuName::taima)) {
+        window.timer1()->stop();
+        m_timerPaused = true;
+    }
+    if (!options.openedStatus.isEmpty())
+        window.setStatus(options.openedStatus +
+                         (m_timerPaused ? QStringLiteral("【タイマー停止中】") : QString()));
+}
+
+ModalDialogScope::~ModalDialogScope()
+{
+    // タイマーON may have been switched off from a box while the dialog was open; the check mark
+    // decides, as it does everywhere else.
+    if (m_timerPaused && m_window.isChecked(MenuName::taima)) {
+        m_window.timer1()->start();
+        m_window.setStatus(QStringLiteral("【タイマー再開】"));
+    } else if (m_options.clearStatusOnClose) {
+        m_window.setStatus(QString());
+    }
+    if (m_onTop)
+        Form1::setAlwaysOnTop(&m_window, true);
+}

@@ -1,0 +1,36 @@
+#include "GuiFixture.h"
+
+#include "MenuName.h"
+
+#include <QTest>
+#include <stdexcept>
+
+void setAssistLevel(Form1 &window, AssistLevel level)
+{
+    window.action(MenuName::alhigh)->setChecked(level == AssistLevel::High);
+    window.action(MenuName::almiddle)->setChecked(level == AssistLevel::Middle);
+    window.action(MenuName::allow)->setChecked(level == AssistLevel::Low);
+}
+
+void trigger(Form1 &window, const QString &name)
+{
+    QAction *entry = nullptr;
+    try {
+        entry = window.action(name);
+    } catch (const std::out_of_range &) {
+        QTest::qFail(qPrintable(QStringLiteral("no menu entry %1").arg(name)), __FILE__, __LINE__);
+        return;
+    }
+    if (!entry->isEnabled()) {
+        QTest::qFail(qPrintable(QStringLiteral("menu entry %1 is disabled").arg(name)), __FILE__,
+                     __LINE__);
+        return;
+    }
+    entry->trigger();
+}
+
+MessageRequest errorBox(const QString &text)
+{
+    return {QStringLiteral("エラー"), text, MessageIcon::Critical, MessageButton::Ok,
+            MessageButton::Ok};
+}
