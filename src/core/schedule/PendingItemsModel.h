@@ -43,3 +43,7 @@ public:
 private:
     QList<Row> m_rows;
 };
+
+// Two implicitly shared strings move as plain bytes, which keeps removals near the top of a
+// long list cheap.
+Q_DECLARE_TYPEINFO(PendingItemsModel::Row, Q_RELOCATABLE_TYPE);

@@ -1,0 +1,223 @@
+#include "AlarmCheck.h"
+#include "FakeClock.h"
+#include "ScheduleList.h"
+#include "TimePrefix.h"
+
+#include <QTest>
+
+namespace {
+
+const QString note = AlarmCheck::activeNotRemovedLine();
+
+// One alarm tick on a schedule: the stores before and after, and the message it composes.
+struct TickCase
+{
+    QTime now = {};
+    AfterNotification after = AfterNotification::Mark;
+    QString active = {};
+    QStringList pending = {};
+    QString expectedActive = {};
+    QStringList expectedPending = {};
+    // Elapsed values after the tick, by the pending row each one started at (see load below).
+    QStringList expectedElapsed = {};
+    QStringList messageLines = {};
+};
+
+QString joinedLines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += line + u"\r\n"_qs;
+    return text;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TickCase)
+
+class TestAlarmCheck : public QObject
+{
+    Q_OBJECT
+
+    FakeClock clock;
+
+    // Every pending row's elapsed value names the row it started at, so that moves show.
+    void load(ScheduleList &schedule, const QString &active, const QStringList &pending)
+    {
+        schedule.load({active, pending, {}});
+        for (int i = 0; i < schedule.pendingCount(); ++i)
+            schedule.pending()->setElapsed(i, u"e"_qs + QString::number(i));
+    }
+
+private slots:
+    // Recognition by comparing with the current minute and the parser must agree on every text.
+    void prefixRecognition_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("parsed"); // invalid: no prefix
+        QTest::newRow("hour-minute form") << u"9時5分　朝会"_qs << QTime(9, 5);
+        QTest::newRow("colon form") << u"9:5t 電話"_qs << QTime(9, 5);
+        QTest::newRow("prefix alone") << u"9時5分"_qs << QTime(9, 5);
+        QTest::newRow("minute with leading zero") << u"9時05分"_qs << QTime();
+        QTest::newRow("hour with leading zero") << u"09時5分"_qs << QTime();
+        QTest::newRow("colon form with leading zero") << u"9:05t"_qs << QTime();
+        QTest::newRow("another hour ending the same") << u"19時5分"_qs << QTime(19, 5);
+        QTest::newRow("another minute starting the same") << u"9時50分"_qs << QTime(9, 50);
+        QTest::newRow("midnight") << u"0時0分"_qs << QTime(0, 0);
+        QTest::newRow("last minute") << u"23:59t"_qs << QTime(23, 59);
+        QTest::newRow("no such hour") << u"24時0分"_qs << QTime();
+        QTest::newRow("no such minute") << u"9:60t"_qs << QTime();
+        QTest::newRow("leading space") << u" 9時5分"_qs << QTime();
+        QTest::newRow("notified mark") << u"(通知済)9時5分"_qs << QTime();
+        QTest::newRow("unfinished") << u"9時5"_qs << QTime();
+        QTest::newRow("full-width digits") << u"９時５分"_qs << QTime();
+        QTest::newRow("upper-case T") << u"9:5T"_qs << QTime();
+        QTest::newRow("mixed forms") << u"9時5t"_qs << QTime();
+    }
+    void prefixRecognition()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, parsed);
+        const auto result = TimePrefix::parse(text);
+        QCOMPARE(result ? result->time : QTime(), parsed);
+        QCOMPARE(TimePrefix::isDue(text, TimePrefix::forTime(9, 5)), parsed == QTime(9, 5));
+        if (result) {
+            const TimePrefix::Forms forms = TimePrefix::forTime(parsed.hour(), parsed.minute());
+            QVERIFY(TimePrefix::isDue(text, forms));
+            QCOMPARE(result->length, forms.length);
+        }
+    }
+
+    void tick_data()
+    {
+        QTest::addColumn<TickCase>("c");
+        const QTime nine5(9, 5);
+        const auto mark = AfterNotification::Mark;
+        const auto remove = AfterNotification::RemoveItem;
+        const auto strip = AfterNotification::StripTime;
+
+        QTest::newRow("near misses are not due") << TickCase{
+            .now = nine5,
+            .after = mark,
+            .active = u" 9時5分　朝会"_qs,
+            .pending = {u"9時05分 a"_qs, u"09時5分 b"_qs, u"9:05t c"_qs, u"19時5分 d"_qs,
+                        u"9時50分 e"_qs, u"(通知済)9時5分 f"_qs},
+            .expectedActive = u" 9時5分　朝会"_qs,
+            .expectedPending = {u"9時05分 a"_qs, u"09時5分 b"_qs, u"9:05t c"_qs, u"19時5分 d"_qs,
+                                u"9時50分 e"_qs, u"(通知済)9時5分 f"_qs},
+            .expectedElapsed = {"e0", "e1", "e2", "e3", "e4", "e5"},
+        };
+        QTest::newRow("empty schedule") << TickCase{.now = nine5, .after = remove};
+        QTest::newRow("mark keeps places, prefix alone included") << TickCase{
+            .now = nine5,
+            .after = mark,
+            .active = u"9時5分"_qs,
+            .pending = {u"a"_qs, u"9:5t 電話"_qs, u"9時5分"_qs},
+            .expectedActive = u"(通知済)9時5分"_qs,
+            .expectedPending = {u"a"_qs, u"(通知済)9:5t 電話"_qs, u"(通知済)9時5分"_qs},
+            .expectedElapsed = {"e0", "e1", "e2"},
+            .messageLines = {u"9時5分"_qs, u"9:5t 電話"_qs, u"9時5分"_qs},
+        };
+        QTest::newRow("remove: active marked with the note, neighbours removed") << TickCase{
+            .now = nine5,
+            .after = remove,
+            .active = u"9時5分　朝会"_qs,
+            .pending = {u"9:5t 電話"_qs, u"9時5分　会議"_qs, u"c"_qs, u"9時5分　x"_qs, u"d"_qs},
+            .expectedActive = u"(通知済)9時5分　朝会"_qs,
+            .expectedPending = {u"c"_qs, u"d"_qs},
+            .expectedElapsed = {"e2", "e4"},
+            .messageLines = {u"9時5分　朝会"_qs, note, u"9:5t 電話"_qs, u"9時5分　会議"_qs,
+                             u"9時5分　x"_qs},
+        };
+        QTest::newRow("strip cleans the remainder, place and elapsed kept") << TickCase{
+            .now = nine5,
+            .after = strip,
+            .active = u"9:5t\t電話 "_qs,
+            .pending = {u"a"_qs, u"9時5分　会議"_qs, u"b"_qs},
+            .expectedActive = u"電話"_qs,
+            .expectedPending = {u"a"_qs, u"会議"_qs, u"b"_qs},
+            .expectedElapsed = {"e0", "e1", "e2"},
+            .messageLines = {u"9:5t\t電話 "_qs, u"9時5分　会議"_qs},
+        };
+        QTest::newRow("strip: prefix alone, active marked and pending removed") << TickCase{
+            .now = nine5,
+            .after = strip,
+            .active = u"9時5分"_qs,
+            .pending = {u"a"_qs, u"9:5t"_qs, u"b"_qs},
+            .expectedActive = u"(通知済)9時5分"_qs,
+            .expectedPending = {u"a"_qs, u"b"_qs},
+            .expectedElapsed = {"e0", "e2"},
+            .messageLines = {u"9時5分"_qs, note, u"9:5t"_qs},
+        };
+        QTest::newRow("strip: active of prefix and spaces becomes empty") << TickCase{
+            .now = nine5,
+            .after = strip,
+            .active = u"9時5分   "_qs,
+            .expectedActive = u""_qs,
+            .messageLines = {u"9時5分   "_qs},
+        };
+        // Pending items are clean, so this takes a text put into the model directly; leaving an
+        // empty pending item behind would break what every other path keeps.
+        QTest::newRow("strip: pending remainder that cleans to nothing is removed") << TickCase{
+            .now = nine5,
+            .after = strip,
+            .pending = {u"9時5分 "_qs, u"b"_qs},
+            .expectedPending = {u"b"_qs},
+            .expectedElapsed = {"e1"},
+            .messageLines = {u"9時5分 "_qs},
+        };
+        QTest::newRow("midnight, both forms") << TickCase{
+            .now = QTime(0, 0, 30),
+            .after = mark,
+            .active = u"0:0t x"_qs,
+            .pending = {u"0時0分　y"_qs, u"0時00分 z"_qs},
+            .expectedActive = u"(通知済)0:0t x"_qs,
+            .expectedPending = {u"(通知済)0時0分　y"_qs, u"0時00分 z"_qs},
+            .expectedElapsed = {"e0", "e1"},
+            .messageLines = {u"0:0t x"_qs, u"0時0分　y"_qs},
+        };
+    }
+    void tick()
+    {
+        QFETCH(TickCase, c);
+        ScheduleList schedule(clock);
+        load(schedule, c.active, c.pending);
+        const AlarmCheck::Outcome outcome = AlarmCheck::tick(schedule, c.now, c.after);
+        QCOMPARE(outcome.message, joinedLines(c.messageLines));
+        QCOMPARE(outcome.announced(), !c.messageLines.isEmpty());
+        QCOMPARE(schedule.active(), c.expectedActive);
+        QCOMPARE(schedule.pending()->texts(), c.expectedPending);
+        QCOMPARE(schedule.pending()->elapsedValues(), c.expectedElapsed);
+    }
+
+    // A tick while the first box is still open finds every announced item changed already.
+    void secondTickInTheSameMinuteAnnouncesNothing_data()
+    {
+        QTest::addColumn<AfterNotification>("after");
+        QTest::newRow("mark") << AfterNotification::Mark;
+        QTest::newRow("remove") << AfterNotification::RemoveItem;
+        QTest::newRow("strip") << AfterNotification::StripTime;
+    }
+    void secondTickInTheSameMinuteAnnouncesNothing()
+    {
+        QFETCH(AfterNotification, after);
+        ScheduleList schedule(clock);
+        load(schedule, u"9時5分　朝会"_qs,
+             {u"9:5t 電話"_qs, u"9時5分"_qs, u"b"_qs, u"9時5分　会議"_qs});
+        QVERIFY(AlarmCheck::tick(schedule, QTime(9, 5, 0), after).announced());
+        const QString active = schedule.active();
+        const QStringList texts = schedule.pending()->texts();
+        const QStringList elapsed = schedule.pending()->elapsedValues();
+
+        const AlarmCheck::Outcome second = AlarmCheck::tick(schedule, QTime(9, 5, 5), after);
+        QVERIFY(!second.announced());
+        QVERIFY(!second.newActive);
+        QVERIFY(second.pendingChanges.isEmpty());
+        QCOMPARE(schedule.active(), active);
+        QCOMPARE(schedule.pending()->texts(), texts);
+        QCOMPARE(schedule.pending()->elapsedValues(), elapsed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAlarmCheck)
+#include "tst_alarmcheck.moc"
