@@ -201,10 +201,19 @@ void ScheduleList::clearAll()
 
 void ScheduleList::moveActiveToPending()
 {
+    // A blank active position must not turn into an empty pending row.
+    if (!hasActiveItem())
+        return;
     bankActive();
     m_pending.insert(0, activeAsRow());
     setActive(QString());
     restartActive();
+}
+
+void ScheduleList::restoreActiveFromPending()
+{
+    if (!m_pending.isEmpty())
+        bringFirstToActive();
 }
 
 void ScheduleList::load(const ListFileData &data)

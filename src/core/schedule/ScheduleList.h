@@ -76,7 +76,13 @@ public:
     // Pending row 0 becomes the active item; the active text is dropped.
     void bringFirstToActive();
     void clearAll();
+    // Around the dialogs that work on the whole list (search, print, auto-arrange): the active
+    // item goes to the top of the pending items, keeping its elapsed total, and comes back from
+    // there afterwards. Without an active item (cleaned text empty) moving changes nothing, and
+    // restoring then makes the first pending item active; with no pending items restoring does
+    // nothing.
     void moveActiveToPending();
+    void restoreActiveFromPending();
     void load(const ListFileData &data);
 
 signals:

@@ -17,6 +17,7 @@ class TestScheduleList : public QObject
 
 private:
     FakeClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0))};
+    const QDateTime roundTripStart{QDate(2026, 12, 13), QTime(9, 0, 0)};
 
     // Active a with pending x, y, z; every row's elapsed value names its item so moves show.
     void fill(ScheduleList &schedule)
@@ -200,6 +201,75 @@ private slots:
         QTEST(schedule.pending()->elapsedValues(), "elapsed");
         if (!(countAlways && operation == "moveActiveToPending"))
             QTEST(schedule.activeElapsed(), "activeElapsed");
+    }
+
+    // The steps around the dialogs that work on the whole list: the active item waits at pending
+    // row 0 while the dialog is open (20 s after the start) and comes back when it closes (60 s
+    // later). Pending rows carry 100, 200, ... so the moves show; the active item starts with 7
+    // banked seconds, or with the start stamp under count-always.
+    void dialogRoundTrip_data()
+    {
+        QTest::addColumn<bool>("countAlways");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QStringList>("pending");
+        QTest::addColumn<QStringList>("pendingWhileOpen");
+        QTest::addColumn<QStringList>("elapsedWhileOpen");
+        QTest::addColumn<QString>("activeAfter");
+        QTest::addColumn<QStringList>("pendingAfter");
+        QTest::addColumn<QString>("activeElapsedAfter");
+        QTest::addColumn<QString>("activeSinceAfter");
+        const QString start = DateStamp::compose(roundTripStart);
+        const QString closed = DateStamp::compose(roundTripStart.addSecs(80));
+        const QStringList xyz{"x", "y", "z"};
+        // The dialog's 60 seconds are not counted; the 20 before it are banked.
+        QTest::newRow("active item, count-while-active")
+            << false << " a\t" << xyz << QStringList{"a", "x", "y", "z"}
+            << QStringList{"27", "100", "200", "300"} << "a" << xyz << "27" << closed;
+        // The start stamp travels untouched, so the dialog's time counts.
+        QTest::newRow("active item, count-always")
+            << true << "a" << xyz << QStringList{"a", "x", "y", "z"}
+            << QStringList{start, "100", "200", "300"} << "a" << xyz << start << start;
+        QTest::newRow("no active item: the first pending item comes up")
+            << false << "" << xyz << xyz << QStringList{"100", "200", "300"} << "x"
+            << QStringList{"y", "z"} << "100" << closed;
+        QTest::newRow("blank active item is not moved")
+            << false << " \t " << xyz << xyz << QStringList{"100", "200", "300"} << "x"
+            << QStringList{"y", "z"} << "100" << closed;
+        QTest::newRow("active item alone")
+            << false << "a" << QStringList{} << QStringList{"a"} << QStringList{"27"} << "a"
+            << QStringList{} << "27" << closed;
+        QTest::newRow("empty schedule") << false << "" << QStringList{} << QStringList{}
+                                        << QStringList{} << "" << QStringList{} << "7" << start;
+    }
+    void dialogRoundTrip()
+    {
+        QFETCH(bool, countAlways);
+        QFETCH(QString, active);
+        QFETCH(QStringList, pending);
+        FakeClock roundTripClock(roundTripStart);
+        ScheduleList schedule(roundTripClock);
+        schedule.setCountingMethod(countAlways ? CountingMethod::Always
+                                               : CountingMethod::WhileActive);
+        schedule.load({QString(), pending, {}});
+        schedule.setActive(active);
+        for (int i = 0; i < schedule.pendingCount(); ++i)
+            schedule.pending()->setElapsed(i, QString::number(100 * (i + 1)));
+        const QString start = DateStamp::compose(roundTripStart);
+        schedule.setActiveElapsed(countAlways ? start : QStringLiteral("7"));
+        schedule.setActiveSince(start);
+
+        roundTripClock.advance(20);
+        schedule.moveActiveToPending();
+        QTEST(schedule.pending()->texts(), "pendingWhileOpen");
+        QTEST(schedule.pending()->elapsedValues(), "elapsedWhileOpen");
+
+        roundTripClock.advance(60);
+        schedule.restoreActiveFromPending();
+        QTEST(schedule.active(), "activeAfter");
+        QTEST(schedule.pending()->texts(), "pendingAfter");
+        QTEST(schedule.activeElapsed(), "activeElapsedAfter");
+        QTEST(schedule.activeSince(), "activeSinceAfter");
+        verifyAligned(schedule);
     }
 
     void blankActiveIsDroppedByPostponeAndHold()

@@ -1,0 +1,17 @@
+#include "ItemCount.h"
+
+#include "ScheduleList.h"
+
+namespace ItemCount {
+
+int count(const ScheduleList &schedule)
+{
+    return schedule.pendingCount() + (schedule.active().isEmpty() ? 0 : 1);
+}
+
+QString text(int count)
+{
+    return QString::number(count) + QStringLiteral("項目");
+}
+
+} // namespace ItemCount

@@ -1,0 +1,8 @@
+#include "SystemRandomSource.h"
+
+SystemRandomSource::SystemRandomSource() : m_generator(QRandomGenerator::system()->generate()) {}
+
+double SystemRandomSource::next()
+{
+    return m_generator.generateDouble();
+}
