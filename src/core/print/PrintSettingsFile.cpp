@@ -56,18 +56,6 @@ enum class Applied
     Refused
 };
 
-// A whole number from the rounded value, when it lies within first to last.
-std::optional<int> indexValue(QStringView rest, int first, int last)
-{
-    const std::optional<double> value = NumericText::parse(rest);
-    if (!value)
-        return std::nullopt;
-    const double rounded = NumericText::roundHalfEven(*value);
-    if (rounded < first || rounded > last)
-        return std::nullopt;
-    return int(rounded);
-}
-
 Applied setBox(QString &box, QStringView rest)
 {
     const std::optional<double> value = NumericText::parse(rest);
@@ -77,12 +65,16 @@ Applied setBox(QString &box, QStringView rest)
     return Applied::Done;
 }
 
+// The rounded value, when it lies within first to last.
 Applied setIndex(int &index, QStringView rest, int first, int last)
 {
-    const std::optional<int> value = indexValue(rest, first, last);
+    const std::optional<double> value = NumericText::parse(rest);
     if (!value)
         return Applied::Refused;
-    index = *value;
+    const double rounded = NumericText::roundHalfEven(*value);
+    if (rounded < first || rounded > last)
+        return Applied::Refused;
+    index = int(rounded);
     return Applied::Done;
 }
 
