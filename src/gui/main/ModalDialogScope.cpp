@@ -18,10 +18,14 @@ ModalDialogScope::ModalDialogScope(Form1 &window, const Options &options)
     if (!options.openedStatus.isEmpty())
         window.setStatus(options.openedStatus +
                          (m_timerPaused ? QStringLiteral("【タイマー停止中】") : QString()));
+    if (options.moveActiveToPending)
+        window.schedule().moveActiveToPending();
 }
 
 ModalDialogScope::~ModalDialogScope()
 {
+    if (m_options.moveActiveToPending)
+        m_window.schedule().restoreActiveFromPending();
     // タイマーON may have been switched off from a box while the dialog was open; the check mark
     // decides, as it does everywhere else.
     if (m_timerPaused && m_window.isChecked(MenuName::taima)) {

@@ -21,6 +21,8 @@ public:
         // When the timer was not paused: clear the status message as the dialog closes (else
         // the command's own result stays).
         bool clearStatusOnClose = false;
+        // The active item waits at the top of the pending items and comes back afterwards.
+        bool moveActiveToPending = false;
     };
 
     ModalDialogScope(Form1 &window, const Options &options);
