@@ -1,8 +1,8 @@
+#include "CommandLine.h"
 #include "Form1.h"
 #include "QtUserDialogs.h"
 #include "SystemClock.h"
 #include "TerminationWatcher.h"
-#include "CommandLine.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,15 +11,21 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The command line is the program's alone: Qt's own options (-reverse, -title, ...) would
+    // otherwise change the window unasked and unreported. Platform choices stay possible through
+    // Qt's environment variables.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zumok"));
 
     // Qt's own buttons and dialogs speak Japanese like the rest of the program, whatever the
     // desktop's language.
     QTranslator qtTranslation;
     if (qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                           QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslation);
 
     SystemClock clock;
@@ -28,8 +34,7 @@ int main(int argc, char *argv[])
         clock, dialogs,
         ProgramFolder::locate(QCoreApplication::applicationDirPath(),
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-        SettingsStore(SettingsStore::defaultFilePath()),
-        CommandLine::join(QCoreApplication::arguments().mid(1))};
+        SettingsStore(SettingsStore::defaultFilePath()), CommandLine::join(arguments)};
 
     Form1 window(services);
     dialogs.setParent(&window);

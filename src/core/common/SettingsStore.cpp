@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
@@ -59,17 +60,32 @@ QString SettingsStore::defaultFilePath()
         .filePath(SettingsTable::application + QStringLiteral(".conf"));
 }
 
+bool SettingsStore::isUsable() const
+{
+    // Anything but a regular file (a FIFO would block the start for ever, a link to a device
+    // fill the memory) is left alone: defaults for this run, nothing written over it.
+    const QFileInfo info(m_filePath);
+    return !info.exists() || info.isFile();
+}
+
 StoredSettings SettingsStore::read() const
 {
     using namespace SettingsTable;
     StoredSettings result;
+    if (!isUsable()) {
+        for (const Switch &entry : switches())
+            result.switches.insert(entry.key, entry.defaultOn);
+        result.optionString = optionStringDefault;
+        return result;
+    }
     const QSettings store(m_filePath, QSettings::IniFormat);
     const QString window = windowGroup + QLatin1Char('/');
     const QString options = optionGroup + QLatin1Char('/');
+    // Absent: centred (nothing). Present but not a number: the window's designed place.
     if (store.contains(window + leftKey))
-        result.left = readNumber(store.value(window + leftKey));
+        result.left = readNumber(store.value(window + leftKey)).value_or(designedLeft);
     if (store.contains(window + topKey))
-        result.top = readNumber(store.value(window + topKey));
+        result.top = readNumber(store.value(window + topKey)).value_or(designedTop);
     result.cradleTop = readShort(store.value(window + cradleTopKey, 0));
     result.cradleLeft = readShort(store.value(window + cradleLeftKey, 0));
     for (const Switch &entry : switches()) {
@@ -84,6 +100,8 @@ StoredSettings SettingsStore::read() const
 void SettingsStore::write(const StoredSettings &settings) const
 {
     using namespace SettingsTable;
+    if (!isUsable())
+        return;
     QSettings store(m_filePath, QSettings::IniFormat);
     store.beginGroup(windowGroup);
     if (settings.left)
@@ -105,6 +123,8 @@ void SettingsStore::write(const StoredSettings &settings) const
 
 void SettingsStore::removeAll() const
 {
+    if (!isUsable())
+        return;
     {
         QSettings store(m_filePath, QSettings::IniFormat);
         store.clear();

@@ -22,5 +22,8 @@ public:
     void removeAll() const;
 
 private:
+    // False when something other than a regular file stands at the path.
+    bool isUsable() const;
+
     QString m_filePath;
 };

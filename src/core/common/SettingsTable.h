@@ -16,6 +16,9 @@ inline const QString cradleTopKey = QStringLiteral("cradlepost");
 inline const QString cradleLeftKey = QStringLiteral("cradleposl");
 inline const QString optionStringKey = QStringLiteral("tsettei");
 inline const QString optionStringDefault = QStringLiteral("111212");
+// Where the main window was designed to stand, taken when a stored position is not a number.
+constexpr int designedLeft = 5205;
+constexpr int designedTop = 3840;
 
 struct Switch
 {
@@ -27,11 +30,11 @@ struct Switch
 inline const QList<Switch> &switches()
 {
     static const QList<Switch> table = {
-        {QStringLiteral("saizen"), true},     {QStringLiteral("taima"), false},
-        {QStringLiteral("cradleon"), false},  {QStringLiteral("usekinouw"), true},
-        {QStringLiteral("usekinoum"), true},  {QStringLiteral("usekinouk"), true},
-        {QStringLiteral("usekinoue"), true},  {QStringLiteral("usekinoup"), true},
-        {QStringLiteral("usekinouh"), true},  {QStringLiteral("usekinouo"), true},
+        {QStringLiteral("saizen"), true},    {QStringLiteral("taima"), false},
+        {QStringLiteral("cradleon"), false}, {QStringLiteral("usekinouw"), true},
+        {QStringLiteral("usekinoum"), true}, {QStringLiteral("usekinouk"), true},
+        {QStringLiteral("usekinoue"), true}, {QStringLiteral("usekinoup"), true},
+        {QStringLiteral("usekinouh"), true}, {QStringLiteral("usekinouo"), true},
     };
     return table;
 }

@@ -7,7 +7,8 @@
 // What the settings store holds for one run, as read at start-up and written at shutdown.
 struct StoredSettings
 {
-    // Window position in twips; nothing when absent or unreadable.
+    // Window frame position in twips; nothing when absent (centred), the designed position when
+    // the stored text is not a number.
     std::optional<int> left;
     std::optional<int> top;
     qint16 cradleTop = 0;

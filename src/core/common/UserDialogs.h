@@ -5,9 +5,23 @@
 
 // Message boxes and file dialogs, behind one small port so that commands can be driven and
 // their questions checked without a screen.
-enum class MessageIcon { None, Information, Question, Exclamation, Critical };
+enum class MessageIcon
+{
+    None,
+    Information,
+    Question,
+    Exclamation,
+    Critical
+};
 
-enum class MessageButton { None = 0x0, Ok = 0x1, Yes = 0x2, No = 0x4, Cancel = 0x8 };
+enum class MessageButton
+{
+    None = 0x0,
+    Ok = 0x1,
+    Yes = 0x2,
+    No = 0x4,
+    Cancel = 0x8
+};
 Q_DECLARE_FLAGS(MessageButtons, MessageButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
 
@@ -23,14 +37,18 @@ struct MessageRequest
 
 struct FileDialogRequest
 {
-    enum class Mode { Open, Save };
+    enum class Mode
+    {
+        Open,
+        Save
+    };
     Mode mode = Mode::Open;
     QString title;
     // Qt filter syntax, e.g. "テキストファイル(*.txt)".
     QString filter;
     // Added to a chosen name that has no extension; empty for none.
     QString defaultSuffix;
-    // Full path (or bare name) offered when the dialog opens.
+    // Full path (or bare name) offered when the dialog opens; a folder opens the dialog there.
     QString initialPath;
     bool operator==(const FileDialogRequest &) const = default;
 };
@@ -45,13 +63,15 @@ public:
     virtual QString chooseFile(const FileDialogRequest &request) = 0;
 
     // Shorthands for the boxes the program uses most.
-    void inform(const QString &title, const QString &text, MessageIcon icon = MessageIcon::Information)
+    void inform(const QString &title, const QString &text,
+                MessageIcon icon = MessageIcon::Information)
     {
         showMessage({title, text, icon, MessageButton::Ok, MessageButton::Ok});
     }
     bool askYesNo(const QString &title, const QString &text, MessageButton defaultButton)
     {
-        return showMessage({title, text, MessageIcon::Question, MessageButton::Yes | MessageButton::No,
-                            defaultButton}) == MessageButton::Yes;
+        return showMessage({title, text, MessageIcon::Question,
+                            MessageButton::Yes | MessageButton::No, defaultButton}) ==
+               MessageButton::Yes;
     }
 };

@@ -19,7 +19,7 @@ QString compose(const QStringList &items, const QString &memo, const Target &tar
 {
     QString text;
     for (const QString &item : items) {
-        text += item;
+        text += ListFile::itemLine(item);
         text += lineEnd;
     }
     // The target's block ends its line even when it holds no items; the empty lines that leaves

@@ -8,8 +8,8 @@ bool fileExists(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
+    // isFile() follows links and is false for folders, devices, FIFOs and sockets.
+    return QFileInfo(path).isFile();
 }
 
 bool hasTxtExtension(const QString &path)

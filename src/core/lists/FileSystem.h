@@ -3,7 +3,8 @@
 #include <QString>
 
 namespace FileSystem {
-// A file counts whatever its permission bits or hidden name; a folder of that name does not.
+// Only a regular file counts (after following links), whatever its permission bits or hidden
+// name; a folder, device, FIFO or socket of that name does not.
 bool fileExists(const QString &path);
 // True when the last four characters are ".txt" in any letter case.
 bool hasTxtExtension(const QString &path);

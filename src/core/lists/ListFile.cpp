@@ -10,6 +10,13 @@ const QString lineEnd = QStringLiteral("\r\n");
 
 namespace ListFile {
 
+QString itemLine(const QString &item)
+{
+    // An item that reads exactly like the marker would turn the rest of the list into memo on
+    // the next reading; one trailing space keeps it an item, and cleaning gives it back unchanged.
+    return item == memoMarker ? item + QLatin1Char(' ') : item;
+}
+
 Sections split(const QStringList &lines)
 {
     Sections sections;
@@ -58,20 +65,20 @@ ReadResult read(const QString &path)
 QString compose(const QString &active, const QStringList &pending, const QString &memo)
 {
     const QString cleanActive = CleanItemText(active);
-    qsizetype size = cleanActive.size() + 2;
+    qsizetype size = cleanActive.size() + 3;
     for (const QString &item : pending)
-        size += item.size() + 2;
+        size += item.size() + 3;
     if (!memo.isEmpty())
         size += 2 + memoMarker.size() + 2 + memo.size();
     size += 2;
 
     QString text;
     text.reserve(size);
-    text += cleanActive;
+    text += itemLine(cleanActive);
     text += lineEnd;
     // Pending items were cleaned when they entered the list; they go out as they are.
     for (const QString &item : pending) {
-        text += item;
+        text += itemLine(item);
         text += lineEnd;
     }
     if (!memo.isEmpty()) {

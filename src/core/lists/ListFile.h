@@ -30,6 +30,9 @@ struct ReadResult
 // Reading stops where the file stops being readable; data holds what came before.
 ReadResult read(const QString &path);
 
+// An item as its line is written: "/memo" gets a trailing space so that it stays an item.
+QString itemLine(const QString &item);
+
 // The written form: cleaned active item, pending items, then a blank line, "/memo" and the memo
 // when there is one; every line ends in CR LF and one more CR LF closes the text.
 QString compose(const QString &active, const QStringList &pending, const QString &memo);

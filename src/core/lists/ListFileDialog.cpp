@@ -28,7 +28,7 @@ QString ListFileDialog::choose(bool save)
     request.title = m_title;
     request.filter = filter();
     request.defaultSuffix = defaultSuffix();
-    request.initialPath = m_lastPath;
+    request.initialPath = m_lastPath.isEmpty() ? m_startFolder : m_lastPath;
     // The system's dialog adds the suffix itself; other ports hand back the name as typed.
     const QString path = withDefaultSuffix(m_dialogs.chooseFile(request));
     if (!path.isEmpty())

@@ -17,6 +17,8 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
     QString lastPath() const { return m_lastPath; }
+    // Offered while nothing has been chosen yet.
+    void setStartFolder(const QString &folder) { m_startFolder = folder; }
 
     // The chosen full path, or "" when the user cancelled. Neither asks about overwriting; the
     // commands ask in their own words.
@@ -32,4 +34,5 @@ private:
     UserDialogs &m_dialogs;
     QString m_title = QStringLiteral("リストを開く");
     QString m_lastPath;
+    QString m_startFolder;
 };

@@ -1,6 +1,10 @@
 #include "TextFile.h"
 
+#include "FileErrorText.h"
+#include "FileSystem.h"
 #include "TextFileCodec.h"
+
+#include <cerrno>
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,7 +33,7 @@ QString refusalText(const QString &text, const TextFileCodec::EncodeResult &enco
     const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
     // The mapped text the position refers to differs from the text only in characters of the
     // same length, so the line shown is the one the user wrote.
-    return QStringLiteral("「%1」(%2)はShift_JISで保存できない文字です。\r\n該当する行: %3")
+    return QStringLiteral("「%1」はリストファイルに保存できない文字です。(%2)\r\n該当する行: %3")
         .arg(shown, code, lineAround(text, encoded.badPosition));
 }
 
@@ -42,18 +46,44 @@ QString writeFailureText(const QString &path, const QString &reason)
 
 namespace TextFile {
 
+namespace {
+Opener &currentOpener()
+{
+    static Opener opener;
+    return opener;
+}
+} // namespace
+
+void setOpenerForTests(Opener opener)
+{
+    currentOpener() = std::move(opener);
+}
+
 ReadResult readLines(const QString &path)
 {
-    ReadResult result;
-    if (QFileInfo(path).isDir())
-        return result;
+    // Only a regular file (after following links) is a text file of ours: a FIFO would block
+    // the start for ever, a link to /dev/zero fill the memory.
+    if (!FileSystem::fileExists(path))
+        return {};
+    if (const Opener &opener = currentOpener()) {
+        const std::unique_ptr<QIODevice> device = opener(path);
+        return device ? readLines(*device) : ReadResult{};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readLines(file);
+}
+
+ReadResult readLines(QIODevice &device)
+{
+    ReadResult result;
+    if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return result;
     result.opened = true;
 
     QByteArray bytes;
-    const qint64 expected = file.size();
+    const qint64 expected = device.isSequential() ? 0 : device.size();
     if (expected > 0)
         bytes.reserve(expected);
     // Read in pieces rather than readAll() so that a failing read is told apart from the end and
@@ -63,7 +93,7 @@ ReadResult readLines(const QString &path)
     for (;;) {
         const qsizetype before = bytes.size();
         bytes.resize(before + pieceSize);
-        const qint64 got = file.read(bytes.data() + before, pieceSize);
+        const qint64 got = device.read(bytes.data() + before, pieceSize);
         if (got <= 0) {
             bytes.resize(before);
             result.complete = got == 0;
@@ -84,19 +114,27 @@ WriteResult write(const QString &path, const QString &text)
         return result;
     }
 
+    if (QFileInfo(path).isDir()) {
+        result.error = writeFailureText(path, FileErrorText::reason(EISDIR, QString()));
+        return result;
+    }
     QSaveFile file(path);
+    // A file the user may write in a folder he may not cannot get its temporary file beside it;
+    // it is then written in place rather than not at all.
+    file.setDirectWriteFallback(true);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = writeFailureText(path, file.errorString());
+        result.error = writeFailureText(path, FileErrorText::reason(errno, file.errorString()));
         return result;
     }
     if (file.write(encoded.bytes) != encoded.bytes.size()) {
-        const QString reason = file.errorString();
+        const QString reason = FileErrorText::reason(errno, file.errorString());
         file.cancelWriting();
         result.error = writeFailureText(path, reason);
         return result;
     }
     if (!file.commit()) {
-        result.error = writeFailureText(path, file.errorString());
+        result.error = writeFailureText(path, FileErrorText::reason(errno, file.errorString()));
         return result;
     }
     result.ok = true;

@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
+
+class QIODevice;
 
 // Whole-file reading and writing of the program's text files.
 namespace TextFile {
@@ -15,7 +19,15 @@ struct ReadResult
     bool complete = false;
 };
 
+// Only a regular file (links followed) is read; anything else counts as absent.
 ReadResult readLines(const QString &path);
+// The same over an open (or openable) device.
+ReadResult readLines(QIODevice &device);
+
+// Where readLines(path) gets its device from; tests put a device that fails part-way in its
+// place. An empty opener restores the file system.
+using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
+void setOpenerForTests(Opener opener);
 
 struct WriteResult
 {

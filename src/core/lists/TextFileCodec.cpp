@@ -60,11 +60,20 @@ bool isSingleByte(uchar b)
     return b < 0x80 || (b >= 0xA1 && b <= 0xDF);
 }
 
+struct Utf8Check
+{
+    bool valid = true;
+    // A character of three or more bytes: every kana and kanji is one. Two-byte sequences alone
+    // prove nothing, since pairs of half-width katakana in code page 932 form them just as well.
+    bool hasLongCharacter = false;
+};
+
 // Strict: no overlong forms, no surrogates, nothing above U+10FFFF, so that text the UTF-8
 // decoder would have to repair is left to the code page 932 path.
-bool isValidUtf8(QByteArrayView bytes, bool &hasNonAscii)
+Utf8Check checkUtf8(QByteArrayView bytes)
 {
-    hasNonAscii = false;
+    Utf8Check check;
+    const auto invalid = [] { return Utf8Check{false, false}; };
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
@@ -74,7 +83,6 @@ bool isValidUtf8(QByteArrayView bytes, bool &hasNonAscii)
             ++i;
             continue;
         }
-        hasNonAscii = true;
         int extra;
         uchar min2 = 0x80;
         uchar max2 = 0xBF;
@@ -93,19 +101,21 @@ bool isValidUtf8(QByteArrayView bytes, bool &hasNonAscii)
             else if (b == 0xF4)
                 max2 = 0x8F;
         } else {
-            return false;
+            return invalid();
         }
         if (n - i <= extra)
-            return false;
+            return invalid();
         if (p[i + 1] < min2 || p[i + 1] > max2)
-            return false;
+            return invalid();
         for (int k = 2; k <= extra; ++k) {
             if ((p[i + k] & 0xC0) != 0x80)
-                return false;
+                return invalid();
         }
+        if (extra >= 2)
+            check.hasLongCharacter = true;
         i += extra + 1;
     }
-    return true;
+    return check;
 }
 
 // Only byte runs that are well formed reach the converter: on its own it reports a stray byte as
@@ -226,13 +236,11 @@ namespace TextFileCodec {
 QStringList decodeLines(const QByteArray &bytes)
 {
     QByteArrayView view(bytes);
-    const bool bom = view.startsWith("\xEF\xBB\xBF");
-    bool hasNonAscii = false;
-    if (isValidUtf8(view, hasNonAscii) && hasNonAscii) {
-        if (bom)
-            view = view.sliced(3);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        return splitLines(QString::fromUtf8(view.sliced(3)));
+    const Utf8Check utf8 = checkUtf8(view);
+    if (utf8.valid && utf8.hasLongCharacter)
         return splitLines(QString::fromUtf8(view));
-    }
     return splitLines(decodeCodePage932(view));
 }
 
@@ -261,6 +269,12 @@ QString mapLookAlikes(const QString &text)
             break;
         case 0x2014: // EM DASH
             c = QChar(0x2015);
+            break;
+        case 0x00A5: // YEN SIGN, what many input methods give for the yen key
+            c = QChar(0xFFE5);
+            break;
+        case 0x203E: // OVERLINE
+            c = QChar(0xFFE3);
             break;
         default:
             break;

@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // Bytes of the program's text files to lines and back. Files are written in code page 932 with
-// CR LF; on reading, a file that is entirely valid UTF-8 and holds non-ASCII text is taken as
-// UTF-8, since Linux editors write that.
+// CR LF. On reading, a file is taken as UTF-8 (what Linux editors write) when it starts with the
+// byte order mark, or when it is entirely valid UTF-8 and holds a character of three or more bytes;
+// everything else is code page 932, the format's own encoding.
 namespace TextFileCodec {
 
 // Lines of the text; a line ends at CR LF, LF or CR. A last line without an ending counts, an

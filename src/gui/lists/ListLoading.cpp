@@ -9,16 +9,35 @@ namespace ListLoading {
 bool load(Form1 &window, const QString &path, const ListIdentity &identity)
 {
     const ListFile::ReadResult read = ListFile::read(window.programFolder().resolve(path));
-    if (!read.opened || !read.complete) {
+    if (!read.opened || nothingRead(read)) {
         window.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
         return false;
     }
     ScheduleList &schedule = window.schedule();
     schedule.load(read.data);
     window.text1()->clear();
+    if (!read.complete) {
+        reportIncomplete(window, path);
+        return true;
+    }
     schedule.setIdentity(identity);
     window.setStatus(QStringLiteral("リストを開きました。"));
     return true;
+}
+
+bool nothingRead(const ListFile::ReadResult &read)
+{
+    // Failing before anything was read is failing to open: the schedule the user has is worth
+    // more than an empty one.
+    return !read.complete && read.data == ListFileData{};
+}
+
+void reportIncomplete(Form1 &window, const QString &path)
+{
+    // What was read is shown, but not as that file: saving it under the file's name would cut
+    // the file down to the part that could be read.
+    window.schedule().setIdentity(ListIdentity::newList());
+    window.feedback().fileFailure(QStringLiteral("リストを最後まで読めませんでした。"), path);
 }
 
 } // namespace ListLoading

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ListFile.h"
+
 #include <QString>
 
 class Form1;
@@ -9,9 +11,17 @@ struct ListIdentity;
 namespace ListLoading {
 
 // Reads the whole file before anything of the schedule is touched, so that a file that cannot be
-// read costs nothing: the schedule, identity and elapsed data stay, and the failure is reported.
-// On success the schedule holds the file's list with fresh elapsed data, the input box is empty,
-// the identity is the one given and the status says "リストを開きました。".
+// opened costs nothing: the schedule, identity and elapsed data stay, and the failure is reported
+// (false). Otherwise the schedule holds the file's list with fresh elapsed data, the input box is
+// empty, the identity is the one given and the status says "リストを開きました。"; a file that
+// could not be read to its end is loaded as a list without file (reportIncomplete).
 bool load(Form1 &window, const QString &path, const ListIdentity &identity);
+
+// "リストを最後まで読めませんでした。" with the path, and the identity of a list without file, so
+// that 上書き保存 asks for a name instead of overwriting the whole file with a part of it.
+void reportIncomplete(Form1 &window, const QString &path);
+
+// A read that failed before it brought anything: treated as a file that could not be opened.
+bool nothingRead(const ListFile::ReadResult &read);
 
 } // namespace ListLoading

@@ -13,6 +13,7 @@
 #include "MenuName.h"
 #include "TextFile.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace {
@@ -193,6 +194,13 @@ void SaveCommands::appendToList()
     ScheduleList &schedule = m_window.schedule();
     if (schedule.identity().isNewList())
         return;
+    // Merged into its own file, the list lives on only there: deleting "the current list" would
+    // delete what was just saved.
+    const QString currentFile = m_window.programFolder().resolve(schedule.currentListPath());
+    if (QFileInfo(currentFile).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) {
+        schedule.setIdentity(ListIdentity::newList());
+        return;
+    }
     ListFileDeletion::offerDeletion(
         m_window,
         QStringLiteral("リストを追加保存しました。現在のリストが不要である場合は、削除します。"

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -28,6 +29,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <limits>
 
 namespace {
 // The client area as designed: the controls end 90 twips from the right edge.
@@ -48,6 +50,10 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_schedule(services.clock),
       m_listFileDialog(services.dialogs)
 {
+    // Lists live in the program folder, so the file dialog starts there, not wherever the
+    // program happened to be started from.
+    m_listFileDialog.setStartFolder(services.programFolder.path());
+    setWindowIcon(QIcon(QStringLiteral(":/zumok/zumok.png")));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ZUMokスケジューラー"));
     // Fixed size, a minimise box but no maximise box.
@@ -84,6 +90,8 @@ void Form1::buildControls()
     m_text2 = new QLineEdit(m_client);
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->setFrame(false);
+    // No item is ever cut: the one-line box would otherwise stop at 32,767 characters.
+    m_text2->setMaxLength(std::numeric_limits<int>::max());
     {
         QPalette palette = m_text2->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -115,6 +123,7 @@ void Form1::buildControls()
 
     m_text1 = new ItemInputBox(m_client);
     m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setMaxLength(std::numeric_limits<int>::max());
 
     const char *captions[4] = {"変更(&C)", "挿入(&I)", "追加(&T)", "設定(&O)"};
     for (int i = 0; i < 4; ++i) {

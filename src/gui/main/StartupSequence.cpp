@@ -6,10 +6,12 @@
 #include "FileSystem.h"
 #include "Form1.h"
 #include "ListFile.h"
+#include "ListLoading.h"
 #include "MemoWindow.h"
 #include "MenuName.h"
 #include "OptionString.h"
 #include "SettingsTable.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 bool StartupSequence::run()
 {
@@ -125,20 +128,35 @@ void StartupSequence::openTodaysList()
         return;
     }
     if (todays.anyExists()) {
-        schedule.load(ListFile::read(todays.path()).data);
-        schedule.setIdentity(ListIdentity::dateNamedAtStartup(todays.name(), today.day()));
-        m_window.setStatus(QStringLiteral("リストを開きました。"));
+        openAtStartup(todays.path(), ListIdentity::dateNamedAtStartup(todays.name(), today.day()));
         return;
     }
     if (FileSystem::fileExists(folder.resolve(AppText::yoteiFileName()))) {
-        schedule.load(ListFile::read(folder.resolve(AppText::yoteiFileName())).data);
-        schedule.setIdentity(ListIdentity::yotei());
-        m_window.setStatus(QStringLiteral("リストを開きました。"));
+        openAtStartup(folder.resolve(AppText::yoteiFileName()), ListIdentity::yotei());
         return;
     }
     schedule.setIdentity(ListIdentity::newList());
     if (m_window.isChecked(MenuName::kmsg5))
         m_window.setStatus(QStringLiteral("自動的に開くリストはありません。"));
+}
+
+void StartupSequence::openAtStartup(const QString &path, const ListIdentity &identity)
+{
+    const ListFile::ReadResult read = ListFile::read(path);
+    if (!read.opened || ListLoading::nothingRead(read)) {
+        // Unreadable (no permission, say): the run starts as a list without file, so that no
+        // save can replace the file the user could not even see.
+        m_window.schedule().setIdentity(ListIdentity::newList());
+        m_window.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
+        return;
+    }
+    m_window.schedule().load(read.data);
+    if (!read.complete) {
+        ListLoading::reportIncomplete(m_window, path);
+        return;
+    }
+    m_window.schedule().setIdentity(identity);
+    m_window.setStatus(QStringLiteral("リストを開きました。"));
 }
 
 void StartupSequence::showStartupMessage()
@@ -179,13 +197,19 @@ void StartupSequence::announceTodaysEvents()
 
 void StartupSequence::keepReachable()
 {
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QScreen *primary = QGuiApplication::primaryScreen();
     const QRect frame = m_window.frameGeometry();
-    int x = frame.x();
-    int y = frame.y();
-    if (x + frame.width() <= 0)
-        x = 0;
-    if (y <= 0)
-        y = 0;
-    if (x != frame.x() || y != frame.y())
-        m_window.move(x, y);
+    const QPoint corner =
+        WindowPlacement::reachable(frame, screens, primary ? primary->availableGeometry() : frame);
+    if (corner == frame.topLeft())
+        return;
+    // The frame is what must be reachable; moving the widget once it is shown would place the
+    // client area there and leave the title bar above the screen.
+    if (QWindow *handle = m_window.windowHandle())
+        handle->setFramePosition(corner);
+    else
+        m_window.move(corner);
 }

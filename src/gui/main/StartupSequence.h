@@ -2,6 +2,9 @@
 
 #include "StoredSettings.h"
 
+struct ListIdentity;
+class QString;
+
 class Form1;
 
 // Everything between the program's start and the moment the main window waits for the user.
@@ -20,6 +23,7 @@ private:
     void readSettings();
     void applyOptionString();
     void openTodaysList();
+    void openAtStartup(const QString &path, const ListIdentity &identity);
     void showStartupMessage();
     enum class CommandLineOutcome
     {

@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -45,6 +46,8 @@ MessageButton QtUserDialogs::showMessage(const MessageRequest &request)
 {
     QMessageBox box(toQt(request.icon), request.title, request.text, QMessageBox::NoButton,
                     m_parent);
+    // Texts carry paths and item titles as the user wrote them; markup in them is just text.
+    box.setTextFormat(Qt::PlainText);
     for (MessageButton b :
          {MessageButton::Yes, MessageButton::No, MessageButton::Ok, MessageButton::Cancel}) {
         if (request.buttons.testFlag(b))
@@ -85,7 +88,9 @@ QString QtUserDialogs::chooseFile(const FileDialogRequest &request)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (!request.initialPath.isEmpty())
+    if (QFileInfo(request.initialPath).isDir())
+        dialog.setDirectory(request.initialPath);
+    else if (!request.initialPath.isEmpty())
         dialog.selectFile(request.initialPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

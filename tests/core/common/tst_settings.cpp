@@ -5,8 +5,11 @@
 #include "SettingsTable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestSettings : public QObject
 {
@@ -17,14 +20,21 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("written");
-        QTest::newRow("default") << "111212" << "1112121";
-        QTest::newRow("all seven") << "2363253" << "2363253";
-        QTest::newRow("short string takes defaults") << "2" << "2112121";
-        QTest::newRow("empty") << "" << "1112121";
+        QTest::newRow("default") << "111212"
+                                 << "1112121";
+        QTest::newRow("all seven") << "2363253"
+                                   << "2363253";
+        QTest::newRow("short string takes defaults") << "2"
+                                                     << "2112121";
+        QTest::newRow("empty") << ""
+                               << "1112121";
         // A digit its group does not have falls back to that group's default, in place.
-        QTest::newRow("out of range") << "9111111" << "1111111";
-        QTest::newRow("letter") << "1x3" << "1132121";
-        QTest::newRow("zero") << "0" << "1112121";
+        QTest::newRow("out of range") << "9111111"
+                                      << "1111111";
+        QTest::newRow("letter") << "1x3"
+                                << "1132121";
+        QTest::newRow("zero") << "0"
+                              << "1112121";
     }
     void optionString()
     {
@@ -132,13 +142,32 @@ private slots:
                    "[onoff]\nsaizen=maybe\ntaima=True\nusekinouw=0\n\x01\xff garbage line\n");
         file.close();
         const StoredSettings read = SettingsStore(path).read();
-        QVERIFY(!read.left);
+        // A position that is not a number leaves the window where it was designed to stand.
+        QCOMPARE(read.left, std::optional(SettingsTable::designedLeft));
         QCOMPARE(read.top, std::optional(13));
         QCOMPARE(read.cradleTop, qint16(0));
         QCOMPARE(read.cradleLeft, qint16(0));
         QCOMPARE(read.switches.value("saizen"), std::optional<bool>());
         QCOMPARE(read.switches.value("taima"), std::optional(true));
         QCOMPARE(read.switches.value("usekinouw"), std::optional(false));
+    }
+
+    // A FIFO in the settings file's place would block the start for ever; it is left alone.
+    void onlyARegularFileIsTheStore()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zumok.conf");
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const SettingsStore store(path);
+        const StoredSettings read = store.read();
+        QVERIFY(!read.left && !read.top);
+        QCOMPARE(read.optionString, SettingsTable::optionStringDefault);
+        QCOMPARE(read.switches.value("saizen"), std::optional(true));
+        StoredSettings changed = read;
+        changed.left = 100;
+        store.write(changed);
+        store.removeAll();
+        QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "AppendMerge.h"
+#include "ListFile.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ class TestAppendMerge : public QObject
 private slots:
     void merge_data();
     void merge();
+    void markerItemSurvivesReading();
 };
 
 void TestAppendMerge::merge_data()
@@ -42,6 +44,19 @@ void TestAppendMerge::merge_data()
     QTest::newRow("second marker dropped, a marker with spaces is an item")
         << QStringList{"a"} << QString() << QStringList{" /memo", "/memo", "t1", "/memo", "t2"}
         << QString("a\r\n /memo\r\n\r\n/memo\r\nt1\r\nt2\r\n");
+    QTest::newRow("our item that reads like the marker stays an item")
+        << QStringList{"/memo", "b"} << QString("m") << QStringList{"x"}
+        << QString("/memo \r\nb\r\nx\r\n\r\n/memo\r\nm\r\n\r\n");
+}
+
+void TestAppendMerge::markerItemSurvivesReading()
+{
+    const QString merged =
+        AppendMerge::compose({"/memo", "b"}, "m", AppendMerge::readTarget({"x"}));
+    const ListFileData data = ListFile::parse(merged.split(QStringLiteral("\r\n")));
+    QCOMPARE(data.active, "/memo");
+    QCOMPARE(data.pending, (QStringList{"b", "x"}));
+    QVERIFY(data.memo.startsWith("m"));
 }
 
 void TestAppendMerge::merge()

@@ -1,12 +1,19 @@
+#include "FailingDevice.h"
+#include "FileErrorText.h"
+#include "FileSystem.h"
 #include "ListFile.h"
 #include "TextFile.h"
 #include "TextFileCodec.h"
+#include "Unprivileged.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,6 +54,13 @@ private slots:
     void refusedCharacterLeavesFileIntact();
     void failedWriteLeavesFileIntact_data();
     void failedWriteLeavesFileIntact();
+    void writableFileInReadOnlyFolder();
+    void failureReasons_data();
+    void failureReasons();
+    void failuresNameTheirReason_data();
+    void failuresNameTheirReason();
+    void onlyRegularFilesAreRead();
+    void readErrorIsReported();
     void unopenable_data();
     void unopenable();
     void binaryFileReads();
@@ -113,6 +127,9 @@ void TestListFile::compose_data()
     QTest::newRow("active cleaned, pending written as given")
         << u"\t\u3000a "_qs << QStringList{" b "} << ""
         << "a\r\n b \r\n\r\n";
+    QTest::newRow("items that read like the memo marker stay items")
+        << " /memo" << QStringList{"/memo", "/memo x"} << "m"
+        << "/memo \r\n/memo \r\n/memo x\r\n\r\n/memo\r\nm\r\n";
 }
 
 void TestListFile::compose()
@@ -160,6 +177,19 @@ void TestListFile::decodeLines_data()
         << QByteArray("\x81\r\nx") << QStringList{u"\uFFFD"_qs, "x"};
     QTest::newRow("control codes as in ASCII")
         << QByteArray("\x1A\x1C\x7F\x82\xA0") << QStringList{u"\u001A\u001C\u007F\u3042"_qs};
+
+    // Half-width katakana pairs in code page 932 are also valid two-byte UTF-8.
+    QTest::newRow("code page 932 half-width katakana only")
+        << QByteArray("\xC8\xBA\r\n\xCA\xB6\xDE\xB7\r\n")
+        << QStringList{u"\uFF88\uFF7A"_qs, u"\uFF8A\uFF76\uFF9E\uFF77"_qs};
+    QTest::newRow("short UTF-8 list of kanji")
+        << QByteArray("\xE4\xBA\x88\xE5\xAE\x9A\r\n\xE4\xBC\x9A\xE8\xAD\xB0\r\n")
+        << QStringList{u"\u4E88\u5B9A"_qs, u"\u4F1A\u8B70"_qs};
+    QTest::newRow("two-byte UTF-8 alone is code page 932")
+        << QByteArray("caf\xC3\xA9") << QStringList{u"caf\uFF83\uFF69"_qs};
+    QTest::newRow("two-byte UTF-8 after a BOM") << QByteArray("\xEF\xBB\xBF"
+                                                              "caf\xC3\xA9")
+                                                << QStringList{u"caf\u00E9"_qs};
 }
 
 void TestListFile::decodeLines()
@@ -187,6 +217,10 @@ void TestListFile::encodeWritesCodePage932_data()
         << QByteArray("\x81\x60\x81\x7C\x81\x61\x81\x91\x81\x5C");
     QTest::newRow("control codes as in ASCII")
         << u"\u001A\u001C\u007F"_qs << QByteArray("\x1A\x1C\x7F");
+    QTest::newRow("yen sign as the full-width yen") << u"\u00A5100"_qs
+                                                    << QByteArray("\x81\x8F"
+                                                                  "100");
+    QTest::newRow("overline as the full-width macron") << u"\u203E"_qs << QByteArray("\x81\x50");
 }
 
 void TestListFile::encodeWritesCodePage932()
@@ -285,7 +319,7 @@ void TestListFile::refusedCharacterLeavesFileIntact()
 
     const TextFile::WriteResult result = TextFile::write(path, u"a\r\nb\U0001F600c\r\nd\r\n"_qs);
     QVERIFY(!result.ok);
-    QCOMPARE(result.error, u"「\U0001F600」(U+1F600)はShift_JISで保存できない文字です。\r\n"
+    QCOMPARE(result.error, u"「\U0001F600」はリストファイルに保存できない文字です。(U+1F600)\r\n"
                            u"該当する行: b\U0001F600c"_qs);
     QCOMPARE(fileBytes(path), old);
 }
@@ -293,7 +327,7 @@ void TestListFile::refusedCharacterLeavesFileIntact()
 void TestListFile::failedWriteLeavesFileIntact_data()
 {
     QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("read-only folder") << true;
+    QTest::newRow("read-only file in a read-only folder") << true;
     QTest::newRow("folder in the way") << false;
 }
 
@@ -310,6 +344,7 @@ void TestListFile::failedWriteLeavesFileIntact()
             QSKIP("root writes into read-only folders");
         path = dir.filePath("list.txt");
         QVERIFY(putBytes(path, old));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     } else {
         path = dir.filePath("folder.txt");
@@ -328,6 +363,105 @@ void TestListFile::failedWriteLeavesFileIntact()
     else
         QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
+// A file the user may write inside a folder he may not: no temporary file can go beside it, so it
+// is written in place.
+void TestListFile::writableFileInReadOnlyFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    QVERIFY(putBytes(path, "old\r\n"));
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(path, everyone | QFile::WriteOwner | QFile::WriteGroup |
+                                            QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(dir.path(), everyone | enter));
+
+    const std::optional<bool> written =
+        runUnprivileged([&] { return TextFile::write(path, u"新しい\r\n"_qs).ok; });
+    QFile::setPermissions(dir.path(), everyone | enter | QFile::WriteOwner);
+    if (!written)
+        QSKIP("could not run as an unprivileged user");
+    QVERIFY(*written);
+    QCOMPARE(fileBytes(path), QByteArray("\x90\x56\x82\xB5\x82\xA2\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"list.txt"});
+}
+
+void TestListFile::failureReasons_data()
+{
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk full") << ENOSPC << u"ディスクの空き容量が足りません。"_qs;
+    QTest::newRow("no permission") << EACCES << u"この場所に書き込む権限がありません。"_qs;
+    QTest::newRow("folder in the way") << EISDIR << u"同じ名前のフォルダがあります。"_qs;
+    QTest::newRow("vanished") << ENOENT << u"ファイルまたはフォルダが見つかりません。"_qs;
+    QTest::newRow("anything else: the system's words") << EXDEV << u"fallback"_qs;
+}
+
+void TestListFile::failureReasons()
+{
+    QFETCH(int, systemError);
+    QFETCH(QString, reason);
+    QCOMPARE(FileErrorText::reason(systemError, u"fallback"_qs), reason);
+}
+
+void TestListFile::failuresNameTheirReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder in the way") << "folder.txt" << u"同じ名前のフォルダがあります。"_qs;
+    QTest::newRow("folder gone") << "gone/list.txt"
+                                 << u"ファイルまたはフォルダが見つかりません。"_qs;
+}
+
+void TestListFile::failuresNameTheirReason()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QDir(m_dir.path()).mkdir("folder.txt");
+    const TextFile::WriteResult result = TextFile::write(m_dir.filePath(name), "x\r\n");
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.endsWith(reason), qPrintable(result.error));
+}
+
+// Only regular files are lists: a FIFO would block reading for ever, a link to /dev/zero fill
+// the memory.
+void TestListFile::onlyRegularFilesAreRead()
+{
+    const QString fifo = m_dir.filePath("fifo.txt");
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const QString zero = m_dir.filePath("zero.txt");
+    QVERIFY(QFile::link("/dev/zero", zero));
+    const QString linked = m_dir.filePath("linked.txt");
+    QVERIFY(putBytes(m_dir.filePath("real.txt"), "a\r\n"));
+    QVERIFY(QFile::link(m_dir.filePath("real.txt"), linked));
+
+    for (const QString &path : {fifo, zero, m_dir.path()}) {
+        QVERIFY(!FileSystem::fileExists(path));
+        QVERIFY(!ListFile::read(path).opened);
+    }
+    QVERIFY(FileSystem::fileExists(linked));
+    QCOMPARE(ListFile::read(linked).data.active, "a");
+}
+
+void TestListFile::readErrorIsReported()
+{
+    const QString path = m_dir.filePath("list.txt");
+    QVERIFY(putBytes(path, "a\r\nb\r\nc\r\n"));
+    TextFile::setOpenerForTests([](const QString &) {
+        return std::unique_ptr<QIODevice>(new FailingDevice("a\r\nb\r\n"));
+    });
+    const ListFile::ReadResult read = ListFile::read(path);
+    TextFile::setOpenerForTests({});
+
+    QVERIFY(read.opened);
+    QVERIFY(!read.complete);
+    QCOMPARE(read.data.active, "a");
+    QCOMPARE(read.data.pending, QStringList{"b"});
+    QVERIFY(ListFile::read(path).complete);
 }
 
 void TestListFile::unopenable_data()

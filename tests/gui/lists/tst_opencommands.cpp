@@ -1,7 +1,10 @@
+#include "FailingDevice.h"
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
 #include "ListTestHelpers.h"
 #include "MemoWindow.h"
+#include "MenuName.h"
+#include "TextFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,6 +62,7 @@ private slots:
     void openRefusesOtherExtensions();
     void openUnreadableKeepsSchedule_data();
     void openUnreadableKeepsSchedule();
+    void openReadErrorGivesNewList();
     void newListOffersDeletion_data();
     void newListOffersDeletion();
     void deletionRefusedBySystem_data();
@@ -267,6 +271,29 @@ void TestOpenCommands::openUnreadableKeepsSchedule()
     QCOMPARE(fx.window->text1()->text(), QString("typed"));
 }
 
+// A file that stops being readable part-way opens as a list without file: 上書き保存 must not
+// cut the file down to what could be read.
+void TestOpenCommands::openReadErrorGivesNewList()
+{
+    GuiFixture fx;
+    startWithYotei(fx);
+    setAssistLevel(*fx.window, AssistLevel::Middle);
+    fx.writeFile("broken.txt", "p\r\nq\r\nr\r\n");
+    fx.dialogs.queueAnswer(MessageButton::Yes);
+    fx.dialogs.queueFile(fx.pathOf("broken.txt"));
+    TextFile::setOpenerForTests([](const QString &) {
+        return std::unique_ptr<QIODevice>(new FailingDevice("p\r\nq\r\n"));
+    });
+    fx.trigger(MenuName::hiraku);
+    TextFile::setOpenerForTests({});
+
+    QCOMPARE(fx.window->status(), QString("リストを最後まで読めませんでした。"));
+    QCOMPARE(fx.dialogs.messages.last(),
+             errorBox("リストを最後まで読めませんでした。\r\n" + fx.pathOf("broken.txt")));
+    QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
+    QCOMPARE(fx.window->schedule().active(), QString("p"));
+}
+
 void TestOpenCommands::newListOffersDeletion_data()
 {
     QTest::addColumn<bool>("fromYotei");
@@ -277,17 +304,19 @@ void TestOpenCommands::newListOffersDeletion_data()
     QTest::addColumn<bool>("errorBox");
 
     QTest::newRow("Yes deletes yotei.txt in the program folder")
-        << true << false << AssistLevel::Middle << MessageButton::Yes << "ディスクから消去しました。"
-        << false;
+        << true << false << AssistLevel::Middle << MessageButton::Yes
+        << "ディスクから消去しました。" << false;
     QTest::newRow("No keeps it") << true << false << AssistLevel::High << MessageButton::No
                                  << "新規リストを開きました。" << false;
     QTest::newRow("file already gone: error box")
-        << true << true << AssistLevel::Middle << MessageButton::Yes << "リストの消去に失敗しました。"
-        << true;
+        << true << true << AssistLevel::Middle << MessageButton::Yes
+        << "リストの消去に失敗しました。" << true;
     QTest::newRow("file already gone, low: status only")
-        << true << true << AssistLevel::Low << MessageButton::Yes << "リストの消去に失敗しました。" << false;
+        << true << true << AssistLevel::Low << MessageButton::Yes << "リストの消去に失敗しました。"
+        << false;
     QTest::newRow("new list: no question")
-        << false << false << AssistLevel::High << MessageButton::None << "新規リストを開きました。" << false;
+        << false << false << AssistLevel::High << MessageButton::None << "新規リストを開きました。"
+        << false;
 }
 
 void TestOpenCommands::newListOffersDeletion()

@@ -2,9 +2,11 @@
 #include "ItemInputBox.h"
 #include "ListTestHelpers.h"
 #include "MemoWindow.h"
+#include "MenuName.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -59,6 +61,8 @@ private slots:
     void failedWriteKeepsEverything_data();
     void failedWriteKeepsEverything();
     void oneDialogForAllListCommands();
+    void longActiveItemIsNeverCut();
+    void appendIntoOwnFileKeepsIt();
     void hensyufile_data();
     void hensyufile();
 };
@@ -273,15 +277,17 @@ void TestSaveCommands::hozonasTomorrow_data()
     const QString dash = QStringLiteral("2026-2-1.txt");
     const QString saved = QStringLiteral("リストを保存しました。");
     QTest::newRow("neither exists: the kanji form is created")
-        << AssistLevel::Middle << QStringList{} << MessageButton::None << kanji << "" << false << saved;
-    QTest::newRow("both exist") << AssistLevel::Middle << QStringList{kanji, dash} << MessageButton::None
-                                << ""
+        << AssistLevel::Middle << QStringList{} << MessageButton::None << kanji << "" << false
+        << saved;
+    QTest::newRow("both exist") << AssistLevel::Middle << QStringList{kanji, dash}
+                                << MessageButton::None << ""
                                 << "" << true << "明日の予定が複数存在しています。";
     QTest::newRow("both exist, low level: status only")
         << AssistLevel::Low << QStringList{kanji, dash} << MessageButton::None << ""
         << "" << false << "明日の予定が複数存在しています。";
     QTest::newRow("only the dash form, Yes writes into it")
-        << AssistLevel::Middle << QStringList{dash} << MessageButton::Yes << dash << dash << false << saved;
+        << AssistLevel::Middle << QStringList{dash} << MessageButton::Yes << dash << dash << false
+        << saved;
     QTest::newRow("only the kanji form, No")
         << AssistLevel::Low << QStringList{kanji} << MessageButton::No << "" << kanji << false
         << "保存をキャンセルしました。";
@@ -433,18 +439,14 @@ void TestSaveCommands::tsuikahRefusesTarget_data()
     const QString missingBox = QStringLiteral(
         "リストの追加保存に失敗しました。\r\n指定された追加先のリストが存在しません。");
     const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
-    QTest::newRow("missing target, middle")
-        << AssistLevel::Middle
-        << "none.txt" << false << missing << missingBox << MessageIcon::Critical;
+    QTest::newRow("missing target, middle") << AssistLevel::Middle << "none.txt" << false << missing
+                                            << missingBox << MessageIcon::Critical;
     QTest::newRow("missing target, low")
-        << AssistLevel::Low
-        << "none.txt" << false << missing << "" << MessageIcon::None;
-    QTest::newRow("csv, high: box")
-        << AssistLevel::High
-        << "list.csv" << true << onlyTxt << onlyTxt << MessageIcon::Information;
+        << AssistLevel::Low << "none.txt" << false << missing << "" << MessageIcon::None;
+    QTest::newRow("csv, high: box") << AssistLevel::High << "list.csv" << true << onlyTxt << onlyTxt
+                                    << MessageIcon::Information;
     QTest::newRow("csv, middle: status only")
-        << AssistLevel::Middle
-        << "list.csv" << true << onlyTxt << "" << MessageIcon::None;
+        << AssistLevel::Middle << "list.csv" << true << onlyTxt << "" << MessageIcon::None;
 }
 
 void TestSaveCommands::tsuikahRefusesTarget()
@@ -492,43 +494,27 @@ void TestSaveCommands::failedWriteKeepsEverything_data()
 
     const QString saveFailed = QStringLiteral("リストの保存に失敗しました。");
     const QString tomorrow = QStringLiteral("2026年12月14日.txt");
-    QTest::newRow("hozon, emoji") << "hozon"
-                                  << AssistLevel::Middle
-                                  << "emoji"
+    QTest::newRow("hozon, emoji") << "hozon" << AssistLevel::Middle << "emoji"
                                   << "old.txt" << MessageButton::Yes << saveFailed;
     QTest::newRow("uwagakih, emoji")
-        << "uwagakih"
-        << AssistLevel::High
-        << "emoji"
+        << "uwagakih" << AssistLevel::High << "emoji"
         << "yotei.txt" << MessageButton::None << "リストの上書き保存に失敗しました。";
-    QTest::newRow("shozon, emoji, low") << "shozon"
-                                        << AssistLevel::Low
-                                        << "emoji"
+    QTest::newRow("shozon, emoji, low") << "shozon" << AssistLevel::Low << "emoji"
                                         << "yotei.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("hozonas, emoji") << "hozonas"
-                                    << AssistLevel::Middle
-                                    << "emoji" << tomorrow << MessageButton::Yes << saveFailed;
+    QTest::newRow("hozonas, emoji") << "hozonas" << AssistLevel::Middle << "emoji" << tomorrow
+                                    << MessageButton::Yes << saveFailed;
     QTest::newRow("tsuikah, emoji")
-        << "tsuikah"
-        << AssistLevel::Middle
-        << "emoji"
+        << "tsuikah" << AssistLevel::Middle << "emoji"
         << "old.txt" << MessageButton::None << "リストの追加保存に失敗しました。";
     QTest::newRow("tsuikah, emoji, low")
-        << "tsuikah"
-        << AssistLevel::Low
-        << "emoji"
+        << "tsuikah" << AssistLevel::Low << "emoji"
         << "old.txt" << MessageButton::None << "リストの追加保存に失敗しました。";
-    QTest::newRow("hozon, folder") << "hozon"
-                                   << AssistLevel::Middle
-                                   << "folder"
+    QTest::newRow("hozon, folder") << "hozon" << AssistLevel::Middle << "folder"
                                    << "dir.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("shozon, folder") << "shozon"
-                                    << AssistLevel::Middle
-                                    << "folder"
+    QTest::newRow("shozon, folder") << "shozon" << AssistLevel::Middle << "folder"
                                     << "yotei.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("hozonas, folder") << "hozonas"
-                                     << AssistLevel::Middle
-                                     << "folder" << tomorrow << MessageButton::None << saveFailed;
+    QTest::newRow("hozonas, folder") << "hozonas" << AssistLevel::Middle << "folder" << tomorrow
+                                     << MessageButton::None << saveFailed;
 }
 
 void TestSaveCommands::failedWriteKeepsEverything()
@@ -607,7 +593,8 @@ void TestSaveCommands::oneDialogForAllListCommands()
     QCOMPARE(requests.size(), 3);
     const QString filter = QStringLiteral("テキストファイル(*.txt)");
     using Mode = FileDialogRequest::Mode;
-    QCOMPARE(requests[0], (FileDialogRequest{Mode::Save, "リストを保存", filter, "txt", ""}));
+    QCOMPARE(requests[0],
+             (FileDialogRequest{Mode::Save, "リストを保存", filter, "txt", fx.programFolder()}));
     QCOMPARE(requests[1],
              (FileDialogRequest{Mode::Save, "追加保存", filter, "txt", fx.pathOf("a.txt")}));
     QCOMPARE(requests[2],
@@ -616,6 +603,35 @@ void TestSaveCommands::oneDialogForAllListCommands()
     QCOMPARE(fx.window->status(), QString());
     QCOMPARE(fx.window->schedule().currentListPath(), fx.pathOf("a.txt"));
     QCOMPARE(fx.window->schedule().pendingCount(), 2);
+}
+
+// The one-line box used to stop at 32,767 characters and the cut text was saved.
+void TestSaveCommands::longActiveItemIsNeverCut()
+{
+    GuiFixture fx;
+    const QByteArray bytes = QByteArray(40000, 'x') + "\r\n" + QByteArray(40000, 'y') + "\r\n\r\n";
+    fx.writeFile("yotei.txt", bytes);
+    QVERIFY(fx.start());
+    QCOMPARE(fx.window->text2()->text().size(), 40000);
+    fx.trigger(MenuName::uwagakih);
+    QCOMPARE(fx.readFile("yotei.txt"), bytes);
+}
+
+// Appending the list to its own file merges it there; offering to delete "the current list"
+// afterwards would offer to delete what was just saved.
+void TestSaveCommands::appendIntoOwnFileKeepsIt()
+{
+    GuiFixture fx;
+    fx.writeFile("yotei.txt", "a\r\nb\r\n");
+    QVERIFY(fx.start());
+    fx.dialogs.queueFile(fx.pathOf("yotei.txt"));
+
+    fx.trigger(MenuName::tsuikah);
+
+    QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{});
+    QCOMPARE(fx.readFile("yotei.txt"), QByteArray("a\r\nb\r\na\r\nb\r\n\r\n\r\n"));
+    QCOMPARE(fx.window->status(), QString("リストを追加保存しました。"));
+    QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
 }
 
 void TestSaveCommands::hensyufile_data()

@@ -1,8 +1,10 @@
+#include "FailingDevice.h"
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
 #include "ListIdentity.h"
 #include "MenuName.h"
 #include "SettingsStore.h"
+#include "TextFile.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -56,27 +58,32 @@ private slots:
         QTest::newRow("yotei") << QStringList{"yotei.txt"} << title + " [yotei.txt]"
                                << "自動呼び出しの「yotei.txt」"
                                << "yotei.txt"
-                               << "yotei.txt" << "リストを開きました。";
+                               << "yotei.txt"
+                               << "リストを開きました。";
         QTest::newRow("kanji form beats yotei")
             << QStringList{"2026年12月13日.txt", "yotei.txt"} << title + " [13日のリスト]"
             << "日付指定呼び出しの「2026年12月13日.txt」"
             << "2026年12月13日.txt"
-            << "2026年12月13日.txt" << "リストを開きました。";
+            << "2026年12月13日.txt"
+            << "リストを開きました。";
         QTest::newRow("dash form") << QStringList{"2026-12-13.txt"} << title + " [13日のリスト]"
                                    << "日付指定呼び出しの「2026-12-13.txt」"
                                    << "2026-12-13.txt"
-                                   << "2026-12-13.txt" << "リストを開きました。";
+                                   << "2026-12-13.txt"
+                                   << "リストを開きました。";
         QTest::newRow("other days do not count")
             << QStringList{"2026-12-12.txt", "2026年12月14日.txt"} << title + " [新規リスト]"
             << "新規リスト"
             << "新規リスト"
-            << "" << "";
+            << ""
+            << "";
         QTest::newRow("both forms open neither")
             << QStringList{"2026-12-13.txt", "2026年12月13日.txt", "yotei.txt"}
             << title + " [新規リスト]"
             << "新規リスト"
             << "新規リスト"
-            << "" << "今日の予定が複数存在しています。";
+            << ""
+            << "今日の予定が複数存在しています。";
     }
     void opensTodaysList()
     {
@@ -101,8 +108,8 @@ private slots:
             QCOMPARE(fx.dialogs.messages.size(), 1);
             const MessageRequest box = fx.dialogs.messages.first();
             QCOMPARE(box.title, QStringLiteral("エラー"));
-            QCOMPARE(box.text,
-                     QStringLiteral("今日の予定が複数存在します。\r\nどちらも開かずに起動します。"));
+            QCOMPARE(box.text, QStringLiteral(
+                                   "今日の予定が複数存在します。\r\nどちらも開かずに起動します。"));
             QCOMPARE(box.icon, MessageIcon::Critical);
             QCOMPARE(box.buttons, MessageButtons(MessageButton::Ok));
         } else {
@@ -133,15 +140,38 @@ private slots:
         QCOMPARE(fx.readFile("yotei.txt"), QByteArray("\x00\xff\x81\r\n\x80\x80 ok\r\n", 12));
     }
 
+    // A list that cannot be read to its end opens as a list without file, so that Ctrl+S asks
+    // for a name instead of cutting the file down to what was read.
+    void readErrorOpensAsNewList()
+    {
+        GuiFixture fx;
+        fx.writeFile("yotei.txt", "a\r\nb\r\nc\r\n");
+        TextFile::setOpenerForTests([](const QString &) {
+            return std::unique_ptr<QIODevice>(new FailingDevice("a\r\nb\r\n"));
+        });
+        const bool started = fx.start();
+        TextFile::setOpenerForTests({});
+        QVERIFY(started);
+        QCOMPARE(fx.window->status(), QStringLiteral("リストを最後まで読めませんでした。"));
+        QCOMPARE(fx.dialogs.messages,
+                 QList<MessageRequest>{errorBox(u"リストを最後まで読めませんでした。\r\n"_qs +
+                                                fx.pathOf("yotei.txt"))});
+        QVERIFY(fx.window->schedule().identity().isNewList());
+        QCOMPARE(fx.window->schedule().active(), QStringLiteral("a"));
+        fx.trigger(MenuName::uwagakih); // asks for a name; cancelled
+        QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
+        QCOMPARE(fx.readFile("yotei.txt"), QByteArray("a\r\nb\r\nc\r\n"));
+    }
+
     void emptyStoreGivesDefaults()
     {
         GuiFixture fx;
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
-        const QStringList checked = {"saizen", "usekinouw", "usekinoum", "usekinouk",
+        const QStringList checked = {"saizen",    "usekinouw", "usekinoum", "usekinouk",
                                      "usekinoue", "usekinoup", "usekinouh", "usekinouo",
-                                     "daiarogu", "tzumihuka", "ccnormal", "almiddle",
-                                     "kchoho1", "kmsg2", "trm0"};
+                                     "daiarogu",  "tzumihuka", "ccnormal",  "almiddle",
+                                     "kchoho1",   "kmsg2",     "trm0"};
         for (QAction *action : window.findChildren<QAction *>()) {
             if (action->objectName().isEmpty() || !action->isCheckable())
                 continue;
@@ -211,26 +241,54 @@ private slots:
     {
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("top");
-        QTest::addColumn<bool>("leftReset");
-        QTest::addColumn<bool>("topReset");
-        QTest::newRow("wholly beyond the left edge") << -20000 << 600 << true << false;
-        QTest::newRow("partly beyond the left edge") << -1500 << 600 << false << false;
-        QTest::newRow("above the top") << 600 << -300 << false << true;
-        QTest::newRow("far right stays") << 60000 << 600 << false << false;
+        // The expected frame corner in twips; centred when nothing.
+        QTest::addColumn<std::optional<QPoint>>("expected");
+        QTest::newRow("title bar above the screen")
+            << 1500 << -300 << std::optional(QPoint(1500, 0));
+        QTest::newRow("partly beyond the left edge")
+            << -1500 << 600 << std::optional(QPoint(-1500, 600));
+        QTest::newRow("wholly beyond the left edge") << -10000 << 600 << std::optional<QPoint>();
+        QTest::newRow("far beyond the screen") << 60000 << 60000 << std::optional<QPoint>();
+        QTest::newRow("far right") << 60000 << 600 << std::optional<QPoint>();
     }
+    // The frame, title bar included, stays reachable, and a window that would meet no screen at
+    // all comes back to the middle; three runs leave the stored place as the first one left it.
     void windowKeptReachable()
     {
         QFETCH(int, left);
         QFETCH(int, top);
-        QFETCH(bool, leftReset);
-        QFETCH(bool, topReset);
+        QFETCH(std::optional<QPoint>, expected);
         GuiFixture fx;
-        writeSettings(fx, {{"WinPos/Left", QString::number(left)},
-                           {"WinPos/Top", QString::number(top)}});
+        writeSettings(
+            fx, {{"WinPos/Left", QString::number(left)}, {"WinPos/Top", QString::number(top)}});
         QVERIFY(fx.start());
-        const QPoint corner = fx.window->frameGeometry().topLeft();
-        QCOMPARE(corner.x(), leftReset ? 0 : fx.window->twipsToPixels(left));
-        QCOMPARE(corner.y(), topReset ? 0 : fx.window->twipsToPixels(top));
+        Form1 &window = *fx.window;
+        const QRect screen = window.screen()->availableGeometry();
+        const QPoint wanted =
+            expected
+                ? QPoint(window.twipsToPixels(expected->x()), window.twipsToPixels(expected->y()))
+                : QPoint(screen.x() + (screen.width() - window.frameGeometry().width()) / 2,
+                         screen.y() + (screen.height() - window.frameGeometry().height()) / 2);
+        QTRY_COMPARE(window.frameGeometry().topLeft(), wanted);
+        QVERIFY(window.close());
+        const QString storedLeft = storedValue(fx, "WinPos/Left");
+        const QString storedTop = storedValue(fx, "WinPos/Top");
+        for (int run = 0; run < 3; ++run) {
+            QVERIFY(fx.start());
+            QVERIFY(fx.window->close());
+            QCOMPARE(storedValue(fx, "WinPos/Left"), storedLeft);
+            QCOMPARE(storedValue(fx, "WinPos/Top"), storedTop);
+        }
+    }
+
+    void positionNotANumberKeepsTheDesignedPlace()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"WinPos/Left", "abc"}, {"WinPos/Top", "?"}});
+        QVERIFY(fx.start());
+        QCOMPARE(fx.window->frameGeometry().topLeft(),
+                 QPoint(fx.window->twipsToPixels(5205), fx.window->twipsToPixels(3840)));
+        QVERIFY(!fx.window->windowIcon().isNull());
     }
 
     void noRegistryRunUsesThenRemovesTheSettings()
@@ -299,7 +357,8 @@ private slots:
         QCOMPARE(fx.dialogs.messages.size(), 1);
         const MessageRequest box = fx.dialogs.messages.first();
         QCOMPARE(box.title, QStringLiteral("エラー"));
-        QCOMPARE(box.text, QStringLiteral("コマンドラインが不正です。\r\nプログラムを終了します。"));
+        QCOMPARE(box.text,
+                 QStringLiteral("コマンドラインが不正です。\r\nプログラムを終了します。"));
         QCOMPARE(box.icon, MessageIcon::Critical);
         QVERIFY(!fx.window->isVisible());
         // The close went through the shutdown: settings saved, or removed for "/noregistry".

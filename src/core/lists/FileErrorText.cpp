@@ -1,0 +1,32 @@
+#include "FileErrorText.h"
+
+#include <cerrno>
+
+namespace FileErrorText {
+
+QString reason(int systemError, const QString &fallback)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("ディスクの空き容量が足りません。");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("この場所に書き込む権限がありません。");
+    case EROFS:
+        return QStringLiteral("読み取り専用の場所には書き込めません。");
+    case EISDIR:
+        return QStringLiteral("同じ名前のフォルダがあります。");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("ファイルまたはフォルダが見つかりません。");
+    case EIO:
+        return QStringLiteral("読み書き中に装置のエラーが起きました。");
+    default:
+        break;
+    }
+    return fallback.isEmpty() ? QStringLiteral("原因不明のエラーです。") : fallback;
+}
+
+} // namespace FileErrorText
