@@ -1,6 +1,7 @@
 #include "QtUserDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -85,7 +86,10 @@ QString QtUserDialogs::chooseFile(const FileDialogRequest &request)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    if (!request.initialPath.isEmpty())
+    // A folder is where the dialog opens; a file is offered by name in its folder.
+    if (QFileInfo(request.initialPath).isDir())
+        dialog.setDirectory(request.initialPath);
+    else if (!request.initialPath.isEmpty())
         dialog.selectFile(request.initialPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
