@@ -99,10 +99,12 @@ void TestLaunchCommands::startsTheNamedProgram()
 
     fx.trigger(MenuName::kidou);
     QCOMPARE(window.status(), QStringLiteral("exeを起動しました。"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
-    QFile started(marker);
-    QVERIFY(started.open(QIODevice::ReadOnly));
-    QTRY_COMPARE(started.readAll(), QByteArray("0\n")); // no arguments, the space kept in the path
+    const auto markerText = [&marker] {
+        QFile file(marker);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Started with no arguments at all, the space kept inside the path.
+    QTRY_COMPARE_WITH_TIMEOUT(markerText(), QByteArray("0\n"), 10000);
     QVERIFY(fx.dialogs.messages.isEmpty());
     QCOMPARE(window.schedule().active(), script);
 }
