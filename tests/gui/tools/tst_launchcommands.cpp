@@ -51,6 +51,7 @@ class TestLaunchCommands : public QObject
 
 private slots:
     void choosingAProgramKeepsTheLastChoice();
+    void startsTheNamedProgram_data();
     void startsTheNamedProgram();
     void refusals_data();
     void refusals();
@@ -84,17 +85,31 @@ void TestLaunchCommands::choosingAProgramKeepsTheLastChoice()
     QCOMPARE(fx.dialogs.fileDialogs, (QList<FileDialogRequest>{first, again}));
 }
 
+void TestLaunchCommands::startsTheNamedProgram_data()
+{
+    QTest::addColumn<QString>("active");
+
+    // {dir} is the current folder and holds the program.
+    QTest::newRow("full path with a space") << "{dir}/run me.sh";
+    // A bare name means the file in the current folder, never one on the search path.
+    QTest::newRow("name in the current folder") << "run me.sh";
+}
+
 void TestLaunchCommands::startsTheNamedProgram()
 {
+    QFETCH(QString, active);
+
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     fx.dialogs.clear();
     QTemporaryDir folder;
+    const CurrentFolder current(folder.path());
     const QString marker = folder.filePath(QStringLiteral("started"));
-    const QString script = folder.filePath(QStringLiteral("run me.sh"));
-    QVERIFY(writeFile(script, "#!/bin/sh\necho \"$#\" > '" + marker.toUtf8() + "'\n", executable));
-    window.schedule().load({script, {}, {}});
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("run me.sh")),
+                      "#!/bin/sh\necho \"$#\" > '" + marker.toUtf8() + "'\n", executable));
+    const QString path = active.replace(QStringLiteral("{dir}"), folder.path());
+    window.schedule().load({path, {}, {}});
     window.setStatus(QStringLiteral("before"));
 
     fx.trigger(MenuName::kidou);
@@ -106,7 +121,7 @@ void TestLaunchCommands::startsTheNamedProgram()
     // Started with no arguments at all, the space kept inside the path.
     QTRY_COMPARE_WITH_TIMEOUT(markerText(), QByteArray("0\n"), 10000);
     QVERIFY(fx.dialogs.messages.isEmpty());
-    QCOMPARE(window.schedule().active(), script);
+    QCOMPARE(window.schedule().active(), path);
 }
 
 void TestLaunchCommands::refusals_data()
