@@ -2,9 +2,11 @@
 
 #include "ButtonLayout.h"
 #include "EditingCommands.h"
+#include "ElapsedCommands.h"
 #include "ExitCommands.h"
 #include "HelpCommands.h"
 #include "ItemInputBox.h"
+#include "LaunchCommands.h"
 #include "MainMenu.h"
 #include "MemoWindow.h"
 #include "MenuName.h"
@@ -14,6 +16,7 @@
 #include "SaveCommands.h"
 #include "ShutdownSequence.h"
 #include "StartupSequence.h"
+#include "TimerCommands.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -320,4 +323,6 @@ void Form1::installCommands()
     new SaveCommands(*this);
     new OpenCommands(*this);
     new HelpCommands(*this);
+    new TimerCommands(*this, *new LaunchCommands(*this));
+    new ElapsedCommands(*this);
 }

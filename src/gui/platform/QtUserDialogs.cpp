@@ -88,6 +88,7 @@ QString QtUserDialogs::chooseFile(const FileDialogRequest &request)
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     }
+    // A folder is where the dialog opens; a file is offered by name in its folder.
     if (QFileInfo(request.initialPath).isDir())
         dialog.setDirectory(request.initialPath);
     else if (!request.initialPath.isEmpty())

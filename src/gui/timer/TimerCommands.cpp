@@ -1,0 +1,143 @@
+#include "TimerCommands.h"
+
+#include "AlarmCheck.h"
+#include "CleanItemText.h"
+#include "DesktopNotifier.h"
+#include "Form1.h"
+#include "ItemInputBox.h"
+#include "LaunchCommands.h"
+#include "MenuName.h"
+#include "ModalDialogScope.h"
+#include "OptionGroup.h"
+#include "TimerSettingDialog.h"
+
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
+
+namespace {
+const QString timerTitle = QStringLiteral("タイマー");
+}
+
+TimerCommands::TimerCommands(Form1 &window, LaunchCommands &launch)
+    : QObject(&window), m_window(window), m_launch(launch), m_notifier(new DesktopNotifier(this))
+{
+    connect(window.timer1(), &QTimer::timeout, this, &TimerCommands::checkAlarms);
+    connect(window.button(4), &QPushButton::clicked, this, &TimerCommands::setUpItem);
+    window.bindCommand(MenuName::taima, [this] { switchTimer(); });
+    for (const char *entry : {MenuName::daiarogu, MenuName::kdaiarogu})
+        window.bindCommand(entry, [this, entry] { chooseNotificationMethod(entry); });
+    for (const char *entry : {MenuName::tzumihuka, MenuName::tyosakujyo, MenuName::tjisakujyo})
+        window.bindCommand(entry, [this, entry] { chooseAfterNotification(entry); });
+}
+
+AfterNotification TimerCommands::afterNotification() const
+{
+    if (m_window.isChecked(MenuName::tyosakujyo))
+        return AfterNotification::RemoveItem;
+    if (m_window.isChecked(MenuName::tjisakujyo))
+        return AfterNotification::StripTime;
+    return AfterNotification::Mark;
+}
+
+void TimerCommands::checkAlarms()
+{
+    // Every announced item is changed before its box opens, so a tick that comes while the box
+    // waits finds nothing of it to announce again.
+    const AlarmCheck::Outcome outcome =
+        AlarmCheck::tick(m_window.schedule(), m_window.clock().now().time(), afterNotification());
+    if (outcome.announced())
+        announce(outcome.message);
+}
+
+void TimerCommands::announce(const QString &message)
+{
+    if (m_window.isChecked(MenuName::kdaiarogu))
+        bringWindowForward();
+    m_window.show();
+    ++m_openBoxes;
+    const auto closed = qScopeGuard([this] {
+        if (--m_openBoxes == 0)
+            m_window.setStatus(QString());
+    });
+    m_window.setStatus(QStringLiteral("タイマー通知中"));
+    m_notifier->notify(timerTitle, message);
+    m_window.dialogs().inform(timerTitle, message, MessageIcon::Information);
+}
+
+void TimerCommands::bringWindowForward()
+{
+    if (m_window.isMinimized()) {
+        m_window.showNormal();
+        return;
+    }
+    // The main window itself is lifted, since the box opens over it; through the top layer,
+    // because a plain raise does not reach above other programs' windows. Unless the user keeps
+    // it there, it leaves the top layer again at once and stays in front.
+    const bool keepOnTop = m_window.isChecked(MenuName::saizen);
+    Form1::setAlwaysOnTop(&m_window, true);
+    m_window.raise();
+    m_window.activateWindow();
+    if (!keepOnTop)
+        Form1::setAlwaysOnTop(&m_window, false);
+}
+
+void TimerCommands::setUpItem()
+{
+    if (CleanItemText(m_window.text1()->text()).isEmpty() &&
+        m_window.isChecked(MenuName::usekinoue)) {
+        m_launch.chooseProgram();
+        return;
+    }
+    if (m_window.isChecked(MenuName::taima)) {
+        openTimerSetting();
+        return;
+    }
+    m_window.feedback().report({QStringLiteral("タイマー設定がoffになっています。"),
+                                QStringLiteral("タイマー設定"), QString(), MessageIcon::Information,
+                                Feedback::BoxFrom::High,
+                                /*boxReplacesStatus=*/true});
+}
+
+void TimerCommands::openTimerSetting()
+{
+    // No reminder may come up over the dialog or change the items while a time is being chosen.
+    // The dialog opens only while タイマーON is checked, so the timer is always the one paused.
+    const ModalDialogScope scope(m_window, {.pauseTimer = true,
+                                            .openedStatus = {},
+                                            .clearStatusOnClose = true,
+                                            .moveActiveToPending = false});
+    m_window.setStatus(QStringLiteral("【タイマー停止中】"));
+    TimerSettingDialog dialog(m_window.clock(), &m_window);
+    Form1::centerOnScreen(&dialog);
+    if (dialog.exec() == QDialog::Accepted && !dialog.prefix().isEmpty())
+        m_window.text1()->setText(
+            TimerSetting::prefixedInput(dialog.prefix(), m_window.text1()->text()));
+    m_window.button(3)->setFocus();
+}
+
+void TimerCommands::switchTimer()
+{
+    // The click has already reversed the check mark.
+    if (m_window.isChecked(MenuName::taima)) {
+        m_window.timer1()->start();
+        m_window.setStatus(QStringLiteral("タイマーをONにしました。"));
+    } else {
+        m_window.timer1()->stop();
+        m_window.setStatus(QStringLiteral("タイマーをOFFにしました。"));
+    }
+}
+
+void TimerCommands::chooseNotificationMethod(const QString &entry)
+{
+    m_window.setStatus(OptionGroup::choose(m_window, entry)
+                           ? QStringLiteral("通知方法を変更しました。")
+                           : QStringLiteral("既に選択されています。"));
+}
+
+void TimerCommands::chooseAfterNotification(const QString &entry)
+{
+    m_window.setStatus(OptionGroup::choose(m_window, entry)
+                           ? QStringLiteral("通知後処理を変更しました。")
+                           : QStringLiteral("既に選択されています。"));
+}

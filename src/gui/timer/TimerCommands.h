@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AfterNotification.h"
+
+#include <QObject>
+
+class DesktopNotifier;
+class Form1;
+class LaunchCommands;
+
+// Timed reminders: the alarm check on every tick of Timer1, the タイマー設定 menu entries, and the
+// 設定 button (Command4), which opens the timer setting dialog or, with an empty input box and
+// EXE起動機能 on, leaves the choice of a program to the launch commands.
+class TimerCommands : public QObject
+{
+    Q_OBJECT
+public:
+    TimerCommands(Form1 &window, LaunchCommands &launch);
+
+    // Timer1's tick: announces the items due this minute and changes them first.
+    void checkAlarms();
+    // Command4.
+    void setUpItem();
+    void switchTimer();
+    void chooseNotificationMethod(const QString &entry);
+    void chooseAfterNotification(const QString &entry);
+
+    AfterNotification afterNotification() const;
+
+private:
+    void openTimerSetting();
+    void bringWindowForward();
+    void announce(const QString &message);
+
+    Form1 &m_window;
+    LaunchCommands &m_launch;
+    DesktopNotifier *m_notifier = nullptr;
+    // Reminder boxes open at this moment: a tick may announce the next minute's items while an
+    // earlier box still waits, and "タイマー通知中" stands until the last of them is closed.
+    int m_openBoxes = 0;
+};

@@ -1,0 +1,555 @@
+#include "GuiFixture.h"
+#include "ItemInputBox.h"
+#include "MenuName.h"
+#include "TimerCommands.h"
+#include "TimerSettingDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+Q_DECLARE_METATYPE(MessageRequest)
+
+namespace {
+
+const QString space = QStringLiteral("　");
+
+MessageRequest timerBox(const QString &text)
+{
+    return {QStringLiteral("タイマー"), text, MessageIcon::Information, MessageButton::Ok,
+            MessageButton::Ok};
+}
+
+QDateTime at(int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2026, 12, 13), QTime(hour, minute, second));
+}
+
+// A started window at 9:05 with the timer switched on and the message boxes cleared.
+void startWithTimer(GuiFixture &fx)
+{
+    fx.clock.set(at(9, 5, 10));
+    QVERIFY(fx.start());
+    fx.window->action(MenuName::taima)->setChecked(true);
+    fx.window->timer1()->start();
+    fx.dialogs.clear();
+}
+
+TimerCommands &timerCommands(Form1 &window)
+{
+    return *window.findChild<TimerCommands *>();
+}
+
+bool onTop(Form1 &window)
+{
+    return window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+template <typename T> T *child(QWidget &dialog, const char *name)
+{
+    return dialog.findChild<T *>(QString::fromLatin1(name));
+}
+
+QStringList entries(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->itemText(i));
+    return texts;
+}
+
+struct DialogView
+{
+    QString hourLabel;
+    QString minuteLabel;
+    int hourCount = 0;
+    QString hour;
+    int hourIndex = 0;
+    QString minute;
+    bool twentyFourHourEnabled = false;
+};
+
+DialogView viewOf(QWidget &dialog)
+{
+    const auto *hours = child<QComboBox>(dialog, "Combo1");
+    const auto *minutes = child<QComboBox>(dialog, "Combo2");
+    return {child<QLabel>(dialog, "Label1")->text(),
+            child<QLabel>(dialog, "Label2")->text(),
+            hours->count(),
+            hours->currentText(),
+            hours->currentIndex(),
+            minutes->currentText(),
+            child<QCheckBox>(dialog, "Check1")->isEnabled()};
+}
+
+} // namespace
+
+class TestTimerCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void switchTimer();
+    void optionGroups_data();
+    void optionGroups();
+    void tickAnnouncesAndChangesBeforeTheBox();
+    void tickWhileTheBoxIsOpen();
+    void noDueItemLeavesEverythingAlone();
+    void forcedMethodBringsTheWindowUp_data();
+    void forcedMethodBringsTheWindowUp();
+    void settingButtonRoutes_data();
+    void settingButtonRoutes();
+    void dialogModes();
+    void dialogWritesPrefix_data();
+    void dialogWritesPrefix();
+    void dialogRefusesZeroDelayAndStartsFreshEachTime();
+};
+
+void TestTimerCommands::switchTimer()
+{
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    QVERIFY(!window.timer1()->isActive());
+    QCOMPARE(window.timer1()->interval(), 5000);
+
+    fx.trigger(MenuName::taima);
+    QVERIFY(window.isChecked(MenuName::taima));
+    QVERIFY(window.timer1()->isActive());
+    QCOMPARE(window.status(), QStringLiteral("タイマーをONにしました。"));
+
+    fx.trigger(MenuName::taima);
+    QVERIFY(!window.isChecked(MenuName::taima));
+    QVERIFY(!window.timer1()->isActive());
+    QCOMPARE(window.status(), QStringLiteral("タイマーをOFFにしました。"));
+}
+
+void TestTimerCommands::optionGroups_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("wantStatus");
+    QTest::addColumn<QStringList>("wantChecked");
+
+    const QString again = QStringLiteral("既に選択されています。");
+    QTest::newRow("forced method") << "kdaiarogu" << QStringLiteral("通知方法を変更しました。")
+                                   << QStringList{"kdaiarogu", "tzumihuka"};
+    QTest::newRow("plain method again")
+        << "daiarogu" << again << QStringList{"daiarogu", "tzumihuka"};
+    QTest::newRow("remove") << "tyosakujyo" << QStringLiteral("通知後処理を変更しました。")
+                            << QStringList{"daiarogu", "tyosakujyo"};
+    QTest::newRow("strip") << "tjisakujyo" << QStringLiteral("通知後処理を変更しました。")
+                           << QStringList{"daiarogu", "tjisakujyo"};
+    QTest::newRow("mark again") << "tzumihuka" << again << QStringList{"daiarogu", "tzumihuka"};
+}
+
+void TestTimerCommands::optionGroups()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, wantChecked);
+
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    fx.trigger(entry);
+    QTEST(fx.window->status(), "wantStatus");
+    QStringList checked;
+    for (const char *name : {MenuName::daiarogu, MenuName::kdaiarogu, MenuName::tzumihuka,
+                             MenuName::tyosakujyo, MenuName::tjisakujyo}) {
+        if (fx.window->isChecked(name))
+            checked.append(name);
+    }
+    QCOMPARE(checked, wantChecked);
+}
+
+void TestTimerCommands::tickAnnouncesAndChangesBeforeTheBox()
+{
+    GuiFixture fx;
+    startWithTimer(fx);
+    Form1 &window = *fx.window;
+    fx.trigger(MenuName::tyosakujyo);
+    const QString active = QStringLiteral("9時5分") + space + QStringLiteral("朝会");
+    window.schedule().load({active, {"9:5t 電話", "9時50分 後で", "9:5t 折り返し"}, {}});
+
+    struct
+    {
+        QString status;
+        QString active;
+        QStringList pending;
+        bool timerActive = false;
+    } seen;
+    fx.dialogs.onShow = [&] {
+        seen = {window.status(), window.text2()->text(), window.schedule().pending()->texts(),
+                window.timer1()->isActive()};
+    };
+    timerCommands(window).checkAlarms();
+
+    const QString message =
+        active + QStringLiteral("\r\n") +
+        QStringLiteral("　※アクティブな予定のため、削除できませんでした。\r\n") +
+        QStringLiteral("9:5t 電話\r\n9:5t 折り返し\r\n");
+    QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{timerBox(message)});
+    QCOMPARE(seen.status, QStringLiteral("タイマー通知中"));
+    QCOMPARE(seen.active, QStringLiteral("(通知済)") + active);
+    QCOMPARE(seen.pending, QStringList{"9時50分 後で"});
+    QCOMPARE(window.schedule().pendingCount(), 1);
+    QVERIFY(seen.timerActive); // the reminder box never stops the ticks
+    QCOMPARE(window.status(), QString());
+    QVERIFY(window.timer1()->isActive());
+}
+
+void TestTimerCommands::tickWhileTheBoxIsOpen()
+{
+    GuiFixture fx;
+    startWithTimer(fx);
+    Form1 &window = *fx.window;
+    fx.trigger(MenuName::tjisakujyo);
+    window.schedule().load({"x", {"9:5t 電話", "9:6t 会議"}, {}});
+
+    // While the first box waits, the same minute ticks again, then the next minute comes.
+    QStringList statusAtShow;
+    QString statusAfterInnerBox;
+    int shown = 0;
+    fx.dialogs.onShow = [&] {
+        statusAtShow.append(window.status());
+        if (++shown > 1)
+            return;
+        timerCommands(window).checkAlarms();
+        fx.clock.set(at(9, 6, 0));
+        timerCommands(window).checkAlarms();
+        statusAfterInnerBox = window.status();
+    };
+    timerCommands(window).checkAlarms();
+
+    QCOMPARE(fx.dialogs.messages,
+             (QList<MessageRequest>{timerBox("9:5t 電話\r\n"), timerBox("9:6t 会議\r\n")}));
+    QCOMPARE(window.schedule().pending()->texts(), (QStringList{"電話", "会議"}));
+    QCOMPARE(window.schedule().pendingCount(), 2);
+    QCOMPARE(statusAtShow, (QStringList{"タイマー通知中", "タイマー通知中"}));
+    // The first box is still open when the second closes.
+    QCOMPARE(statusAfterInnerBox, QStringLiteral("タイマー通知中"));
+    QCOMPARE(window.status(), QString());
+}
+
+void TestTimerCommands::noDueItemLeavesEverythingAlone()
+{
+    GuiFixture fx;
+    startWithTimer(fx);
+    Form1 &window = *fx.window;
+    window.schedule().load({"9時05分 a", {"19時5分 b", " 9:5t c", "(通知済)9:5t d"}, {}});
+    window.setStatus(QStringLiteral("before"));
+    timerCommands(window).checkAlarms();
+    QVERIFY(fx.dialogs.messages.isEmpty());
+    QCOMPARE(window.status(), QStringLiteral("before"));
+    QCOMPARE(window.schedule().active(), QStringLiteral("9時05分 a"));
+    QCOMPARE(window.schedule().pendingCount(), 3);
+}
+
+void TestTimerCommands::forcedMethodBringsTheWindowUp_data()
+{
+    QTest::addColumn<bool>("minimized");
+    QTest::addColumn<bool>("keepOnTop");
+
+    QTest::newRow("minimized") << true << false;
+    QTest::newRow("behind others") << false << false;
+    QTest::newRow("behind others, kept on top") << false << true;
+}
+
+void TestTimerCommands::forcedMethodBringsTheWindowUp()
+{
+    QFETCH(bool, minimized);
+    QFETCH(bool, keepOnTop);
+
+    GuiFixture fx;
+    startWithTimer(fx);
+    Form1 &window = *fx.window;
+    fx.trigger(MenuName::kdaiarogu);
+    window.action(MenuName::saizen)->setChecked(keepOnTop);
+    Form1::setAlwaysOnTop(&window, keepOnTop);
+    if (minimized)
+        window.showMinimized();
+    window.schedule().load({"9:5t x", {}, {}});
+
+    bool minimizedAtShow = true;
+    bool visibleAtShow = false;
+    fx.dialogs.onShow = [&] {
+        minimizedAtShow = window.isMinimized();
+        visibleAtShow = window.isVisible();
+    };
+    timerCommands(window).checkAlarms();
+
+    QCOMPARE(fx.dialogs.messages.size(), 1);
+    QVERIFY(!minimizedAtShow);
+    QVERIFY(visibleAtShow);
+    // Lifted above the others for the box, but only stays there when the user keeps it there.
+    QCOMPARE(onTop(window), keepOnTop);
+}
+
+void TestTimerCommands::settingButtonRoutes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("exeSwitch");
+    QTest::addColumn<bool>("timerOn");
+    QTest::addColumn<AssistLevel>("level");
+    QTest::addColumn<int>("fileDialogs");
+    QTest::addColumn<bool>("dialogOpened");
+    QTest::addColumn<QList<MessageRequest>>("wantBoxes");
+    QTest::addColumn<QString>("wantStatus");
+
+    const QString off = QStringLiteral("タイマー設定がoffになっています。");
+    const QList<MessageRequest> offBox{{QStringLiteral("タイマー設定"), off,
+                                        MessageIcon::Information, MessageButton::Ok,
+                                        MessageButton::Ok}};
+    const QList<MessageRequest> none;
+    QTest::newRow("empty box chooses a program")
+        << "" << true << true << AssistLevel::Middle << 1 << false << none << "";
+    QTest::newRow("blank box chooses a program")
+        << " 　\t" << true << false << AssistLevel::Middle << 1 << false << none << "";
+    QTest::newRow("empty box without the switch opens the dialog")
+        << "" << false << true << AssistLevel::Middle << 0 << true << none << "【タイマー再開】";
+    QTest::newRow("text opens the dialog")
+        << "会議" << true << true << AssistLevel::Middle << 0 << true << none << "【タイマー再開】";
+    QTest::newRow("timer off, high")
+        << "会議" << true << false << AssistLevel::High << 0 << false << offBox << "before";
+    QTest::newRow("timer off, middle")
+        << "会議" << true << false << AssistLevel::Middle << 0 << false << none << off;
+    QTest::newRow("empty, no switch, timer off, low")
+        << "" << false << false << AssistLevel::Low << 0 << false << none << off;
+}
+
+void TestTimerCommands::settingButtonRoutes()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, exeSwitch);
+    QFETCH(bool, timerOn);
+    QFETCH(AssistLevel, level);
+
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    fx.dialogs.clear();
+    window.action(MenuName::usekinoue)->setChecked(exeSwitch);
+    window.action(MenuName::taima)->setChecked(timerOn);
+    setAssistLevel(window, level);
+    window.text1()->setText(typed);
+    window.setStatus(QStringLiteral("before"));
+
+    bool dialogOpened = false;
+    QTimer::singleShot(0, &window, [&] {
+        if (auto *dialog = window.findChild<TimerSettingDialog *>("Form6")) {
+            dialogOpened = true;
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(window.button(4), Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    QTEST(int(fx.dialogs.fileDialogs.size()), "fileDialogs");
+    QTEST(dialogOpened, "dialogOpened");
+    QTEST(fx.dialogs.messages, "wantBoxes");
+    QTEST(window.status(), "wantStatus");
+}
+
+void TestTimerCommands::dialogModes()
+{
+    FakeClock clock(at(14, 7, 30));
+    TimerSettingDialog dialog(clock);
+    QCOMPARE(dialog.objectName(), QStringLiteral("Form6"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("ZUMok -タイマー設定-"));
+    auto *hours = child<QComboBox>(dialog, "Combo1");
+    auto *minutes = child<QComboBox>(dialog, "Combo2");
+    auto *twentyFour = child<QCheckBox>(dialog, "Check1");
+    dialog.show();
+
+    auto check = [&](const DialogView &want) {
+        const DialogView view = viewOf(dialog);
+        QCOMPARE(view.hourLabel, want.hourLabel);
+        QCOMPARE(view.minuteLabel, want.minuteLabel);
+        QCOMPARE(view.hourCount, want.hourCount);
+        QCOMPARE(view.hour, want.hour);
+        QCOMPARE(view.hourIndex, want.hourIndex);
+        QCOMPARE(view.minute, want.minute);
+        QCOMPARE(view.twentyFourHourEnabled, want.twentyFourHourEnabled);
+    };
+
+    check({"時間", "分後", 11, "0", 0, "3", false});
+    QCOMPARE(entries(minutes), (QStringList{"3", "5", "10", "20", "30", "40", "50", "0"}));
+
+    QTest::mouseClick(child<QRadioButton>(dialog, "Option2"), Qt::LeftButton);
+    check({"時", "分", 25, "午後 2", 15, "7", true});
+    QCOMPARE(entries(hours).mid(11, 3), (QStringList{"午前 11", "----------", "午後 12"}));
+    QCOMPARE(minutes->count(), 60);
+
+    // The separator never stays chosen: it sends the choice to the current hour.
+    hours->setCurrentIndex(3);
+    hours->setCurrentIndex(12);
+    QCOMPARE(hours->currentIndex(), 15);
+
+    twentyFour->click();
+    check({"時", "分", 24, "14", 14, "7", true});
+
+    QTest::mouseClick(child<QRadioButton>(dialog, "Option1"), Qt::LeftButton);
+    check({"時間", "分後", 11, "0", 0, "3", false});
+    QVERIFY(twentyFour->isChecked()); // disabled, but its mark stays
+}
+
+void TestTimerCommands::dialogWritesPrefix_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("clockTime");
+    QTest::addColumn<bool>("twentyFourHour");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<QString>("wantText");
+
+    QTest::newRow("delay past midnight") << at(23, 50, 40) << "会議" << false << false << "0"
+                                         << "20"
+                                         << "0時10分　会議";
+    QTest::newRow("delay in hours") << at(9, 5) << " 会議 " << false << false << "10"
+                                    << "0"
+                                    << "19時5分　 会議 ";
+    QTest::newRow("empty box") << at(9, 5) << "" << false << false << "0"
+                               << "3"
+                               << "9時8分　";
+    QTest::newRow("noon") << at(9, 5) << "a" << true << false << "午後 12"
+                          << "0"
+                          << "12時0分　a";
+    QTest::newRow("midnight") << at(9, 5) << "a" << true << false << "午前 12"
+                              << "30"
+                              << "0時30分　a";
+    QTest::newRow("24-hour") << at(9, 5) << "a" << true << true << "23"
+                             << "59"
+                             << "23時59分　a";
+    QTest::newRow("already timed") << at(9, 5) << "9時5分　a" << false << false << "0"
+                                   << "5"
+                                   << "9時10分　9時5分　a";
+}
+
+void TestTimerCommands::dialogWritesPrefix()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, typed);
+    QFETCH(bool, clockTime);
+    QFETCH(bool, twentyFourHour);
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+
+    GuiFixture fx;
+    fx.clock.set(now);
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.action(MenuName::usekinoue)->setChecked(false);
+    window.action(MenuName::taima)->setChecked(true);
+    window.action(MenuName::saizen)->setChecked(true);
+    Form1::setAlwaysOnTop(&window, true);
+    window.timer1()->start();
+    window.text1()->setText(typed);
+
+    struct
+    {
+        bool found = false;
+        QString status;
+        bool timerActive = true;
+        bool onTop = true;
+    } seen;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = window.findChild<TimerSettingDialog *>("Form6");
+        if (!dialog)
+            return;
+        seen = {true, window.status(), window.timer1()->isActive(), onTop(window)};
+        if (clockTime)
+            QTest::mouseClick(child<QRadioButton>(*dialog, "Option2"), Qt::LeftButton);
+        if (twentyFourHour)
+            child<QCheckBox>(*dialog, "Check1")->click();
+        auto *hours = child<QComboBox>(*dialog, "Combo1");
+        auto *minutes = child<QComboBox>(*dialog, "Combo2");
+        hours->setCurrentIndex(hours->findText(hour));
+        minutes->setCurrentIndex(minutes->findText(minute));
+        QTest::mouseClick(child<QPushButton>(*dialog, "Command1"), Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::mouseClick(window.button(4), Qt::LeftButton);
+
+    QVERIFY(seen.found);
+    QCOMPARE(seen.status, QStringLiteral("【タイマー停止中】"));
+    QVERIFY(!seen.timerActive);
+    QVERIFY(!seen.onTop);
+    QTEST(window.text1()->text(), "wantText");
+    QCOMPARE(window.status(), QStringLiteral("【タイマー再開】"));
+    QVERIFY(window.timer1()->isActive());
+    QVERIFY(onTop(window));
+    QCOMPARE(window.focusWidget(), window.button(3));
+    QVERIFY(!window.findChild<TimerSettingDialog *>("Form6"));
+}
+
+void TestTimerCommands::dialogRefusesZeroDelayAndStartsFreshEachTime()
+{
+    GuiFixture fx;
+    fx.clock.set(at(9, 5));
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.action(MenuName::taima)->setChecked(true);
+    window.text1()->setText(QStringLiteral("会議"));
+
+    struct
+    {
+        QString dialogStatus;
+        bool stayedOpen = false;
+        DialogView view;
+    } first, second;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = window.findChild<TimerSettingDialog *>("Form6");
+        if (!dialog)
+            return;
+        QTest::mouseClick(child<QRadioButton>(*dialog, "Option2"), Qt::LeftButton);
+        QTest::mouseClick(child<QRadioButton>(*dialog, "Option1"), Qt::LeftButton);
+        auto *minutes = child<QComboBox>(*dialog, "Combo2");
+        minutes->setCurrentIndex(minutes->findText("0"));
+        QTest::mouseClick(child<QPushButton>(*dialog, "Command1"), Qt::LeftButton);
+        first.dialogStatus = child<QStatusBar>(*dialog, "StatusBar1")->currentMessage();
+        first.stayedOpen = dialog->isVisible();
+        first.view = viewOf(*dialog);
+        QTest::mouseClick(child<QPushButton>(*dialog, "Command2"), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.button(4), Qt::LeftButton);
+
+    QCOMPARE(first.dialogStatus, QStringLiteral("0分後は指定できません。"));
+    QVERIFY(first.stayedOpen);
+    QCOMPARE(first.view.minute, QStringLiteral("0"));
+    QCOMPARE(window.text1()->text(), QStringLiteral("会議"));
+    QCOMPARE(window.focusWidget(), window.button(3));
+
+    // The next opening knows nothing of the last; the close box leaves the input alone too.
+    window.text1()->setFocus();
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = window.findChild<TimerSettingDialog *>("Form6");
+        if (!dialog)
+            return;
+        second.dialogStatus = child<QStatusBar>(*dialog, "StatusBar1")->currentMessage();
+        second.stayedOpen = true;
+        second.view = viewOf(*dialog);
+        dialog->close();
+    });
+    QTest::mouseClick(window.button(4), Qt::LeftButton);
+    QVERIFY(second.stayedOpen);
+    QCOMPARE(second.dialogStatus, QString());
+    QCOMPARE(second.view.hour, QStringLiteral("0"));
+    QCOMPARE(second.view.minute, QStringLiteral("3"));
+    QCOMPARE(second.view.hourLabel, QStringLiteral("時間"));
+    QCOMPARE(window.text1()->text(), QStringLiteral("会議"));
+    QCOMPARE(window.focusWidget(), window.button(3));
+}
+
+QTEST_MAIN(TestTimerCommands)
+#include "tst_timercommands.moc"
