@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "ArrangeCommands.h"
 #include "ButtonLayout.h"
 #include "EditingCommands.h"
 #include "ExitCommands.h"
@@ -14,6 +15,7 @@
 #include "SaveCommands.h"
 #include "ShutdownSequence.h"
 #include "StartupSequence.h"
+#include "ToolCommands.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -311,4 +313,6 @@ void Form1::installCommands()
     new SaveCommands(*this);
     new OpenCommands(*this);
     new HelpCommands(*this);
+    new ArrangeCommands(*this);
+    new ToolCommands(*this);
 }
