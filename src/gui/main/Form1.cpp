@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "ArrangeCommands.h"
 #include "ButtonLayout.h"
 #include "EditingCommands.h"
 #include "ElapsedCommands.h"
@@ -17,6 +18,7 @@
 #include "ShutdownSequence.h"
 #include "StartupSequence.h"
 #include "TimerCommands.h"
+#include "ToolCommands.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -325,4 +327,6 @@ void Form1::installCommands()
     new HelpCommands(*this);
     new TimerCommands(*this, *new LaunchCommands(*this));
     new ElapsedCommands(*this);
+    new ArrangeCommands(*this);
+    new ToolCommands(*this);
 }

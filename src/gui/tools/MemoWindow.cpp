@@ -2,8 +2,10 @@
 
 #include "ScheduleList.h"
 
+#include <QCloseEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QStatusBar>
 
 namespace {
 // The box works with LF; the schedule and the list files with CR LF.
@@ -20,13 +22,29 @@ QString fromBox(const QString &text)
 } // namespace
 
 MemoWindow::MemoWindow(ScheduleList &schedule, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_text(new QPlainTextEdit(this))
+    // A dialog-type window belongs to the main window: it has no task bar button of its own and
+    // never keeps the program running once the main window has closed.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_text(new QPlainTextEdit(this)), m_statusBar(new QStatusBar(this)),
+      m_hint(new QLabel(m_statusBar))
 {
     setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("ZUMok -メモエディタ-"));
     m_text->setObjectName(QStringLiteral("Text1"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_text);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_hint->setObjectName(QStringLiteral("StatusBar1Panel"));
+    m_hint->setText(
+        QStringLiteral("メモは、リストと共に保存されます。エディタを閉じても内容は保たれます。"));
+    // The hint takes a second line rather than being cut off in a narrow window.
+    m_hint->setWordWrap(true);
+    m_statusBar->addWidget(m_hint, 1);
+    m_text->move(0, 0);
+    layoutControls();
+
     m_text->setPlainText(toBox(schedule.memo()));
     connect(&schedule, &ScheduleList::memoChanged, this, [this](const QString &memo) {
         if (fromBox(m_text->toPlainText()) != memo)
@@ -34,4 +52,32 @@ MemoWindow::MemoWindow(ScheduleList &schedule, QWidget *parent)
     });
     connect(m_text, &QPlainTextEdit::textChanged, this,
             [this, &schedule] { schedule.setMemo(fromBox(m_text->toPlainText())); });
+}
+
+void MemoWindow::closeEvent(QCloseEvent *event)
+{
+    // Only the user's close box hides the window; the program closing it at shutdown ends it.
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    hide();
+    emit hiddenByCloseBox();
+}
+
+void MemoWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void MemoWindow::layoutControls()
+{
+    const int barHeight =
+        qMax(m_statusBar->sizeHint().height(), m_statusBar->heightForWidth(width()));
+    m_statusBar->setGeometry(0, height() - barHeight, width(), barHeight);
+    const int textHeight = height() - barHeight;
+    // A window shorter than the status bar keeps the box's last height rather than a negative one.
+    m_text->resize(width(), textHeight >= 0 ? textHeight : m_text->height());
 }

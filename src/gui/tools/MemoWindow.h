@@ -2,11 +2,14 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
+class QStatusBar;
 class ScheduleList;
 
-// Form2: holds the memo of the list for the whole run; created at start, hidden and shown but
-// never destroyed.
+// Form2: its box is the memo of the list for the whole run, so every edit is the schedule's memo
+// at once and every change of the memo shows in the box. Created at start, hidden and shown but
+// never destroyed: the close box only hides it.
 class MemoWindow : public QWidget
 {
     Q_OBJECT
@@ -14,7 +17,21 @@ public:
     MemoWindow(ScheduleList &schedule, QWidget *parent = nullptr);
 
     QPlainTextEdit *textBox() const { return m_text; }
+    QStatusBar *statusBar() const { return m_statusBar; }
+
+signals:
+    // The user closed the window; it is hidden, the memo untouched.
+    void hiddenByCloseBox();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The box fills the window above the status bar.
+    void layoutControls();
+
     QPlainTextEdit *m_text;
+    QStatusBar *m_statusBar;
+    QLabel *m_hint;
 };

@@ -1,0 +1,46 @@
+#include "ArrangeCommands.h"
+
+#include "AutoArrange.h"
+#include "AutoArrangeDialog.h"
+#include "Form1.h"
+#include "MenuName.h"
+#include "ModalDialogScope.h"
+
+#include <QItemSelectionModel>
+#include <QListView>
+
+ArrangeCommands::ArrangeCommands(Form1 &window) : QObject(&window), m_window(window)
+{
+    window.bindCommand(MenuName::autoarr, [this] { arrange(); });
+}
+
+void ArrangeCommands::arrange()
+{
+    ScheduleList &schedule = m_window.schedule();
+    const AutoArrange::Opening opening = AutoArrange::begin(schedule);
+    if (!opening.showDialog) {
+        // Compact mode hides the status bar, so the box says it instead.
+        const bool compact = m_window.isChecked(MenuName::compact);
+        m_window.feedback().report(
+            {opening.refusal, QStringLiteral("オートアレンジ"), QString(), MessageIcon::Critical,
+             compact ? Feedback::BoxFrom::Low : Feedback::BoxFrom::Never, true});
+        return;
+    }
+    {
+        AutoArrangeDialog dialog(m_window);
+        Form1::centerOnScreen(&dialog);
+        m_window.setStatus(QString());
+        // No clearing on close: "オートアレンジが完了しました。" stays unless the timer's
+        // resumption replaces it.
+        ModalDialogScope::Options options;
+        options.pauseTimer = true;
+        const ModalDialogScope scope(m_window, options);
+        if (m_window.isChecked(MenuName::taima))
+            m_window.setStatus(QStringLiteral("【タイマー停止中】"));
+        // The current row goes too: a list view hands the selection on from a removed current
+        // row, and row 0 leaves when it becomes the active item again.
+        m_window.list1()->selectionModel()->clear();
+        dialog.exec();
+    }
+    AutoArrange::end(schedule);
+}

@@ -1,0 +1,252 @@
+#include "AutoArrangeDialog.h"
+
+#include "Form1.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString title = QStringLiteral("オートアレンジ");
+// &HFF8080 in the dialog's BGR notation.
+const QColor chosenBackground(128, 128, 255);
+const QColor chosenText(Qt::white);
+
+QFont ratingFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
+                      QStringLiteral("sans-serif")});
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+void paintRating(QLabel *label, bool chosen, const QColor &dialogBackground)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, chosen ? chosenBackground : dialogBackground);
+    palette.setColor(QPalette::WindowText, chosen ? chosenText : QColor(Qt::black));
+    label->setPalette(palette);
+}
+} // namespace
+
+AutoArrangeDialog::AutoArrangeDialog(Form1 &window)
+    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_window(window), m_session(window.schedule().pendingCount())
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("ZUMok -オートアレンジ-"));
+    setModal(true);
+    buildControls();
+
+    // The command has moved the active item to the top, so the pending items are the whole
+    // schedule.
+    m_list->addItems(window.schedule().pending()->texts());
+    m_modes->addItems(AutoArrange::modeNames());
+    m_modes->setCurrentIndex(int(m_session.mode()));
+    showSession();
+    // The size must be known before the dialog is centred, which happens before it is shown.
+    ensurePolished();
+    layout()->activate();
+    setFixedSize(sizeHint());
+
+    connect(m_list, &QListWidget::currentRowChanged, this, &AutoArrangeDialog::selectionMoved);
+    // A Ctrl+click would leave no item selected while the rows still show one.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_list->selectedItems().isEmpty())
+            showSession();
+    });
+    connect(m_previous, &QPushButton::clicked, this, &AutoArrangeDialog::showPrevious);
+    connect(m_next, &QPushButton::clicked, this, &AutoArrangeDialog::showNext);
+    connect(m_modes, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_session.setMode(AutoArrange::Mode(index)); });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_run, &QPushButton::clicked, this, &AutoArrangeDialog::run);
+}
+
+AutoArrangeDialog::RatingRow AutoArrangeDialog::makeRow(AutoArrange::Scale scale,
+                                                        const QString &name, const QString &caption,
+                                                        const QString &arrow)
+{
+    RatingRow row;
+    row.scale = scale;
+    row.caption = new QLabel(caption, this);
+    row.arrow = new QLabel(arrow, this);
+    const QFont font = ratingFont();
+    // Squares as tall as the text, side by side without a gap.
+    const int side = QFontMetrics(font).height();
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(QString::number(i + 1), this);
+        label->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
+        label->setFont(font);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        label->setFixedSize(side, side);
+        label->installEventFilter(this);
+        row.ratings[std::size_t(i)] = label;
+    }
+    return row;
+}
+
+void AutoArrangeDialog::buildControls()
+{
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setUniformItemSizes(true);
+
+    m_previous = new QPushButton(QStringLiteral("前へ(&B)"), this);
+    m_previous->setObjectName(QStringLiteral("Command1"));
+    m_next = new QPushButton(QStringLiteral("次へ(&N)"), this);
+    m_next->setObjectName(QStringLiteral("Command2"));
+
+    using AutoArrange::Scale;
+    m_rows[0] = makeRow(Scale::Deadline, QStringLiteral("Labelk"), QStringLiteral("期限："),
+                        QStringLiteral("→近い"));
+    m_rows[1] = makeRow(Scale::RequiredTime, QStringLiteral("Labelh"), QStringLiteral("必要時間："),
+                        QStringLiteral("→長い"));
+    m_rows[2] = makeRow(Scale::Importance, QStringLiteral("Labelj"), QStringLiteral("重要度："),
+                        QStringLiteral("→高い"));
+    for (int r = 0; r < 3; ++r) {
+        m_rows[std::size_t(r)].caption->setObjectName(QStringLiteral("Label%1").arg(r + 1));
+        m_rows[std::size_t(r)].arrow->setObjectName(QStringLiteral("Label%1").arg(r + 4));
+    }
+
+    m_modes = new QComboBox(this);
+    m_modes->setObjectName(QStringLiteral("Combo1"));
+    m_modes->setEditable(false);
+
+    m_cancel = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
+    m_cancel->setObjectName(QStringLiteral("Command3"));
+    m_run = new QPushButton(QStringLiteral("実行(&O)"), this);
+    m_run->setObjectName(QStringLiteral("Command4"));
+    // The button that does the work stands out.
+    m_run->setMinimumHeight(m_cancel->sizeHint().height() * 3 / 2);
+    m_run->setMinimumWidth(m_cancel->sizeHint().width() * 3 / 2);
+    for (QPushButton *button : {m_previous, m_next, m_cancel, m_run})
+        button->setAutoDefault(false);
+
+    auto *navigation = new QHBoxLayout;
+    navigation->addStretch();
+    navigation->addWidget(m_previous);
+    navigation->addWidget(m_next);
+
+    auto *ratings = new QGridLayout;
+    ratings->setHorizontalSpacing(0);
+    ratings->setVerticalSpacing(m_window.twipsToPixels(120));
+    constexpr int arrowGapColumn = 6;
+    for (int r = 0; r < 3; ++r) {
+        const RatingRow &row = m_rows[std::size_t(r)];
+        row.caption->setContentsMargins(0, 0, m_window.twipsToPixels(90), 0);
+        ratings->addWidget(row.caption, r, 0);
+        for (int i = 0; i < 5; ++i)
+            ratings->addWidget(row.ratings[std::size_t(i)], r, i + 1);
+        ratings->addWidget(row.arrow, r, arrowGapColumn + 1);
+    }
+    ratings->setColumnMinimumWidth(arrowGapColumn, m_window.twipsToPixels(100));
+    ratings->setColumnStretch(arrowGapColumn + 2, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_cancel, 0, Qt::AlignBottom);
+    buttons->addStretch();
+    buttons->addWidget(m_run);
+
+    auto *right = new QVBoxLayout;
+    right->addLayout(navigation);
+    right->addSpacing(m_window.twipsToPixels(120));
+    right->addLayout(ratings);
+    right->addSpacing(m_window.twipsToPixels(120));
+    right->addWidget(m_modes);
+    right->addStretch();
+    right->addSpacing(m_window.twipsToPixels(120));
+    right->addLayout(buttons);
+
+    m_list->setMinimumWidth(m_window.twipsToPixels(3000));
+    auto *outer = new QHBoxLayout(this);
+    outer->addWidget(m_list, 1);
+    outer->addLayout(right);
+}
+
+bool AutoArrangeDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        for (const RatingRow &row : m_rows)
+            for (int i = 0; i < 5; ++i) {
+                QLabel *label = row.ratings[std::size_t(i)];
+                if (watched == label && mouse->button() == Qt::LeftButton &&
+                    label->rect().contains(mouse->position().toPoint())) {
+                    rowClicked(row.scale, i);
+                    return true;
+                }
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AutoArrangeDialog::rowClicked(AutoArrange::Scale scale, int index)
+{
+    // Only shown: the rating reaches the item when the selection moves or 実行 runs.
+    m_session.rate(scale, index + 1);
+    showSession();
+}
+
+void AutoArrangeDialog::selectionMoved(int row)
+{
+    if (row < 0 || row == m_session.selectedIndex())
+        return;
+    m_session.select(row);
+    showSession();
+}
+
+void AutoArrangeDialog::showPrevious()
+{
+    m_session.previous();
+    showSession();
+}
+
+void AutoArrangeDialog::showNext()
+{
+    m_session.next();
+    showSession();
+}
+
+void AutoArrangeDialog::showSession()
+{
+    if (m_session.itemCount() > 0) {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentRow(m_session.selectedIndex(), QItemSelectionModel::ClearAndSelect);
+        m_list->scrollToItem(m_list->currentItem());
+    }
+    const QColor background = palette().color(QPalette::Window);
+    const AutoArrange::Ratings shown = m_session.shownRatings();
+    for (const RatingRow &row : m_rows)
+        for (int i = 0; i < 5; ++i)
+            paintRating(row.ratings[std::size_t(i)], shown.value(row.scale) == i + 1, background);
+}
+
+void AutoArrangeDialog::run()
+{
+    if (m_window.assistLevel() == AssistLevel::High &&
+        !m_window.dialogs().askYesNo(
+            title, QStringLiteral("オートアレンジを実行しますか？自動で予定の順番を並べ替えます。"),
+            MessageButton::No))
+        return;
+    const QList<int> sources = m_session.run();
+    setEnabled(false);
+    m_window.setStatus(QStringLiteral("オートアレンジ実行中..."));
+    AutoArrange::reorder(m_window.schedule(), sources);
+    m_window.setStatus(QStringLiteral("オートアレンジが完了しました。"));
+    setEnabled(true);
+    accept();
+}
