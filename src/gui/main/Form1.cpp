@@ -10,6 +10,7 @@
 #include "MenuName.h"
 #include "MenuState.h"
 #include "OpenCommands.h"
+#include "PrintCommands.h"
 #include "ProgressCommands.h"
 #include "SaveCommands.h"
 #include "ShutdownSequence.h"
@@ -311,4 +312,5 @@ void Form1::installCommands()
     new SaveCommands(*this);
     new OpenCommands(*this);
     new HelpCommands(*this);
+    new PrintCommands(*this);
 }
