@@ -23,7 +23,6 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, const QSizeF &printableT
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("ZUMok -印刷プレビュー-"));
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     const QScreen *screen =
         parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();

@@ -185,7 +185,9 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
     grid->addWidget(label(QStringLiteral("用紙サイズ："), page), 0, 0);
     grid->addWidget(m_paperSize, 0, 1, Qt::AlignLeft);
     grid->addWidget(label(QStringLiteral("余白サイズ"), page), 1, 0);
+    // The two margins stand indented under their heading.
     auto *margins = new QHBoxLayout;
+    margins->addSpacing(m_window.twipsToPixels(240));
     margins->addWidget(label(QStringLiteral("上部："), page));
     margins->addWidget(m_topMargin);
     margins->addSpacing(m_window.twipsToPixels(200));

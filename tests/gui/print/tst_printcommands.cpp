@@ -1,3 +1,4 @@
+#include "DateStamp.h"
 #include "GuiFixture.h"
 #include "PrintPreviewWindow.h"
 #include "PrintSettingsDialog.h"
@@ -85,6 +86,7 @@ private slots:
     void emptyScheduleOpensNoDialog();
     void wholeScheduleWhileOpen_data();
     void wholeScheduleWhileOpen();
+    void activeTimeStopsWhileOpen();
     void printsToPdfWithoutPrinter_data();
     void printsToPdfWithoutPrinter();
     void cancelledPdfDialogPrintsNothing();
@@ -187,6 +189,28 @@ void TestPrintCommands::wholeScheduleWhileOpen()
     QCOMPARE(window.status(), QString());
     QVERIFY(window.timer1()->isActive());
     QVERIFY(!openDialog(window));
+}
+
+void TestPrintCommands::activeTimeStopsWhileOpen()
+{
+    GuiFixture fx;
+    fx.writeFile("yotei.txt", "a\r\nb\r\n");
+    QVERIFY(fx.start());
+    ScheduleList &schedule = fx.window->schedule();
+    schedule.setCountingMethod(CountingMethod::WhileActive);
+    schedule.setActiveElapsed("10");
+    schedule.setActiveSince(DateStamp::compose(fx.clock.now()));
+    fx.clock.advance(5);
+
+    QString bankedWhileOpen;
+    QVERIFY(whileOpen(*fx.window, [&](PrintSettingsDialog &) {
+        bankedWhileOpen = schedule.elapsedValue(0);
+        fx.clock.advance(100);
+    }));
+    QCOMPARE(bankedWhileOpen, "15");
+    QCOMPARE(schedule.active(), "a");
+    QCOMPARE(schedule.activeElapsed(), "15");
+    QCOMPARE(schedule.activeSince(), DateStamp::compose(fx.clock.now()));
 }
 
 void TestPrintCommands::printsToPdfWithoutPrinter_data()
