@@ -13,6 +13,7 @@
 #include "MenuName.h"
 #include "MenuState.h"
 #include "OpenCommands.h"
+#include "PrintCommands.h"
 #include "ProgressCommands.h"
 #include "SaveCommands.h"
 #include "ShutdownSequence.h"
@@ -329,4 +330,5 @@ void Form1::installCommands()
     new ElapsedCommands(*this);
     new ArrangeCommands(*this);
     new ToolCommands(*this);
+    new PrintCommands(*this);
 }

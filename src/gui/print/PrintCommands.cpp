@@ -1,0 +1,32 @@
+#include "PrintCommands.h"
+
+#include "Form1.h"
+#include "MenuName.h"
+#include "ModalDialogScope.h"
+#include "PrintSettingsDialog.h"
+
+PrintCommands::PrintCommands(Form1 &window) : QObject(&window), m_window(window)
+{
+    window.bindCommand(MenuName::insatsu, [this] { openPrintSettings(); });
+}
+
+void PrintCommands::openPrintSettings()
+{
+    if (m_window.schedule().isBlank()) {
+        const QString nothing = QStringLiteral("項目がありません。");
+        // The compact window has no status bar to say it in.
+        if (m_window.isChecked(MenuName::compact))
+            m_window.dialogs().inform(QStringLiteral("印刷"), nothing, MessageIcon::Critical);
+        else
+            m_window.setStatus(nothing);
+        return;
+    }
+    // The alarm check goes on meanwhile; it sees the active item as the first pending item.
+    ModalDialogScope scope(m_window, {.pauseTimer = false,
+                                      .openedStatus = QStringLiteral("印刷設定中"),
+                                      .clearStatusOnClose = true,
+                                      .moveActiveToPending = true});
+    PrintSettingsDialog dialog(m_window);
+    Form1::centerOnScreen(&dialog);
+    dialog.exec();
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "PrintBoxRules.h"
+#include "PrintSettings.h"
+#include "UserDialogs.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class Form1;
+class PrintPreviewWindow;
+class PrintTextBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+
+// Form7, the print settings dialog: the page's settings on three tabs, printing, the preview and
+// the print settings file. It is made afresh for each opening, so settings outlive it only in a
+// print settings file. It cannot be closed from its title bar or with Escape, only with 終了.
+class PrintSettingsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PrintSettingsDialog(Form1 &window);
+    ~PrintSettingsDialog() override;
+
+    // What the controls hold; the multi-line boxes' lines are separated by CR LF.
+    PrintSettings settings() const;
+    // Puts the settings into the controls, the enabling rules with them.
+    void showSettings(const PrintSettings &settings);
+
+public slots:
+    // 印刷: the page to the system's printer, or to a PDF file when there is no printer.
+    void print();
+    // プレビュー: the page on a new preview window, shown modally over the dialog.
+    void preview();
+    // 印刷設定データを保存
+    void saveSettingsFile();
+    // 印刷設定データを開く
+    void loadSettingsFile();
+    // Escape and the window system's close request land here; neither may close the dialog.
+    void reject() override {}
+    // Every way of closing ends the preview too.
+    void done(int result) override;
+
+private:
+    void buildControls();
+    QWidget *buildEnvironmentTab();
+    QWidget *buildHeaderTab();
+    QWidget *buildOptionsTab();
+    QMenuBar *buildMenus();
+    PrintTextBox *addBox(PrintBoxRules::Box box, QWidget *parent, const char *name,
+                         Qt::Alignment alignment);
+    QPlainTextEdit *addMultiLineBox(QWidget *parent, const char *name);
+    void applyEnabling();
+    void moveOnFrom(PrintBoxRules::Box box);
+    QWidget *widgetOf(PrintBoxRules::Box box) const;
+    QStringList items() const;
+    // CommonDialog1: offers the file last chosen in this opening.
+    QString chooseSettingsFile(FileDialogRequest::Mode mode, const QString &title);
+    // A save dialog that asks before an existing file is replaced; "" when the user backed out.
+    QString chooseFileToWrite(FileDialogRequest request, QString &lastPath);
+
+    Form1 &m_window;
+    QString m_settingsPath = QStringLiteral("印刷設定データ");
+    QString m_pdfPath;
+    QPointer<PrintPreviewWindow> m_previewWindow;
+
+    QTabWidget *m_tabs = nullptr;
+    // ヘッダー
+    QCheckBox *m_titleOn = nullptr;
+    PrintTextBox *m_title = nullptr;
+    QCheckBox *m_dateOn = nullptr;
+    PrintTextBox *m_year = nullptr;
+    PrintTextBox *m_month = nullptr;
+    PrintTextBox *m_day = nullptr;
+    QCheckBox *m_freeTextOn = nullptr;
+    QPlainTextEdit *m_freeText = nullptr;
+    // 環境設定
+    QComboBox *m_paperSize = nullptr;
+    PrintTextBox *m_topMargin = nullptr;
+    PrintTextBox *m_margin = nullptr;
+    PrintTextBox *m_copies = nullptr;
+    QRadioButton *m_small = nullptr;
+    QRadioButton *m_medium = nullptr;
+    QRadioButton *m_large = nullptr;
+    QSlider *m_blackDensity = nullptr;
+    QLabel *m_blackDensityValue = nullptr;
+    // オプション
+    QCheckBox *m_rulesOn = nullptr;
+    QCheckBox *m_checkColumnOn = nullptr;
+    QCheckBox *m_fixedStringsOn = nullptr;
+    QPlainTextEdit *m_fixedStrings = nullptr;
+    QComboBox *m_lineSpacing = nullptr;
+    PrintTextBox *m_spareRows = nullptr;
+
+    QPushButton *m_close = nullptr;
+    QPushButton *m_previewButton = nullptr;
+    QPushButton *m_print = nullptr;
+};

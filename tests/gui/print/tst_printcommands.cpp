@@ -1,0 +1,398 @@
+#include "DateStamp.h"
+#include "GuiFixture.h"
+#include "PrintPreviewWindow.h"
+#include "PrintSettingsDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString nothingToPrint = QStringLiteral("項目がありません。");
+
+PrintSettingsDialog *openDialog(Form1 &window)
+{
+    return window.findChild<PrintSettingsDialog *>("Form7");
+}
+
+template <typename T> T *control(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QString::fromLatin1(name));
+}
+
+void click(QWidget *dialog, const char *button)
+{
+    control<QPushButton>(dialog, button)->click();
+}
+
+// Runs the steps on the print settings dialog once the command has opened it, then closes it;
+// false when the command opened no dialog.
+bool whileOpen(Form1 &window, const std::function<void(PrintSettingsDialog &)> &steps)
+{
+    auto found = std::make_shared<bool>(false);
+    QTimer::singleShot(0, &window, [&window, steps, found] {
+        PrintSettingsDialog *dialog = openDialog(window);
+        if (!dialog)
+            return;
+        *found = true;
+        steps(*dialog);
+        if (dialog->isVisible())
+            click(dialog, "Command3");
+    });
+    trigger(window, "insatsu");
+    return *found;
+}
+
+QString runTool(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool hasDarkPixel(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestPrintCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyScheduleOpensNoDialog_data();
+    void emptyScheduleOpensNoDialog();
+    void wholeScheduleWhileOpen_data();
+    void wholeScheduleWhileOpen();
+    void activeTimeStopsWhileOpen();
+    void printsToPdfWithoutPrinter_data();
+    void printsToPdfWithoutPrinter();
+    void cancelledPdfDialogPrintsNothing();
+    void previewShowsThePage_data();
+    void previewShowsThePage();
+    void closingTheDialogClosesThePreview();
+};
+
+void TestPrintCommands::emptyScheduleOpensNoDialog_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("status message") << false << nothingToPrint << 0;
+    QTest::newRow("box in compact mode") << true << QString() << 1;
+}
+
+void TestPrintCommands::emptyScheduleOpensNoDialog()
+{
+    QFETCH(bool, compact);
+    QFETCH(QString, status);
+    QFETCH(int, boxes);
+
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    window.action("compact")->setChecked(compact);
+    window.schedule().setActive(QStringLiteral(" \t "));
+    window.setStatus(QString());
+
+    QVERIFY(!whileOpen(window, [](PrintSettingsDialog &) {}));
+    QCOMPARE(window.status(), status);
+    QCOMPARE(fx.dialogs.messages.size(), boxes);
+    if (boxes)
+        QCOMPARE(fx.dialogs.messages.constFirst(),
+                 (MessageRequest{"印刷", nothingToPrint, MessageIcon::Critical, MessageButton::Ok,
+                                 MessageButton::Ok}));
+}
+
+void TestPrintCommands::wholeScheduleWhileOpen_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QStringList>("pending");
+    QTest::addColumn<QStringList>("pendingWhileOpen");
+    QTest::addColumn<QString>("activeAfter");
+    QTest::addColumn<QStringList>("pendingAfter");
+
+    QTest::newRow("active item on top")
+        << "a" << QStringList{"b", "c"} << QStringList{"a", "b", "c"} << "a"
+        << QStringList{"b", "c"};
+    QTest::newRow("no active item")
+        << "" << QStringList{"b", "c"} << QStringList{"b", "c"} << "b" << QStringList{"c"};
+}
+
+void TestPrintCommands::wholeScheduleWhileOpen()
+{
+    QFETCH(QString, active);
+    QFETCH(QStringList, pending);
+    QFETCH(QStringList, pendingWhileOpen);
+    QFETCH(QString, activeAfter);
+    QFETCH(QStringList, pendingAfter);
+
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    window.action("taima")->setChecked(true);
+    window.timer1()->start();
+    window.schedule().setActive(active);
+    for (const QString &item : pending)
+        window.schedule().addAtEnd(item);
+
+    struct
+    {
+        QStringList pending;
+        QString active = "unseen";
+        QString status;
+        bool timerActive = false;
+        bool centred = false;
+        QString title;
+    } seen;
+    QVERIFY(whileOpen(window, [&](PrintSettingsDialog &dialog) {
+        seen.pending = window.schedule().pending()->texts();
+        seen.active = window.text2()->text();
+        seen.status = window.status();
+        seen.timerActive = window.timer1()->isActive();
+        const QRect screen = dialog.screen()->geometry();
+        seen.centred = qAbs(dialog.frameGeometry().center().x() - screen.center().x()) <= 4 &&
+                       qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 4;
+        seen.title = dialog.settings().title;
+    }));
+
+    QCOMPARE(seen.pending, pendingWhileOpen);
+    QCOMPARE(seen.active, QString());
+    QCOMPARE(seen.status, "印刷設定中");
+    QVERIFY(seen.timerActive);
+    QVERIFY(seen.centred);
+    QCOMPARE(seen.title, "新規リスト");
+    QCOMPARE(window.schedule().active(), activeAfter);
+    QCOMPARE(window.schedule().pending()->texts(), pendingAfter);
+    QCOMPARE(window.status(), QString());
+    QVERIFY(window.timer1()->isActive());
+    QVERIFY(!openDialog(window));
+}
+
+void TestPrintCommands::activeTimeStopsWhileOpen()
+{
+    GuiFixture fx;
+    fx.writeFile("yotei.txt", "a\r\nb\r\n");
+    QVERIFY(fx.start());
+    ScheduleList &schedule = fx.window->schedule();
+    schedule.setCountingMethod(CountingMethod::WhileActive);
+    schedule.setActiveElapsed("10");
+    schedule.setActiveSince(DateStamp::compose(fx.clock.now()));
+    fx.clock.advance(5);
+
+    QString bankedWhileOpen;
+    QVERIFY(whileOpen(*fx.window, [&](PrintSettingsDialog &) {
+        bankedWhileOpen = schedule.elapsedValue(0);
+        fx.clock.advance(100);
+    }));
+    QCOMPARE(bankedWhileOpen, "15");
+    QCOMPARE(schedule.active(), "a");
+    QCOMPARE(schedule.activeElapsed(), "15");
+    QCOMPARE(schedule.activeSince(), DateStamp::compose(fx.clock.now()));
+}
+
+void TestPrintCommands::printsToPdfWithoutPrinter_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("pageSize"); // in points, as pdfinfo gives it
+    QTest::newRow("A4") << 1 << "595 x 842";
+    // B5 is the Japanese size, 182 by 257 mm, not the ISO one (499 x 709).
+    QTest::newRow("B5") << 4 << "516 x 729";
+}
+
+void TestPrintCommands::printsToPdfWithoutPrinter()
+{
+    QFETCH(int, paper);
+    QFETCH(QString, pageSize);
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdftotext.isEmpty() || pdfinfo.isEmpty())
+        QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the printed page");
+
+    GuiFixture fx;
+    fx.writeFile("yotei.txt",
+                 "\x82\xa0\x82\xa2\r\n\x82\xa4\x82\xa6\r\n\x82\xa8\r\n"); // あい うえ お
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    const QString pdf = fx.pathOf("page.pdf");
+
+    QString copiesAfter;
+    QString marginAfter;
+    QVERIFY(whileOpen(window, [&](PrintSettingsDialog &dialog) {
+        control<QComboBox>(&dialog, "Combo2")->setCurrentIndex(paper);
+        control<QLineEdit>(&dialog, "Text10")->setText("0");
+        control<QLineEdit>(&dialog, "Text8")->setText("99999");
+        fx.dialogs.queueFile(pdf);
+        click(&dialog, "Command1");
+        copiesAfter = dialog.settings().copies;
+        marginAfter = dialog.settings().margin;
+    }));
+
+    QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
+    const FileDialogRequest request = fx.dialogs.fileDialogs.constFirst();
+    QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
+    QCOMPARE(request.filter, "PDF (*.pdf)");
+    QCOMPARE(request.defaultSuffix, "pdf");
+    QCOMPARE(copiesAfter, "1");
+    // Clamped to a third of the printable width, which is less than the paper's.
+    QVERIFY2(marginAfter.toDouble() > 2000 && marginAfter.toDouble() < 11906.0 / 3,
+             qPrintable(marginAfter));
+
+    const QString info = runTool(pdfinfo, {pdf});
+    QVERIFY2(info.contains(QRegularExpression("Page size: +" + pageSize + " pts")),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
+    // The font shares some glyphs between ideographs and radicals (月 and ⽉), so the text read
+    // back may name either; compatibility normalisation makes them one.
+    const QString text = runTool(pdftotext, {pdf, "-"}).normalized(QString::NormalizationForm_KC);
+    qsizetype at = 0;
+    for (const QString part : {"2026年12月13日", "yotei.txt", "□あい", "□うえ", "□お"}) {
+        const qsizetype found = text.indexOf(part, at);
+        QVERIFY2(
+            found >= 0,
+            qPrintable(QStringLiteral("%1 missing after %2 in:\n%3").arg(part).arg(at).arg(text)));
+        at = found + part.size();
+    }
+}
+
+void TestPrintCommands::cancelledPdfDialogPrintsNothing()
+{
+    GuiFixture fx;
+    fx.writeFile("yotei.txt", "a\r\n");
+    QVERIFY(fx.start());
+    bool stillOpen = false;
+    QVERIFY(whileOpen(*fx.window, [&](PrintSettingsDialog &dialog) {
+        click(&dialog, "Command1");
+        stillOpen = dialog.isVisible();
+    }));
+    QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
+    QVERIFY(stillOpen);
+    QCOMPARE(QDir(fx.programFolder()).entryList({"*.pdf"}), QStringList());
+}
+
+void TestPrintCommands::previewShowsThePage_data()
+{
+    QTest::addColumn<int>("density");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("black") << 255 << true;
+    QTest::newRow("white") << 0 << false;
+}
+
+void TestPrintCommands::previewShowsThePage()
+{
+    QFETCH(int, density);
+    QFETCH(bool, dark);
+
+    GuiFixture fx;
+    fx.writeFile("yotei.txt", "a\r\nb\r\n");
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+
+    struct
+    {
+        bool found = false;
+        QString title;
+        bool modal = false;
+        QImage page;
+        double dpi = 0;
+        QRect frame;
+        QRect screen;
+        QRect room;
+        int dialogTop = -1;
+        bool fitsOrScrolls = false;
+        QString margin;
+        int previews = 0;
+    } seen;
+    QVERIFY(whileOpen(window, [&](PrintSettingsDialog &dialog) {
+        control<QSlider>(&dialog, "Slider1")->setValue(density);
+        control<QLineEdit>(&dialog, "Text8")->setText("99999");
+        seen.dialogTop = dialog.frameGeometry().top();
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(0, &dialog, [&] {
+                auto *preview = dialog.findChild<PrintPreviewWindow *>("Form8");
+                if (!preview)
+                    return;
+                seen.found = true;
+                seen.previews = int(dialog.findChildren<PrintPreviewWindow *>().size());
+                seen.title = preview->windowTitle();
+                seen.modal = preview->isModal();
+                seen.page = preview->page();
+                seen.dpi = preview->dotsPerInch();
+                seen.frame = preview->frameGeometry();
+                seen.screen = preview->screen()->geometry();
+                seen.room = preview->screen()->availableGeometry();
+                auto *scroll = preview->findChild<QScrollArea *>();
+                const QSize shown = scroll->viewport()->size();
+                const QSize page = preview->page().deviceIndependentSize().toSize();
+                seen.fitsOrScrolls =
+                    (shown.width() >= page.width() || scroll->horizontalScrollBar()->isVisible()) &&
+                    (shown.height() >= page.height() || scroll->verticalScrollBar()->isVisible());
+                preview->close();
+            });
+            click(&dialog, "Command2");
+        }
+        seen.margin = dialog.settings().margin;
+    }));
+
+    QVERIFY(seen.found);
+    QCOMPARE(seen.previews, 1);
+    QCOMPARE(seen.title, "ZUMok -印刷プレビュー-");
+    QVERIFY(seen.modal);
+    QCOMPARE(hasDarkPixel(seen.page), dark);
+    // Full size: the page's width in twips is that of the printer, three times the clamped margin.
+    const double pageTwips = seen.page.deviceIndependentSize().width() * 1440 / seen.dpi;
+    QVERIFY2(qAbs(pageTwips - 3 * seen.margin.toDouble()) < 1440 / seen.dpi + 1,
+             qPrintable(QStringLiteral("%1 %2").arg(pageTwips).arg(seen.margin)));
+    QVERIFY(seen.fitsOrScrolls);
+    QVERIFY(seen.frame.height() <= seen.room.height());
+    QVERIFY(qAbs(seen.frame.center().x() - seen.screen.center().x()) <= 4);
+    QVERIFY(seen.frame.top() >= seen.room.top());
+    QVERIFY(seen.frame.top() <= seen.dialogTop);
+    QVERIFY(!window.findChild<PrintPreviewWindow *>());
+}
+
+void TestPrintCommands::closingTheDialogClosesThePreview()
+{
+    GuiFixture fx;
+    fx.writeFile("yotei.txt", "a\r\n");
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    bool previewSeen = false;
+    QVERIFY(whileOpen(window, [&](PrintSettingsDialog &dialog) {
+        QTimer::singleShot(0, &dialog, [&] {
+            previewSeen = dialog.findChild<PrintPreviewWindow *>("Form8") != nullptr;
+            dialog.done(QDialog::Rejected);
+        });
+        click(&dialog, "Command2");
+    }));
+    QVERIFY(previewSeen);
+    QVERIFY(!window.findChild<PrintPreviewWindow *>());
+    QVERIFY(!openDialog(window));
+    QCOMPARE(window.schedule().active(), "a");
+}
+
+QTEST_MAIN(TestPrintCommands)
+#include "tst_printcommands.moc"
