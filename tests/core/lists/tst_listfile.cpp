@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,7 @@ private slots:
     void failedWriteLeavesFileIntact_data();
     void failedWriteLeavesFileIntact();
     void writableFileInReadOnlyFolder();
+    void fullDiskKeepsOldBytes();
     void failureReasons_data();
     void failureReasons();
     void failuresNameTheirReason_data();
@@ -388,6 +391,38 @@ void TestListFile::writableFileInReadOnlyFolder()
     QCOMPARE(fileBytes(path), QByteArray("\x90\x56\x82\xB5\x82\xA2\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{"list.txt"});
+}
+
+// A full disk: the old list stays byte for byte and the user reads why.
+void TestListFile::fullDiskKeepsOldBytes()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString mountPoint = dir.filePath("small");
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint}) != 0)
+        QSKIP("no small file system can be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
+
+    const QString path = QDir(mountPoint).filePath("list.txt");
+    const QByteArray old = QByteArray(8000, 'o') + "\r\n";
+    QVERIFY(putBytes(path, old));
+    {
+        // Everything else the file system holds goes to a filler file.
+        QFile filler(QDir(mountPoint).filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+    const TextFile::WriteResult result = TextFile::write(path, QString(20000, u'n') + "\r\n");
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.endsWith(u"ディスクの空き容量が足りません。"_qs),
+             qPrintable(result.error));
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"filler", "list.txt"}));
 }
 
 void TestListFile::failureReasons_data()
