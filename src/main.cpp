@@ -1,8 +1,9 @@
+#include "CommandLine.h"
 #include "Form1.h"
+#include "PlatformSelection.h"
 #include "QtUserDialogs.h"
 #include "SystemClock.h"
 #include "TerminationWatcher.h"
-#include "CommandLine.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    PlatformSelection::choosePlatform(argc, argv);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zumok"));
 
@@ -18,8 +20,7 @@ int main(int argc, char *argv[])
     // desktop's language.
     QTranslator qtTranslation;
     if (qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-                           QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslation);
 
     SystemClock clock;

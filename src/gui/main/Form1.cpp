@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AppearanceCommands.h"
 #include "ButtonLayout.h"
 #include "EditingCommands.h"
 #include "ExitCommands.h"
@@ -15,6 +16,7 @@
 #include "ShutdownSequence.h"
 #include "StartupSequence.h"
 #include "Twips.h"
+#include "WindowModes.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,6 +30,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 // The client area as designed: the controls end 90 twips from the right edge.
@@ -176,6 +180,33 @@ int Form1::pixelsToTwips(double pixels) const
     return Twips::fromPixels(pixels, logicalDpi());
 }
 
+double Form1::dpi() const
+{
+    return logicalDpi();
+}
+
+void Form1::fitHeightToMode(bool compact)
+{
+    if (!compact) {
+        fixWindowSize();
+        return;
+    }
+    // The compact height is an outer one; the title bar and borders the window manager adds are
+    // not ours to size. The menu bar and the active item box stay whole even when the window
+    // manager's frame leaves less room than the design had.
+    const int frame = frameGeometry().height() - geometry().height();
+    const int inner = twipsToPixels(WindowModes::compactOuterHeight) - frame;
+    const int needed = menuBar()->sizeHint().height() + m_text2->geometry().bottom() + 1 +
+                       m_text2->geometry().top();
+    setFixedSize(width(), std::max(inner, needed));
+}
+
+void Form1::setCradleReturnOffered(bool offered)
+{
+    m_cradleReturnOffered = offered;
+    refreshMenuState();
+}
+
 void Form1::layoutButtons(int divisor)
 {
     const ButtonLayout layout = ButtonLayout::compute(m_innerWidth, divisor);
@@ -311,4 +342,5 @@ void Form1::installCommands()
     new SaveCommands(*this);
     new OpenCommands(*this);
     new HelpCommands(*this);
+    new AppearanceCommands(*this);
 }

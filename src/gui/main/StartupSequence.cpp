@@ -10,6 +10,8 @@
 #include "MenuName.h"
 #include "OptionString.h"
 #include "SettingsTable.h"
+#include "StartupTexts.h"
+#include "WindowAppearance.h"
 
 #include <QAction>
 #include <QDir>
@@ -100,7 +102,7 @@ void StartupSequence::applyOptionString()
     check(0);
     check(1);
     check(2);
-    // The colour scheme of the checked entry is applied here, between the two halves.
+    WindowAppearance::applyColorScheme(m_window);
     for (int p = 3; p < OptionString::groupCount; ++p)
         check(p);
     m_window.schedule().setCountingMethod(m_window.isChecked(MenuName::kchoho2)
@@ -143,8 +145,7 @@ void StartupSequence::openTodaysList()
 
 void StartupSequence::showStartupMessage()
 {
-    // The greetings of the start-up message entries come with the messages feature; until then
-    // the status text that opening today's list left stands.
+    StartupTexts::showStartupMessage(m_window);
 }
 
 StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
@@ -169,12 +170,12 @@ StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
 
 void StartupSequence::applyFeatureSwitches()
 {
-    m_window.refreshMenuState();
+    WindowAppearance::applyFeatureSwitches(m_window);
 }
 
 void StartupSequence::announceTodaysEvents()
 {
-    // Today's events from "date-data.txt" are announced here once that feature exists.
+    StartupTexts::announceTodaysEvents(m_window);
 }
 
 void StartupSequence::keepReachable()
