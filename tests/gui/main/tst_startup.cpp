@@ -70,7 +70,7 @@ private slots:
             << QStringList{"2026-12-12.txt", "2026年12月14日.txt"} << title + " [新規リスト]"
             << "新規リスト"
             << "新規リスト"
-            << "" << "";
+            << "" << "自動的に開くリストはありません。";
         QTest::newRow("both forms open neither")
             << QStringList{"2026-12-13.txt", "2026年12月13日.txt", "yotei.txt"}
             << title + " [新規リスト]"
@@ -82,6 +82,8 @@ private slots:
     {
         QFETCH(QStringList, files);
         GuiFixture fx;
+        // The start-up message that leaves the list step's status text standing.
+        writeSettings(fx, {{"onoff/tsettei", "111215"}});
         // Each file's active item is its own name, so the test sees which one was read.
         for (const QString &name : files)
             fx.writeFile(name, name.toUtf8() + "\r\nnext\r\n\r\n/memo\r\nnote\r\n");
@@ -115,7 +117,7 @@ private slots:
         GuiFixture fx;
         fx.writeFile("2026-12-13.txt", "a\r\n");
         fx.writeFile("2026年12月13日.txt", "b\r\n");
-        writeSettings(fx, {{"onoff/tsettei", "1113"}});
+        writeSettings(fx, {{"onoff/tsettei", "111315"}});
         QVERIFY(fx.start());
         QVERIFY(fx.dialogs.messages.isEmpty());
         QCOMPARE(fx.window->status(), QStringLiteral("今日の予定が複数存在しています。"));
