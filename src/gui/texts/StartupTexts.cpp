@@ -27,8 +27,12 @@ void announceTodaysEvents(Form1 &window)
     const QString path = window.programFolder().resolve(TodaysEvents::fileName());
     if (!FileSystem::fileExists(path))
         return;
-    for (const QString &box : TodaysEvents::readBoxes(path, window.clock().now().date()))
+    for (const QString &box : TodaysEvents::readBoxes(path, window.clock().now().date())) {
+        // The program may have been told to end while an earlier box was open.
+        if (!window.isVisible())
+            return;
         window.dialogs().inform(TodaysEvents::boxTitle(), box, MessageIcon::Information);
+    }
 }
 
 } // namespace StartupTexts
