@@ -199,6 +199,19 @@ private slots:
         QCOMPARE(shownWhileOpen, QList<bool>(3, true));
     }
 
+    // The program told to end while the first box is open shows no further box.
+    void closingDuringABoxEndsTheEvents()
+    {
+        GuiFixture fx;
+        QString file;
+        for (int i = 1; i <= 7; ++i)
+            file += QStringLiteral("13日\t行事%1\r\n").arg(i);
+        fx.writeFile("date-data.txt", cp932(file));
+        fx.dialogs.onShow = [&] { fx.window->close(); };
+        QVERIFY(fx.start());
+        QCOMPARE(fx.dialogs.messages.size(), 1);
+    }
+
     void noEventsForTodayShowNoBox()
     {
         GuiFixture fx;
