@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "PlatformSelection.h"
 #include "QtUserDialogs.h"
 #include "SystemClock.h"
 #include "TerminationWatcher.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    PlatformSelection::choosePlatform();
     // The command line is the program's alone: Qt's own options (-reverse, -title, ...) would
     // otherwise change the window unasked and unreported. Platform choices stay possible through
     // Qt's environment variables.
@@ -40,13 +42,19 @@ int main(int argc, char *argv[])
     dialogs.setParent(&window);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.markForcedClose(); });
-    const TerminationWatcher watcher([&window] {
+    bool quitRequested = false;
+    const TerminationWatcher watcher([&window, &quitRequested] {
         window.markForcedClose();
         if (!window.close())
             return;
+        quitRequested = true;
+        // Before the main loop runs, quit() ends nothing: a box the start-up still shows (today's
+        // events) is closed instead, and the main loop is then not started at all.
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
         QCoreApplication::quit();
     });
-    if (!window.start())
+    if (!window.start() || quitRequested)
         return 0;
     return app.exec();
 }

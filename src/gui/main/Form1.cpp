@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ArrangeCommands.h"
+#include "AppearanceCommands.h"
 #include "ButtonLayout.h"
 #include "EditingCommands.h"
 #include "ElapsedCommands.h"
@@ -21,6 +22,7 @@
 #include "TimerCommands.h"
 #include "ToolCommands.h"
 #include "Twips.h"
+#include "WindowModes.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -36,6 +38,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <limits>
+
+#include <algorithm>
 
 namespace {
 // The client area as designed: the controls end 90 twips from the right edge.
@@ -191,6 +195,33 @@ int Form1::pixelsToTwips(double pixels) const
     return Twips::fromPixels(pixels, logicalDpi());
 }
 
+double Form1::dpi() const
+{
+    return logicalDpi();
+}
+
+void Form1::fitHeightToMode(bool compact)
+{
+    if (!compact) {
+        fixWindowSize();
+        return;
+    }
+    // The compact height is an outer one; the title bar and borders the window manager adds are
+    // not ours to size. The menu bar and the active item box stay whole even when the window
+    // manager's frame leaves less room than the design had.
+    const int frame = frameGeometry().height() - geometry().height();
+    const int inner = twipsToPixels(WindowModes::compactOuterHeight) - frame;
+    const int needed = menuBar()->sizeHint().height() + m_text2->geometry().bottom() + 1 +
+                       m_text2->geometry().top();
+    setFixedSize(width(), std::max(inner, needed));
+}
+
+void Form1::setCradleReturnOffered(bool offered)
+{
+    m_cradleReturnOffered = offered;
+    refreshMenuState();
+}
+
 void Form1::layoutButtons(int divisor)
 {
     const ButtonLayout layout = ButtonLayout::compute(m_innerWidth, divisor);
@@ -331,4 +362,5 @@ void Form1::installCommands()
     new ArrangeCommands(*this);
     new ToolCommands(*this);
     new PrintCommands(*this);
+    new AppearanceCommands(*this);
 }

@@ -76,6 +76,13 @@ public:
     int innerWidthTwips() const { return m_innerWidth; }
     int twipsToPixels(double twips) const;
     int pixelsToTwips(double pixels) const;
+    double dpi() const;
+    // Compact mode keeps the menu bar and Text2 only: the outer height (title bar included)
+    // shrinks to the compact one; the normal height is the designed one.
+    void fitHeightToMode(bool compact);
+    // "クレードルにセット": offered only by the cradle watch (Timer2).
+    void setCradleReturnOffered(bool offered);
+    bool isCradleReturnOffered() const { return m_cradleReturnOffered; }
     // Keeps (or stops keeping) the window above all others without moving it.
     static void setAlwaysOnTop(QWidget *window, bool on);
     // CenterOnScreen: half the free room on each side.
@@ -115,4 +122,5 @@ private:
     int m_innerWidth = 0;
     bool m_forcedClose = false;
     bool m_noRegistry = false;
+    bool m_cradleReturnOffered = false;
 };

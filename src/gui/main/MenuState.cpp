@@ -34,6 +34,9 @@ void apply(Form1 &window)
             enabled = enabled && !window.isNoRegistryRun();
         if (name == QLatin1String(syuuryou))
             enabled = enabled && !window.isForcedClose();
+        // Only the cradle watch offers the way back, while the compact window stands away.
+        if (name == QLatin1String(crset))
+            enabled = enabled && window.isCradleReturnOffered();
         action->setEnabled(enabled);
     }
 }

@@ -12,6 +12,8 @@
 #include "OptionString.h"
 #include "SettingsTable.h"
 #include "WindowPlacement.h"
+#include "StartupTexts.h"
+#include "WindowAppearance.h"
 
 #include <QAction>
 #include <QDir>
@@ -103,7 +105,7 @@ void StartupSequence::applyOptionString()
     check(0);
     check(1);
     check(2);
-    // The colour scheme of the checked entry is applied here, between the two halves.
+    WindowAppearance::applyColorScheme(m_window);
     for (int p = 3; p < OptionString::groupCount; ++p)
         check(p);
     m_window.schedule().setCountingMethod(m_window.isChecked(MenuName::kchoho2)
@@ -161,8 +163,7 @@ void StartupSequence::openAtStartup(const QString &path, const ListIdentity &ide
 
 void StartupSequence::showStartupMessage()
 {
-    // The greetings of the start-up message entries come with the messages feature; until then
-    // the status text that opening today's list left stands.
+    StartupTexts::showStartupMessage(m_window);
 }
 
 StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
@@ -187,12 +188,12 @@ StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
 
 void StartupSequence::applyFeatureSwitches()
 {
-    m_window.refreshMenuState();
+    WindowAppearance::applyFeatureSwitches(m_window);
 }
 
 void StartupSequence::announceTodaysEvents()
 {
-    // Today's events from "date-data.txt" are announced here once that feature exists.
+    StartupTexts::announceTodaysEvents(m_window);
 }
 
 void StartupSequence::keepReachable()

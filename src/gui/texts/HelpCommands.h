@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class Form1;
+namespace HelpTexts {
+struct Topic;
+}
 
-// The help menu's entries.
+// The help menu's entries and the choice of the start-up message.
 class HelpCommands : public QObject
 {
     Q_OBJECT
@@ -13,6 +17,10 @@ public:
 
     // 現在編集中のリスト名
     void showListName();
+    // The six help entries and バージョン情報: one box each, its status text while it is open.
+    void showTopic(const HelpTexts::Topic &topic);
+    // 起動時のメッセージ: the new choice greets at the next start.
+    void chooseStartupMessage(const QString &entry);
 
 private:
     Form1 &m_window;

@@ -75,8 +75,7 @@ private slots:
             << QStringList{"2026-12-12.txt", "2026年12月14日.txt"} << title + " [新規リスト]"
             << "新規リスト"
             << "新規リスト"
-            << ""
-            << "";
+            << "" << "自動的に開くリストはありません。";
         QTest::newRow("both forms open neither")
             << QStringList{"2026-12-13.txt", "2026年12月13日.txt", "yotei.txt"}
             << title + " [新規リスト]"
@@ -89,6 +88,8 @@ private slots:
     {
         QFETCH(QStringList, files);
         GuiFixture fx;
+        // The start-up message that leaves the list step's status text standing.
+        writeSettings(fx, {{"onoff/tsettei", "111215"}});
         // Each file's active item is its own name, so the test sees which one was read.
         for (const QString &name : files)
             fx.writeFile(name, name.toUtf8() + "\r\nnext\r\n\r\n/memo\r\nnote\r\n");
@@ -122,7 +123,7 @@ private slots:
         GuiFixture fx;
         fx.writeFile("2026-12-13.txt", "a\r\n");
         fx.writeFile("2026年12月13日.txt", "b\r\n");
-        writeSettings(fx, {{"onoff/tsettei", "1113"}});
+        writeSettings(fx, {{"onoff/tsettei", "111315"}});
         QVERIFY(fx.start());
         QVERIFY(fx.dialogs.messages.isEmpty());
         QCOMPARE(fx.window->status(), QStringLiteral("今日の予定が複数存在しています。"));
@@ -146,6 +147,8 @@ private slots:
     {
         GuiFixture fx;
         fx.writeFile("yotei.txt", "a\r\nb\r\nc\r\n");
+        // The start-up message that leaves the list step's text standing.
+        writeSettings(fx, {{"onoff/tsettei", "111215"}});
         TextFile::setOpenerForTests([](const QString &) {
             return std::unique_ptr<QIODevice>(new FailingDevice("a\r\nb\r\n"));
         });

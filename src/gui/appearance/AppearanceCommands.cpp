@@ -1,0 +1,203 @@
+#include "AppearanceCommands.h"
+
+#include "FeatureSwitches.h"
+#include "Form1.h"
+#include "ItemInputBox.h"
+#include "MemoWindow.h"
+#include "MenuName.h"
+#include "OptionGroup.h"
+#include "WindowAppearance.h"
+#include "WindowModes.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+const QString alreadySet = QStringLiteral("既に設定されています。");
+const QString alreadyChosen = QStringLiteral("既に選択されています。");
+} // namespace
+
+AppearanceCommands::AppearanceCommands(Form1 &window) : QObject(&window), m_window(window)
+{
+    using namespace MenuName;
+    window.bindCommand(compact, [this] { toggleCompactMode(); });
+    window.bindCommand(saizen, [this] { toggleAlwaysOnTop(); });
+    window.bindCommand(crset, [this] { returnToCradle(); });
+    window.bindCommand(cradleon, [this] { toggleCradle(); });
+    window.bindCommand(cradleset, [this] { setCradleHere(); });
+    for (const char *entry : {ccnormal, ccmechanical, ccchalkboard, ccpeach, ccsky, ccseasons}) {
+        const QString name = QString::fromLatin1(entry);
+        window.bindCommand(name, [this, name] { chooseColorScheme(name); });
+    }
+    for (const char *entry : {alhigh, almiddle, allow}) {
+        const QString name = QString::fromLatin1(entry);
+        window.bindCommand(name, [this, name] { chooseAssistLevel(name); });
+    }
+    for (const char *entry : {trm0, trm25, trm50}) {
+        const QString name = QString::fromLatin1(entry);
+        window.bindCommand(name, [this, name] { chooseTransparency(name); });
+    }
+    for (const FeatureSwitches::Switch &feature : FeatureSwitches::switches()) {
+        const QString name = feature.name;
+        window.bindCommand(name, [this, name] { toggleFeature(name); });
+    }
+    connect(window.timer2(), &QTimer::timeout, this, &AppearanceCommands::watchCradle);
+}
+
+void AppearanceCommands::toggleCompactMode()
+{
+    // The click has already moved the check mark: checked now means compact mode was just asked.
+    if (m_window.isChecked(MenuName::compact))
+        enterCompactMode();
+    else
+        leaveCompactMode();
+    WindowAppearance::applyTransparency(m_window);
+    WindowAppearance::applyColorScheme(m_window);
+    m_window.setStatus(QString());
+}
+
+void AppearanceCommands::enterCompactMode()
+{
+    m_window.fitHeightToMode(true);
+    setNormalControlsEnabled(false);
+    m_window.statusBar()->hide();
+    m_window.list1()->hide();
+    if (m_window.isChecked(MenuName::cradleon))
+        parkInCradle();
+}
+
+void AppearanceCommands::leaveCompactMode()
+{
+    m_window.statusBar()->show();
+    m_window.list1()->show();
+    setNormalControlsEnabled(true);
+    m_window.fitHeightToMode(false);
+    if (!m_window.isChecked(MenuName::cradleon))
+        return;
+    const QPoint here = m_window.pos();
+    const WindowModes::CradleMatch match =
+        WindowModes::matchCradle(here, m_window.cradleLeft, m_window.cradleTop, m_window.dpi());
+    const QScreen *screen =
+        m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QPoint target = WindowModes::positionAfterCompactOff(
+            here, true, match, screen->geometry(), m_window.frameGeometry().size());
+        if (target != here)
+            m_window.move(target);
+    }
+    m_window.setCradleReturnOffered(false);
+    m_window.timer2()->stop();
+}
+
+void AppearanceCommands::setNormalControlsEnabled(bool enabled)
+{
+    m_window.list1()->setEnabled(enabled);
+    m_window.text1()->setEnabled(enabled);
+    for (int number = 1; number <= 4; ++number)
+        m_window.button(number)->setEnabled(enabled);
+}
+
+void AppearanceCommands::parkInCradle()
+{
+    m_window.setCradleReturnOffered(false);
+    m_window.move(
+        WindowModes::cradlePixels(m_window.cradleLeft, m_window.cradleTop, m_window.dpi()));
+    m_window.timer2()->start();
+}
+
+void AppearanceCommands::toggleAlwaysOnTop()
+{
+    const bool on = m_window.isChecked(MenuName::saizen);
+    Form1::setAlwaysOnTop(m_window.memoWindow(), on);
+    Form1::setAlwaysOnTop(&m_window, on);
+    m_window.setStatus(on ? QStringLiteral("最前に設定しました。")
+                          : QStringLiteral("設定をOFFにしました。"));
+}
+
+void AppearanceCommands::returnToCradle()
+{
+    parkInCradle();
+}
+
+void AppearanceCommands::toggleCradle()
+{
+    if (m_window.isChecked(MenuName::cradleon)) {
+        m_window.setCradleReturnOffered(false);
+        if (m_window.isChecked(MenuName::compact))
+            parkInCradle();
+        m_window.setStatus(QStringLiteral("クレードルをONにしました。"));
+    } else {
+        m_window.timer2()->stop();
+        m_window.setCradleReturnOffered(false);
+        m_window.setStatus(QStringLiteral("クレードルをOFFにしました。"));
+    }
+    // crset shows exactly while the cradle is in use.
+    m_window.refreshMenuState();
+}
+
+void AppearanceCommands::setCradleHere()
+{
+    const double toTwips = 1440.0 / m_window.dpi();
+    m_window.cradleTop = WindowModes::cradleCoordinate(m_window.pos().y() * toTwips);
+    m_window.cradleLeft = WindowModes::cradleCoordinate(m_window.pos().x() * toTwips);
+}
+
+void AppearanceCommands::chooseColorScheme(const QString &entry)
+{
+    if (!OptionGroup::choose(m_window, entry)) {
+        m_window.setStatus(alreadyChosen);
+        return;
+    }
+    WindowAppearance::applyColorScheme(m_window);
+    m_window.setStatus(QStringLiteral("配色を変更しました。"));
+}
+
+void AppearanceCommands::chooseAssistLevel(const QString &entry)
+{
+    if (!OptionGroup::choose(m_window, entry)) {
+        m_window.setStatus(alreadySet);
+        return;
+    }
+    m_window.setStatus(QStringLiteral("アシストレベルを変更しました。"));
+}
+
+void AppearanceCommands::chooseTransparency(const QString &entry)
+{
+    if (!OptionGroup::choose(m_window, entry)) {
+        m_window.setStatus(alreadySet);
+        return;
+    }
+    WindowAppearance::applyTransparency(m_window);
+    m_window.setStatus(QStringLiteral("透過率を変更しました。"));
+}
+
+void AppearanceCommands::toggleFeature(const QString &entry)
+{
+    // The click has already inverted the check mark.
+    if (entry == QLatin1String(MenuName::usekinouw) && !m_window.isChecked(entry) &&
+        m_window.isChecked(MenuName::compact)) {
+        // The compact window could not be made normal again without its entry.
+        m_window.action(entry)->setChecked(true);
+        m_window.dialogs().inform(
+            QStringLiteral("エラー"),
+            QStringLiteral("コンパクトモードの時は、この機能をOFFにすることは出来ません。"),
+            MessageIcon::Exclamation);
+        return;
+    }
+    WindowAppearance::applyFeatureSwitches(m_window);
+    m_window.setStatus(QStringLiteral("設定を変更しました。"));
+}
+
+void AppearanceCommands::watchCradle()
+{
+    const WindowModes::CradleMatch match = WindowModes::matchCradle(
+        m_window.pos(), m_window.cradleLeft, m_window.cradleTop, m_window.dpi());
+    if (WindowModes::watchOffersReturn(m_window.isMinimized(),
+                                       m_window.isChecked(MenuName::compact), match))
+        m_window.setCradleReturnOffered(true);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class Form1;
+
+// The window modes and appearance entries of 機能 and 設定: compact mode, always on top, the
+// cradle, transparency, colour schemes, assist level and the feature switches; and the cradle
+// watch, Timer2.
+class AppearanceCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit AppearanceCommands(Form1 &window);
+
+    // コンパクトモード
+    void toggleCompactMode();
+    // 最前に表示
+    void toggleAlwaysOnTop();
+    // クレードルにセット
+    void returnToCradle();
+    // クレードルON
+    void toggleCradle();
+    // 現在の位置に設置
+    void setCradleHere();
+    void chooseColorScheme(const QString &entry);
+    void chooseAssistLevel(const QString &entry);
+    void chooseTransparency(const QString &entry);
+    void toggleFeature(const QString &entry);
+
+    // Timer2's tick: offers the way back to the cradle once the compact window has moved away.
+    void watchCradle();
+
+private:
+    void enterCompactMode();
+    void leaveCompactMode();
+    void parkInCradle();
+    void setNormalControlsEnabled(bool enabled);
+
+    Form1 &m_window;
+};

@@ -1,0 +1,103 @@
+#include "WindowAppearance.h"
+
+#include "ColorSchemes.h"
+#include "FeatureSwitches.h"
+#include "Form1.h"
+#include "ItemInputBox.h"
+#include "MemoWindow.h"
+#include "MenuName.h"
+#include "OptionGroup.h"
+#include "WindowModes.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QPalette>
+
+namespace WindowAppearance {
+
+namespace {
+
+QColor colorOf(const ColorSchemes::SchemeColor &color)
+{
+    using ColorSchemes::DesktopColor;
+    if (const auto *rgb = std::get_if<ColorSchemes::Rgb>(&color))
+        return QColor(rgb->r, rgb->g, rgb->b);
+    // The desktop's colours as they are now, so the Normal scheme follows the desktop theme.
+    const QPalette desktop = QApplication::palette();
+    switch (std::get<DesktopColor>(color)) {
+    case DesktopColor::ButtonFace:
+        return desktop.color(QPalette::Button);
+    case DesktopColor::WindowBackground:
+        return desktop.color(QPalette::Base);
+    case DesktopColor::WindowText:
+        return desktop.color(QPalette::Text);
+    }
+    return {};
+}
+
+// Sets one role in every colour group, so that a disabled box keeps the scheme's colours too.
+void setColor(QWidget *widget, QPalette::ColorRole role,
+              const std::optional<ColorSchemes::SchemeColor> &color)
+{
+    if (!color)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colorOf(*color));
+    widget->setPalette(palette);
+}
+
+std::optional<ColorSchemes::Scheme> checkedScheme(const Form1 &window)
+{
+    return ColorSchemes::schemeForEntry(OptionGroup::checkedEntry(window, MenuName::ccnormal));
+}
+
+std::optional<WindowModes::Transparency> checkedTransparency(const Form1 &window)
+{
+    if (window.isChecked(MenuName::trm0))
+        return WindowModes::Transparency::None;
+    if (window.isChecked(MenuName::trm25))
+        return WindowModes::Transparency::Quarter;
+    if (window.isChecked(MenuName::trm50))
+        return WindowModes::Transparency::Half;
+    return std::nullopt;
+}
+
+} // namespace
+
+void applyColorScheme(Form1 &window)
+{
+    const ColorSchemes::ColorSet colors = ColorSchemes::colorsFor(
+        checkedScheme(window), window.clock().now().date(), window.isChecked(MenuName::compact));
+    // The window's own background is the client area's: the menu bar and the status bar keep the
+    // desktop's colours.
+    QWidget *client = window.centralWidget();
+    client->setAutoFillBackground(true);
+    setColor(client, QPalette::Window, colors.windowBackground);
+    setColor(window.list1(), QPalette::Base, colors.list1Background);
+    setColor(window.list1(), QPalette::Text, colors.list1Text);
+    QWidget *text1 = window.text1();
+    setColor(text1, QPalette::Base, colors.text1Background);
+    setColor(text1, QPalette::Text, colors.text1Text);
+    setColor(window.text2(), QPalette::Base, colors.text2Background);
+    setColor(window.text2(), QPalette::Text, colors.text2Text);
+}
+
+void applyTransparency(Form1 &window)
+{
+    const int opacity =
+        WindowModes::opacity(window.isChecked(MenuName::compact), checkedTransparency(window));
+    window.setWindowOpacity(opacity / 255.0);
+}
+
+void applyFeatureSwitches(Form1 &window)
+{
+    // The menu rules hide every entry of a switch that is off.
+    window.refreshMenuState();
+    const FeatureSwitches::Outcome outcome =
+        FeatureSwitches::apply([&window](const QString &name) { return window.isChecked(name); });
+    if (outcome.hideMemoWindow)
+        window.memoWindow()->hide();
+}
+
+} // namespace WindowAppearance
