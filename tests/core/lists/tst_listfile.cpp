@@ -54,8 +54,8 @@ private slots:
     void largeInputs();
     void roundTripThroughFile();
     void refusedCharacterLeavesFileIntact();
-    void failedWriteLeavesFileIntact_data();
-    void failedWriteLeavesFileIntact();
+    void failedWriteInReadOnlyFolderLeavesFileIntact();
+    void failedWriteOverFolderLeavesItIntact();
     void writableFileInReadOnlyFolder();
     void fullDiskKeepsOldBytes();
     void failureReasons_data();
@@ -327,45 +327,47 @@ void TestListFile::refusedCharacterLeavesFileIntact()
     QCOMPARE(fileBytes(path), old);
 }
 
-void TestListFile::failedWriteLeavesFileIntact_data()
+// The failure names the file, and the folder holds nothing but what was there before.
+static void verifyRefusedWrite(const TextFile::WriteResult &result, const QString &path,
+                               const QString &folder)
 {
-    QTest::addColumn<bool>("readOnlyFolder");
-    QTest::newRow("read-only file in a read-only folder") << true;
-    QTest::newRow("folder in the way") << false;
-}
-
-void TestListFile::failedWriteLeavesFileIntact()
-{
-    QFETCH(bool, readOnlyFolder);
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QString path;
-    QByteArray old("keep\r\n");
-    if (readOnlyFolder) {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        path = dir.filePath("list.txt");
-        QVERIFY(putBytes(path, old));
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
-    } else {
-        path = dir.filePath("folder.txt");
-        QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
-    }
-
-    const TextFile::WriteResult result = TextFile::write(path, "new\r\n");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
     QVERIFY(!result.ok);
     QVERIFY2(
         result.error.startsWith(u"ファイルに書き込めませんでした。\r\n"_qs + path + u"\r\n"_qs),
         qPrintable(result.error));
-    if (readOnlyFolder)
-        QCOMPARE(fileBytes(path), old);
-    else
-        QVERIFY(QFileInfo(path).isDir());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
+void TestListFile::failedWriteInReadOnlyFolderLeavesFileIntact()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    const QByteArray old("keep\r\n");
+    QVERIFY(putBytes(path, old));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+
+    const TextFile::WriteResult result = TextFile::write(path, "new\r\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    verifyRefusedWrite(result, path, dir.path());
+    QCOMPARE(fileBytes(path), old);
+}
+
+void TestListFile::failedWriteOverFolderLeavesItIntact()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("folder.txt");
+    QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
+
+    const TextFile::WriteResult result = TextFile::write(path, "new\r\n");
+
+    verifyRefusedWrite(result, path, dir.path());
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 // A file the user may write inside a folder he may not: no temporary file can go beside it, so it

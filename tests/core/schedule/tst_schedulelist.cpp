@@ -5,6 +5,164 @@
 
 #include <QTest>
 
+namespace {
+
+template <typename Row> void addRows(const QList<Row> &rows)
+{
+    QTest::addColumn<Row>("row");
+    for (const Row &row : rows)
+        QTest::newRow(qPrintable(row.name)) << row;
+}
+
+const QDateTime roundTripStart{QDate(2026, 12, 13), QTime(9, 0, 0)};
+
+struct ProgressRow
+{
+    QString name;
+    void (ScheduleList::*operation)() = nullptr;
+    CountingMethod method = CountingMethod::WhileActive;
+    QString activeElapsedBefore = QStringLiteral("7");
+    QString active;
+    QStringList pending;
+    QStringList elapsed;
+    QString activeElapsed;
+};
+
+// From active a (7 banked seconds) with pending x, y, z (100, 200, 300), 20 seconds later.
+QList<ProgressRow> progressRows()
+{
+    const QString start = QStringLiteral("2026年12月1日0時0分0秒");
+    return {
+        {.name = "complete",
+         .operation = &ScheduleList::complete,
+         .active = "x",
+         .pending = {"y", "z"},
+         .elapsed = {"200", "300"},
+         .activeElapsed = "100"},
+        {.name = "postpone banks",
+         .operation = &ScheduleList::postpone,
+         .active = "x",
+         .pending = {"y", "z", "a"},
+         .elapsed = {"200", "300", "27"},
+         .activeElapsed = "100"},
+        {.name = "hold banks",
+         .operation = &ScheduleList::hold,
+         .active = "x",
+         .pending = {"a", "y", "z"},
+         .elapsed = {"27", "200", "300"},
+         .activeElapsed = "100"},
+        {.name = "postpone count-always carries the stamp",
+         .operation = &ScheduleList::postpone,
+         .method = CountingMethod::Always,
+         .activeElapsedBefore = start,
+         .active = "x",
+         .pending = {"y", "z", "a"},
+         .elapsed = {"200", "300", start},
+         .activeElapsed = "100"},
+        {.name = "hold count-always",
+         .operation = &ScheduleList::hold,
+         .method = CountingMethod::Always,
+         .activeElapsedBefore = start,
+         .active = "x",
+         .pending = {"a", "y", "z"},
+         .elapsed = {start, "200", "300"},
+         .activeElapsed = "100"},
+        {.name = "move active into the list",
+         .operation = &ScheduleList::moveActiveToPending,
+         .active = "",
+         .pending = {"a", "x", "y", "z"},
+         .elapsed = {"27", "100", "200", "300"},
+         .activeElapsed = "0"},
+    };
+}
+
+struct RoundTripRow
+{
+    QString name;
+    CountingMethod method = CountingMethod::WhileActive;
+    QString activeElapsedBefore = QStringLiteral("7");
+    QString active;
+    QStringList pending;
+    QStringList pendingWhileOpen;
+    QStringList elapsedWhileOpen;
+    QString activeAfter;
+    QStringList pendingAfter;
+    QString activeElapsedAfter;
+    QString activeSinceAfter;
+};
+
+QList<RoundTripRow> roundTripRows()
+{
+    const QString start = DateStamp::compose(roundTripStart);
+    const QString closed = DateStamp::compose(roundTripStart.addSecs(80));
+    const QStringList xyz{"x", "y", "z"};
+    return {
+        // The dialog's 60 seconds are not counted; the 20 before it are banked.
+        {.name = "active item, count-while-active",
+         .active = " a\t",
+         .pending = xyz,
+         .pendingWhileOpen = {"a", "x", "y", "z"},
+         .elapsedWhileOpen = {"27", "100", "200", "300"},
+         .activeAfter = "a",
+         .pendingAfter = xyz,
+         .activeElapsedAfter = "27",
+         .activeSinceAfter = closed},
+        // The start stamp travels untouched, so the dialog's time counts.
+        {.name = "active item, count-always",
+         .method = CountingMethod::Always,
+         .activeElapsedBefore = start,
+         .active = "a",
+         .pending = xyz,
+         .pendingWhileOpen = {"a", "x", "y", "z"},
+         .elapsedWhileOpen = {start, "100", "200", "300"},
+         .activeAfter = "a",
+         .pendingAfter = xyz,
+         .activeElapsedAfter = start,
+         .activeSinceAfter = start},
+        {.name = "no active item: the first pending item comes up",
+         .active = "",
+         .pending = xyz,
+         .pendingWhileOpen = xyz,
+         .elapsedWhileOpen = {"100", "200", "300"},
+         .activeAfter = "x",
+         .pendingAfter = {"y", "z"},
+         .activeElapsedAfter = "100",
+         .activeSinceAfter = closed},
+        {.name = "blank active item is not moved",
+         .active = " \t ",
+         .pending = xyz,
+         .pendingWhileOpen = xyz,
+         .elapsedWhileOpen = {"100", "200", "300"},
+         .activeAfter = "x",
+         .pendingAfter = {"y", "z"},
+         .activeElapsedAfter = "100",
+         .activeSinceAfter = closed},
+        {.name = "active item alone",
+         .active = "a",
+         .pending = {},
+         .pendingWhileOpen = {"a"},
+         .elapsedWhileOpen = {"27"},
+         .activeAfter = "a",
+         .pendingAfter = {},
+         .activeElapsedAfter = "27",
+         .activeSinceAfter = closed},
+        {.name = "empty schedule",
+         .active = "",
+         .pending = {},
+         .pendingWhileOpen = {},
+         .elapsedWhileOpen = {},
+         .activeAfter = "",
+         .pendingAfter = {},
+         .activeElapsedAfter = "7",
+         .activeSinceAfter = start},
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ProgressRow)
+Q_DECLARE_METATYPE(RoundTripRow)
+
 // The elapsed values must stay aligned with the pending items whatever happens.
 static void verifyAligned(const ScheduleList &schedule)
 {
@@ -17,7 +175,6 @@ class TestScheduleList : public QObject
 
 private:
     FakeClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0))};
-    const QDateTime roundTripStart{QDate(2026, 12, 13), QTime(9, 0, 0)};
 
     // Active a with pending x, y, z; every row's elapsed value names its item so moves show.
     void fill(ScheduleList &schedule)
@@ -33,15 +190,21 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "abc" << "abc";
-        QTest::newRow("inner tab removed") << "a\tb" << "ab";
-        QTest::newRow("spaces around") << "  a b  " << "a b";
-        QTest::newRow("tab then space") << "\t a" << "a";
-        QTest::newRow("space tab space") << " \t " << "";
+        QTest::newRow("plain") << "abc"
+                               << "abc";
+        QTest::newRow("inner tab removed") << "a\tb"
+                                           << "ab";
+        QTest::newRow("spaces around") << "  a b  "
+                                       << "a b";
+        QTest::newRow("tab then space") << "\t a"
+                                        << "a";
+        QTest::newRow("space tab space") << " \t "
+                                         << "";
         QTest::newRow("ideographic space") << QString::fromUtf8("\u3000予定\u3000") << "予定";
         QTest::newRow("inner ideographic space kept")
             << QString::fromUtf8("10時5分\u3000会議") << QString::fromUtf8("10時5分\u3000会議");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void cleanItemText()
     {
@@ -58,8 +221,8 @@ private slots:
             << QDateTime(QDate(2008, 8, 15), QTime(9, 5, 3)) << "2008年8月15日9時5分3秒";
         QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 0))
                                   << "2026年1月1日0時0分0秒";
-        QTest::newRow("end of year") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))
-                                     << "2026年12月31日23時59分59秒";
+        QTest::newRow("end of year")
+            << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)) << "2026年12月31日23時59分59秒";
     }
     void dateStamp()
     {
@@ -152,133 +315,61 @@ private slots:
     }
 
     // The progress operations under both counting methods, from active a with pending x, y, z.
-    void progress_data()
-    {
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<bool>("countAlways");
-        QTest::addColumn<QString>("active");
-        QTest::addColumn<QStringList>("pending");
-        QTest::addColumn<QStringList>("elapsed");
-        QTest::addColumn<QString>("activeElapsed");
-        const QString start = QStringLiteral("2026年12月1日0時0分0秒");
-        QTest::newRow("complete") << "complete" << false << "x" << QStringList{"y", "z"}
-                                  << QStringList{"200", "300"} << "100";
-        QTest::newRow("postpone banks")
-            << "postpone" << false << "x" << QStringList{"y", "z", "a"}
-            << QStringList{"200", "300", "27"} << "100";
-        QTest::newRow("hold banks") << "hold" << false << "x" << QStringList{"a", "y", "z"}
-                                    << QStringList{"27", "200", "300"} << "100";
-        QTest::newRow("postpone count-always carries the stamp")
-            << "postpone" << true << "x" << QStringList{"y", "z", "a"}
-            << QStringList{"200", "300", start} << "100";
-        QTest::newRow("hold count-always") << "hold" << true << "x" << QStringList{"a", "y", "z"}
-                                           << QStringList{start, "200", "300"} << "100";
-        QTest::newRow("move active into the list")
-            << "moveActiveToPending" << false << "" << QStringList{"a", "x", "y", "z"}
-            << QStringList{"27", "100", "200", "300"} << "0";
-    }
+    void progress_data() { addRows(progressRows()); }
     void progress()
     {
-        QFETCH(QString, operation);
-        QFETCH(bool, countAlways);
+        QFETCH(ProgressRow, row);
         ScheduleList schedule(clock);
-        schedule.setCountingMethod(countAlways ? CountingMethod::Always
-                                               : CountingMethod::WhileActive);
+        schedule.setCountingMethod(row.method);
         fill(schedule);
-        if (countAlways)
-            schedule.setActiveElapsed(QStringLiteral("2026年12月1日0時0分0秒"));
+        schedule.setActiveElapsed(row.activeElapsedBefore);
         clock.advance(20);
-        if (operation == "complete")
-            schedule.complete();
-        else if (operation == "postpone")
-            schedule.postpone();
-        else if (operation == "hold")
-            schedule.hold();
-        else
-            schedule.moveActiveToPending();
-        QTEST(schedule.active(), "active");
-        QTEST(schedule.pending()->texts(), "pending");
-        QTEST(schedule.pending()->elapsedValues(), "elapsed");
-        if (!(countAlways && operation == "moveActiveToPending"))
-            QTEST(schedule.activeElapsed(), "activeElapsed");
+        (schedule.*row.operation)();
+        QCOMPARE(schedule.active(), row.active);
+        QCOMPARE(schedule.pending()->texts(), row.pending);
+        QCOMPARE(schedule.pending()->elapsedValues(), row.elapsed);
+        QCOMPARE(schedule.activeElapsed(), row.activeElapsed);
     }
 
     // The steps around the dialogs that work on the whole list: the active item waits at pending
     // row 0 while the dialog is open (20 s after the start) and comes back when it closes (60 s
     // later). Pending rows carry 100, 200, ... so the moves show; the active item starts with 7
     // banked seconds, or with the start stamp under count-always.
-    void dialogRoundTrip_data()
-    {
-        QTest::addColumn<bool>("countAlways");
-        QTest::addColumn<QString>("active");
-        QTest::addColumn<QStringList>("pending");
-        QTest::addColumn<QStringList>("pendingWhileOpen");
-        QTest::addColumn<QStringList>("elapsedWhileOpen");
-        QTest::addColumn<QString>("activeAfter");
-        QTest::addColumn<QStringList>("pendingAfter");
-        QTest::addColumn<QString>("activeElapsedAfter");
-        QTest::addColumn<QString>("activeSinceAfter");
-        const QString start = DateStamp::compose(roundTripStart);
-        const QString closed = DateStamp::compose(roundTripStart.addSecs(80));
-        const QStringList xyz{"x", "y", "z"};
-        // The dialog's 60 seconds are not counted; the 20 before it are banked.
-        QTest::newRow("active item, count-while-active")
-            << false << " a\t" << xyz << QStringList{"a", "x", "y", "z"}
-            << QStringList{"27", "100", "200", "300"} << "a" << xyz << "27" << closed;
-        // The start stamp travels untouched, so the dialog's time counts.
-        QTest::newRow("active item, count-always")
-            << true << "a" << xyz << QStringList{"a", "x", "y", "z"}
-            << QStringList{start, "100", "200", "300"} << "a" << xyz << start << start;
-        QTest::newRow("no active item: the first pending item comes up")
-            << false << "" << xyz << xyz << QStringList{"100", "200", "300"} << "x"
-            << QStringList{"y", "z"} << "100" << closed;
-        QTest::newRow("blank active item is not moved")
-            << false << " \t " << xyz << xyz << QStringList{"100", "200", "300"} << "x"
-            << QStringList{"y", "z"} << "100" << closed;
-        QTest::newRow("active item alone")
-            << false << "a" << QStringList{} << QStringList{"a"} << QStringList{"27"} << "a"
-            << QStringList{} << "27" << closed;
-        QTest::newRow("empty schedule") << false << "" << QStringList{} << QStringList{}
-                                        << QStringList{} << "" << QStringList{} << "7" << start;
-    }
+    void dialogRoundTrip_data() { addRows(roundTripRows()); }
     void dialogRoundTrip()
     {
-        QFETCH(bool, countAlways);
-        QFETCH(QString, active);
-        QFETCH(QStringList, pending);
+        QFETCH(RoundTripRow, row);
         FakeClock roundTripClock(roundTripStart);
         ScheduleList schedule(roundTripClock);
-        schedule.setCountingMethod(countAlways ? CountingMethod::Always
-                                               : CountingMethod::WhileActive);
-        schedule.load({QString(), pending, {}});
-        schedule.setActive(active);
+        schedule.setCountingMethod(row.method);
+        schedule.load({QString(), row.pending, {}});
+        schedule.setActive(row.active);
         for (int i = 0; i < schedule.pendingCount(); ++i)
             schedule.pending()->setElapsed(i, QString::number(100 * (i + 1)));
-        const QString start = DateStamp::compose(roundTripStart);
-        schedule.setActiveElapsed(countAlways ? start : QStringLiteral("7"));
-        schedule.setActiveSince(start);
+        schedule.setActiveElapsed(row.activeElapsedBefore);
+        schedule.setActiveSince(DateStamp::compose(roundTripStart));
 
         roundTripClock.advance(20);
         schedule.moveActiveToPending();
-        QTEST(schedule.pending()->texts(), "pendingWhileOpen");
-        QTEST(schedule.pending()->elapsedValues(), "elapsedWhileOpen");
+        QCOMPARE(schedule.pending()->texts(), row.pendingWhileOpen);
+        QCOMPARE(schedule.pending()->elapsedValues(), row.elapsedWhileOpen);
 
         roundTripClock.advance(60);
         schedule.restoreActiveFromPending();
-        QTEST(schedule.active(), "activeAfter");
-        QTEST(schedule.pending()->texts(), "pendingAfter");
-        QTEST(schedule.activeElapsed(), "activeElapsedAfter");
-        QTEST(schedule.activeSince(), "activeSinceAfter");
+        QCOMPARE(schedule.active(), row.activeAfter);
+        QCOMPARE(schedule.pending()->texts(), row.pendingAfter);
+        QCOMPARE(schedule.activeElapsed(), row.activeElapsedAfter);
+        QCOMPARE(schedule.activeSince(), row.activeSinceAfter);
         verifyAligned(schedule);
     }
 
     void blankActiveIsDroppedByPostponeAndHold()
     {
-        for (bool hold : {false, true}) {
+        for (auto operation : {&ScheduleList::postpone, &ScheduleList::hold}) {
             ScheduleList schedule(clock);
             fill(schedule);
             schedule.setActive(QStringLiteral(" \t"));
-            hold ? schedule.hold() : schedule.postpone();
+            (schedule.*operation)();
             QCOMPARE(schedule.active(), QStringLiteral("x"));
             QCOMPARE(schedule.pending()->texts(), QStringList({"y", "z"}));
             verifyAligned(schedule);

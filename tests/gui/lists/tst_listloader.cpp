@@ -16,8 +16,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(CountingMethod)
 Q_DECLARE_METATYPE(MessageIcon)
+Q_DECLARE_METATYPE(MessageRequest)
 
 namespace {
 
@@ -57,7 +60,237 @@ void click(ListLoaderDialog &dialog, const char *button)
 
 const QString separator = QStringLiteral("*************************");
 
+template <typename Row> void addRows(const QList<Row> &rows)
+{
+    QTest::addColumn<Row>("row");
+    for (const Row &row : rows)
+        QTest::newRow(qPrintable(row.name)) << row;
+}
+
+// Rows name files in the temporary program folder as "{dir}/name".
+QList<MessageRequest> inDir(QList<MessageRequest> requests, const QString &dir)
+{
+    for (MessageRequest &request : requests)
+        request.text.replace(QStringLiteral("{dir}"), dir);
+    return requests;
+}
+
+// Deleting today's list, 2026年12月13日.txt, with 2026-12-24.txt beside it.
+struct DeleteRow
+{
+    QString name;
+    AssistLevel level = AssistLevel::Middle;
+    QStringList moreFiles; // besides the two
+    QList<MessageButton> answers;
+    QList<MessageRequest> messages;
+    QStringList filesAfter;
+    QString label;
+    bool dayEmptied = false; // the day's line says it has no list
+};
+
+QList<DeleteRow> deleteRows()
+{
+    const QString kanji = QStringLiteral("2026年12月13日.txt");
+    const QString dash = QStringLiteral("2026-12-13.txt");
+    const QString eve = QStringLiteral("2026-12-24.txt");
+    auto question = [](const QString &names) {
+        return MessageRequest{"リストデータの消去",
+                              names + "\r\nをディスクから消去しますか？消去したリストは元に戻せ"
+                                      "ません。",
+                              MessageIcon::Question, MessageButton::Yes | MessageButton::No,
+                              MessageButton::Yes};
+    };
+    const MessageRequest one = question("{dir}/" + kanji);
+    const MessageRequest both = question("{dir}/" + dash + "\r\nと\r\n{dir}/" + kanji);
+    const MessageRequest done{"データ削除", "リストデータの削除に成功しました。",
+                              MessageIcon::Information, MessageButton::Ok, MessageButton::Ok};
+    return {
+        {.name = "middle, yes",
+         .level = AssistLevel::Middle,
+         .moreFiles = {},
+         .answers = {MessageButton::Yes},
+         .messages = {one, done},
+         .filesAfter = {eve},
+         .label = "1 List",
+         .dayEmptied = true},
+        {.name = "middle, no",
+         .level = AssistLevel::Middle,
+         .moreFiles = {},
+         .answers = {MessageButton::No},
+         .messages = {one},
+         .filesAfter = {eve, kanji},
+         .label = "2 Lists",
+         .dayEmptied = false},
+        {.name = "high, both forms, yes",
+         .level = AssistLevel::High,
+         .moreFiles = {dash},
+         .answers = {MessageButton::Yes},
+         .messages = {both, done},
+         .filesAfter = {eve},
+         .label = "1 List",
+         .dayEmptied = true},
+        {.name = "low, no question",
+         .level = AssistLevel::Low,
+         .moreFiles = {},
+         .answers = {},
+         .messages = {done},
+         .filesAfter = {eve},
+         .label = "1 List",
+         .dayEmptied = true},
+        {.name = "low, both forms",
+         .level = AssistLevel::Low,
+         .moreFiles = {dash},
+         .answers = {},
+         .messages = {done},
+         .filesAfter = {eve},
+         .label = "1 List",
+         .dayEmptied = true},
+    };
+}
+
+// Opening 2026-12-5.txt ("new") over the schedule of the row.
+struct OpenDiscardRow
+{
+    QString name;
+    AssistLevel level = AssistLevel::Middle;
+    ListFileData schedule;
+    ListIdentity identity;
+    QList<MessageButton> answers;
+    QList<MessageRequest> messages;
+    QString activeAfter;
+    QDialog::DialogCode result = QDialog::Rejected;
+};
+
+QList<OpenDiscardRow> openDiscardRows()
+{
+    const ListFileData items{"old", {"x"}, {}};
+    // Blanks in the active item box and a memo count as empty.
+    const ListFileData empty{" \t", {}, "memo"};
+    const MessageRequest question{"開く",
+                                  "編集中のリストを破棄し、新しい予定を開きますか？\r\n"
+                                  "保存されていない予定は元に戻せません。",
+                                  MessageIcon::Question, MessageButton::Yes | MessageButton::No,
+                                  MessageButton::Yes};
+    return {
+        {.name = "middle, named, no",
+         .level = AssistLevel::Middle,
+         .schedule = items,
+         .identity = ListIdentity::yotei(),
+         .answers = {MessageButton::No},
+         .messages = {question},
+         .activeAfter = "old",
+         .result = QDialog::Rejected},
+        {.name = "middle, named, yes",
+         .level = AssistLevel::Middle,
+         .schedule = items,
+         .identity = ListIdentity::yotei(),
+         .answers = {MessageButton::Yes},
+         .messages = {question},
+         .activeAfter = "new",
+         .result = QDialog::Accepted},
+        {.name = "middle, new list",
+         .level = AssistLevel::Middle,
+         .schedule = items,
+         .identity = ListIdentity::newList(),
+         .answers = {},
+         .messages = {},
+         .activeAfter = "new",
+         .result = QDialog::Accepted},
+        {.name = "middle, named but empty",
+         .level = AssistLevel::Middle,
+         .schedule = empty,
+         .identity = ListIdentity::yotei(),
+         .answers = {},
+         .messages = {},
+         .activeAfter = "new",
+         .result = QDialog::Accepted},
+        {.name = "high, new list, no",
+         .level = AssistLevel::High,
+         .schedule = items,
+         .identity = ListIdentity::newList(),
+         .answers = {MessageButton::No},
+         .messages = {question},
+         .activeAfter = "old",
+         .result = QDialog::Rejected},
+        {.name = "high, empty",
+         .level = AssistLevel::High,
+         .schedule = empty,
+         .identity = ListIdentity::newList(),
+         .answers = {},
+         .messages = {},
+         .activeAfter = "new",
+         .result = QDialog::Accepted},
+        {.name = "low, named",
+         .level = AssistLevel::Low,
+         .schedule = items,
+         .identity = ListIdentity::yotei(),
+         .answers = {},
+         .messages = {},
+         .activeAfter = "new",
+         .result = QDialog::Accepted},
+    };
+}
+
+using DialogSteps = std::function<void(ListLoaderDialog &)>;
+
+struct PauseRow
+{
+    QString name;
+    bool timerOn = false;
+    bool onTop = false;
+    DialogSteps steps; // what the user does in the dialog before closing it
+    QString statusWhileOpen;
+    QString statusAfter;
+    QString activeAfter;
+};
+
+QList<PauseRow> pauseRows()
+{
+    const DialogSteps justClose = [](ListLoaderDialog &) {};
+    const DialogSteps openToday = [](ListLoaderDialog &dialog) {
+        click(dialog, "Command1");
+        select(dialog, "13日");
+        click(dialog, "Command3");
+    };
+    const QString paused = QStringLiteral("リストローダを開きました。【タイマー停止中】");
+    const QString opened = QStringLiteral("リストローダを開きました。");
+    return {
+        {.name = "timer on, closed",
+         .timerOn = true,
+         .onTop = true,
+         .steps = justClose,
+         .statusWhileOpen = paused,
+         .statusAfter = "【タイマー再開】",
+         .activeAfter = "other"},
+        {.name = "timer on, list opened",
+         .timerOn = true,
+         .onTop = false,
+         .steps = openToday,
+         .statusWhileOpen = paused,
+         .statusAfter = "【タイマー再開】",
+         .activeAfter = "today"},
+        {.name = "timer off, closed",
+         .timerOn = false,
+         .onTop = false,
+         .steps = justClose,
+         .statusWhileOpen = opened,
+         .statusAfter = "",
+         .activeAfter = "other"},
+        {.name = "timer off, list opened",
+         .timerOn = false,
+         .onTop = true,
+         .steps = openToday,
+         .statusWhileOpen = opened,
+         .statusAfter = "",
+         .activeAfter = "today"},
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(DeleteRow)
+Q_DECLARE_METATYPE(OpenDiscardRow)
+Q_DECLARE_METATYPE(PauseRow)
 
 class TestListLoader : public QObject
 {
@@ -194,7 +427,7 @@ void TestListLoader::listingShowsBothFormsOnce()
 void TestListLoader::selectionChecks_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("lines"); // selected in turn
     QTest::addColumn<QString>("text");
     QTest::addColumn<MessageIcon>("icon");
 
@@ -202,22 +435,22 @@ void TestListLoader::selectionChecks_data()
         const bool open = QByteArray(button) == "Command3";
         const QString verb = open ? "open: " : "delete: ";
         QTest::newRow(qPrintable(verb + "nothing selected"))
-            << button << QString()
+            << button << QStringList{}
             << (open ? "開くリストが選択されていません。" : "削除するリストが選択されていません。")
             << MessageIcon::Critical;
         QTest::newRow(qPrintable(verb + "week line"))
-            << button << separator << "選択されている項目は週間線です。"
+            << button << QStringList{separator} << "選択されている項目は週間線です。"
             << MessageIcon::Information;
         QTest::newRow(qPrintable(verb + "day without a list"))
-            << button << "6日(日)"
-            << "選択されている日付にリストがありません。" << MessageIcon::Information;
+            << button << QStringList{"6日(日)"} << "選択されている日付にリストがありません。"
+            << MessageIcon::Information;
     }
 }
 
 void TestListLoader::selectionChecks()
 {
     QFETCH(QString, button);
-    QFETCH(QString, line);
+    QFETCH(QStringList, lines);
     QFETCH(QString, text);
     QFETCH(MessageIcon, icon);
 
@@ -228,7 +461,7 @@ void TestListLoader::selectionChecks()
     const QString activeBefore = fx.window->schedule().active();
     ListLoaderDialog dialog(*fx.window);
     click(dialog, "Command1");
-    if (!line.isEmpty())
+    for (const QString &line : lines)
         QVERIFY(select(dialog, line));
     fx.dialogs.clear();
 
@@ -247,68 +480,34 @@ void TestListLoader::selectionChecks()
 
 void TestListLoader::deleteAsksByLevel_data()
 {
-    QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<bool>("bothForms");
-    QTest::addColumn<MessageButton>("answer");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("deleted");
-
-    QTest::newRow("middle, yes") << AssistLevel::Middle << false << MessageButton::Yes << true
-                                 << true;
-    QTest::newRow("middle, no") << AssistLevel::Middle << false << MessageButton::No << true
-                                << false;
-    QTest::newRow("high, both forms, yes")
-        << AssistLevel::High << true << MessageButton::Yes << true << true;
-    QTest::newRow("low, no question")
-        << AssistLevel::Low << false << MessageButton::None << false << true;
-    QTest::newRow("low, both forms")
-        << AssistLevel::Low << true << MessageButton::None << false << true;
+    addRows(deleteRows());
 }
 
 void TestListLoader::deleteAsksByLevel()
 {
-    QFETCH(AssistLevel, level);
-    QFETCH(bool, bothForms);
-    QFETCH(MessageButton, answer);
-    QFETCH(bool, asked);
-    QFETCH(bool, deleted);
+    QFETCH(DeleteRow, row);
 
     GuiFixture fx;
     fx.writeFile("2026年12月13日.txt", "today\r\n");
-    if (bothForms)
-        fx.writeFile("2026-12-13.txt", "today too\r\n");
+    for (const QString &name : row.moreFiles)
+        fx.writeFile(name, "today too\r\n");
     fx.writeFile("2026-12-24.txt", "eve\r\n");
     QVERIFY(fx.start());
-    setAssistLevel(*fx.window, level);
+    setAssistLevel(*fx.window, row.level);
     ListLoaderDialog dialog(*fx.window);
     click(dialog, "Command1");
     QCOMPARE(child<QLabel>(dialog, "Label1")->text(), "2 Lists");
     QVERIFY(select(dialog, "13日(日)：【TODAY】リストが存在します。"));
     fx.dialogs.clear();
-    if (answer != MessageButton::None)
+    for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);
 
     click(dialog, "Command2");
 
-    QList<MessageRequest> expected;
-    if (asked) {
-        const QString names =
-            bothForms ? fx.pathOf("2026-12-13.txt") + "\r\nと\r\n" + fx.pathOf("2026年12月13日.txt")
-                      : fx.pathOf("2026年12月13日.txt");
-        expected.append({"リストデータの消去",
-                         names + "\r\nをディスクから消去しますか？消去したリストは元に戻せません。",
-                         MessageIcon::Question, MessageButton::Yes | MessageButton::No,
-                         MessageButton::Yes});
-    }
-    if (deleted)
-        expected.append({"データ削除", "リストデータの削除に成功しました。",
-                         MessageIcon::Information, MessageButton::Ok, MessageButton::Ok});
-    QCOMPARE(fx.dialogs.messages, expected);
-    QCOMPARE(QFile::exists(fx.pathOf("2026年12月13日.txt")), !deleted);
-    QCOMPARE(QFile::exists(fx.pathOf("2026-12-13.txt")), bothForms && !deleted);
-    QVERIFY(QFile::exists(fx.pathOf("2026-12-24.txt")));
-    QCOMPARE(child<QLabel>(dialog, "Label1")->text(), deleted ? "1 List" : "2 Lists");
-    QCOMPARE(lines(dialog).contains("13日(日)：【TODAY】---"), deleted);
+    QCOMPARE(fx.dialogs.messages, inDir(row.messages, fx.programFolder()));
+    QCOMPARE(QDir(fx.programFolder()).entryList(QDir::Files, QDir::Name), row.filesAfter);
+    QCOMPARE(child<QLabel>(dialog, "Label1")->text(), row.label);
+    QCOMPARE(lines(dialog).contains("13日(日)：【TODAY】---"), row.dayEmptied);
     QVERIFY(dialog.isEnabled());
 }
 
@@ -358,13 +557,20 @@ void TestListLoader::deleteVanishedFile()
 void TestListLoader::openReplacesSchedule_data()
 {
     QTest::addColumn<CountingMethod>("method");
-    QTest::newRow("count while active") << CountingMethod::WhileActive;
-    QTest::newRow("count always") << CountingMethod::Always;
+    QTest::addColumn<QString>("elapsed"); // of every item
+    QTest::addColumn<QString>("activeSince");
+
+    const QString stamp = "2026年12月13日10時2分5秒"; // 9:00:00 and 3725 seconds
+    // Under count-always nothing counts from the start of the active period; it stays as it was.
+    const QString start = "2026年12月13日9時0分0秒";
+    QTest::newRow("count while active") << CountingMethod::WhileActive << "0" << stamp;
+    QTest::newRow("count always") << CountingMethod::Always << stamp << start;
 }
 
 void TestListLoader::openReplacesSchedule()
 {
     QFETCH(CountingMethod, method);
+    QFETCH(QString, elapsed);
 
     GuiFixture fx;
     fx.writeFile("2026年12月5日.txt", "\tfirst \r\n\r\nsecond\r\nthird\r\n/memo\r\n\r\nnote\r\n");
@@ -399,74 +605,39 @@ void TestListLoader::openReplacesSchedule()
     QCOMPARE(window.status(), "リストを開きました。");
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
-    const QString stamp = "2026年12月13日10時2分5秒"; // 9:00:00 and 3725 seconds
-    const QString expected = method == CountingMethod::WhileActive ? "0" : stamp;
-    for (int row = 0; row < schedule.pendingCount(); ++row)
-        QCOMPARE(schedule.elapsedValue(row), expected);
-    QCOMPARE(schedule.activeElapsed(), expected);
-    if (method == CountingMethod::WhileActive)
-        QCOMPARE(schedule.activeSince(), stamp);
+    QCOMPARE(schedule.pending()->elapsedValues(), QStringList(2, elapsed));
+    QCOMPARE(schedule.activeElapsed(), elapsed);
+    QTEST(schedule.activeSince(), "activeSince");
 }
 
 void TestListLoader::openDiscardQuestion_data()
 {
-    QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<bool>("namedList");
-    QTest::addColumn<bool>("emptySchedule");
-    QTest::addColumn<MessageButton>("answer");
-    QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("opened");
-
-    const auto none = MessageButton::None;
-    QTest::newRow("middle, named, no")
-        << AssistLevel::Middle << true << false << MessageButton::No << true << false;
-    QTest::newRow("middle, named, yes")
-        << AssistLevel::Middle << true << false << MessageButton::Yes << true << true;
-    QTest::newRow("middle, new list")
-        << AssistLevel::Middle << false << false << none << false << true;
-    QTest::newRow("middle, named but empty")
-        << AssistLevel::Middle << true << true << none << false << true;
-    QTest::newRow("high, new list, no")
-        << AssistLevel::High << false << false << MessageButton::No << true << false;
-    QTest::newRow("high, empty") << AssistLevel::High << false << true << none << false << true;
-    QTest::newRow("low, named") << AssistLevel::Low << true << false << none << false << true;
+    addRows(openDiscardRows());
 }
 
 void TestListLoader::openDiscardQuestion()
 {
-    QFETCH(AssistLevel, level);
-    QFETCH(bool, namedList);
-    QFETCH(bool, emptySchedule);
-    QFETCH(MessageButton, answer);
-    QFETCH(bool, asked);
-    QFETCH(bool, opened);
+    QFETCH(OpenDiscardRow, row);
 
     GuiFixture fx;
     fx.writeFile("2026-12-5.txt", "new\r\n");
     QVERIFY(fx.start());
     ScheduleList &schedule = fx.window->schedule();
-    schedule.load(emptySchedule ? ListFileData{" \t", {}, "memo"} : ListFileData{"old", {"x"}, {}});
-    schedule.setIdentity(namedList ? ListIdentity::yotei() : ListIdentity::newList());
-    setAssistLevel(*fx.window, level);
+    schedule.load(row.schedule);
+    schedule.setIdentity(row.identity);
+    setAssistLevel(*fx.window, row.level);
     ListLoaderDialog dialog(*fx.window);
     click(dialog, "Command1");
     QVERIFY(select(dialog, "5日"));
     fx.dialogs.clear();
-    if (answer != MessageButton::None)
+    for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);
 
     click(dialog, "Command3");
 
-    QList<MessageRequest> expected;
-    if (asked)
-        expected.append({"開く",
-                         "編集中のリストを破棄し、新しい予定を開きますか？\r\n"
-                         "保存されていない予定は元に戻せません。",
-                         MessageIcon::Question, MessageButton::Yes | MessageButton::No,
-                         MessageButton::Yes});
-    QCOMPARE(fx.dialogs.messages, expected);
-    QCOMPARE(schedule.active(), opened ? "new" : "old");
-    QCOMPARE(dialog.result(), int(opened ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(fx.dialogs.messages, row.messages);
+    QCOMPARE(schedule.active(), row.activeAfter);
+    QCOMPARE(dialog.result(), int(row.result));
     QVERIFY(dialog.isEnabled());
 }
 
@@ -537,42 +708,23 @@ void TestListLoader::openUnreadableKeepsSchedule()
 
 void TestListLoader::commandPausesAndRestores_data()
 {
-    QTest::addColumn<bool>("timerOn");
-    QTest::addColumn<bool>("onTop");
-    QTest::addColumn<bool>("openList");
-    QTest::addColumn<QString>("statusWhileOpen");
-    QTest::addColumn<QString>("statusAfter");
-
-    QTest::newRow("timer on, closed")
-        << true << true << false << "リストローダを開きました。【タイマー停止中】"
-        << "【タイマー再開】";
-    QTest::newRow("timer on, list opened")
-        << true << false << true << "リストローダを開きました。【タイマー停止中】"
-        << "【タイマー再開】";
-    QTest::newRow("timer off, closed")
-        << false << false << false << "リストローダを開きました。" << QString();
-    QTest::newRow("timer off, list opened")
-        << false << true << true << "リストローダを開きました。" << QString();
+    addRows(pauseRows());
 }
 
 void TestListLoader::commandPausesAndRestores()
 {
-    QFETCH(bool, timerOn);
-    QFETCH(bool, onTop);
-    QFETCH(bool, openList);
-    QFETCH(QString, statusWhileOpen);
-    QFETCH(QString, statusAfter);
+    QFETCH(PauseRow, row);
 
     GuiFixture fx;
     fx.writeFile("2026-12-13.txt", "today\r\n");
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     setAssistLevel(window, AssistLevel::Low);
-    window.action("taima")->setChecked(timerOn);
-    window.action("saizen")->setChecked(onTop);
-    if (timerOn)
-        window.timer1()->start();
-    Form1::setAlwaysOnTop(&window, onTop);
+    // The click reverses the check mark, and the entry starts or stops Timer1 to match.
+    window.action("taima")->setChecked(!row.timerOn);
+    trigger(window, "taima");
+    window.action("saizen")->setChecked(row.onTop);
+    Form1::setAlwaysOnTop(&window, row.onTop);
     window.memoWindow()->show();
     window.schedule().load({"other", {}, {}});
 
@@ -601,28 +753,25 @@ void TestListLoader::commandPausesAndRestores()
                        qAbs(dialog->frameGeometry().center().y() - screen.center().y()) <= 4;
         QTest::keyClick(dialog, Qt::Key_Escape);
         seen.survivedEscape = dialog->isVisible();
-        if (openList) {
-            click(*dialog, "Command1");
-            select(*dialog, "13日");
-            click(*dialog, "Command3");
-        }
+        row.steps(*dialog);
+        // Opening a list closes the dialog; otherwise 閉じる does.
         if (dialog->isVisible())
             click(*dialog, "Command4");
     });
     trigger(window, "listloader");
 
     QVERIFY(seen.found);
-    QCOMPARE(seen.status, statusWhileOpen);
+    QCOMPARE(seen.status, row.statusWhileOpen);
     QVERIFY(!seen.timerActive);
     QVERIFY(!seen.memoVisible);
     QVERIFY(!seen.onTop);
     QVERIFY(seen.centred);
     QVERIFY(seen.survivedEscape);
     QVERIFY(!window.findChild<ListLoaderDialog *>("Form3"));
-    QCOMPARE(window.status(), statusAfter);
-    QCOMPARE(window.timer1()->isActive(), timerOn);
-    QCOMPARE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
-    QCOMPARE(window.schedule().active(), openList ? "today" : "other");
+    QCOMPARE(window.status(), row.statusAfter);
+    QCOMPARE(window.timer1()->isActive(), row.timerOn);
+    QCOMPARE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), row.onTop);
+    QCOMPARE(window.schedule().active(), row.activeAfter);
     QCOMPARE(fx.dialogs.unanswered, 0);
 }
 

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <functional>
+
 using namespace ListTestHelpers;
 
 namespace {
@@ -47,15 +49,232 @@ void startWithYotei(GuiFixture &fx)
     fx.window->schedule().bankActive();
 }
 
+template <typename Row> void addRows(const QList<Row> &rows)
+{
+    QTest::addColumn<Row>("row");
+    for (const Row &row : rows)
+        QTest::newRow(qPrintable(row.name)) << row;
+}
+
+// Rows name files in the temporary program folder as "{dir}/name".
+QList<MessageRequest> inDir(QList<MessageRequest> requests, const QString &dir)
+{
+    for (MessageRequest &request : requests)
+        request.text.replace(QStringLiteral("{dir}"), dir);
+    return requests;
+}
+
+MessageRequest discardQuestion(const QString &title, const QString &action)
+{
+    return {title,
+            QStringLiteral("編集中のリストを破棄し、%1か？\r\n"
+                           "保存されていない予定は元に戻せません。")
+                .arg(action),
+            MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
+}
+
+const MessageRequest openQuestion = discardQuestion("開く", "新しいリストを開きます");
+const MessageRequest newListQuestion = discardQuestion("新規作成", "新しいリストを作成します");
+
+// A schedule that 開く or 新規作成 may or may not ask to discard.
+struct DiscardRow
+{
+    QString name;
+    // Filled in by discardRows().
+    QString command{};
+    MessageRequest question{}; // the command's discard question
+    AssistLevel level = AssistLevel::Middle;
+    QStringList files; // created before the start
+    std::function<void(Form1 &)> arrange;
+};
+
+QList<DiscardRow> discardRows(const QString &command, const MessageRequest &question, bool asked)
+{
+    const QStringList yotei{QStringLiteral("yotei.txt")};
+    const auto keep = [](Form1 &) {};
+    const auto unnamedWithItems = [](Form1 &window) { fillSchedule(window, "x", {}); };
+    // Blanks left in the active item box count as no item.
+    const auto emptied = [](Form1 &window) {
+        window.schedule().clearAll();
+        window.schedule().setActive(QStringLiteral(" \t"));
+    };
+    const QList<DiscardRow> askedRows{
+        {.name = "high, unnamed list with items",
+         .level = AssistLevel::High,
+         .files = {},
+         .arrange = unnamedWithItems},
+        {.name = "middle, named list with items",
+         .level = AssistLevel::Middle,
+         .files = yotei,
+         .arrange = keep},
+    };
+    const QList<DiscardRow> unaskedRows{
+        {.name = "middle, unnamed list with items",
+         .level = AssistLevel::Middle,
+         .files = {},
+         .arrange = unnamedWithItems},
+        {.name = "middle, named list emptied",
+         .level = AssistLevel::Middle,
+         .files = yotei,
+         .arrange = emptied},
+        {.name = "high, named list emptied",
+         .level = AssistLevel::High,
+         .files = yotei,
+         .arrange = emptied},
+        {.name = "low, named list with items",
+         .level = AssistLevel::Low,
+         .files = yotei,
+         .arrange = keep},
+    };
+    QList<DiscardRow> rows = asked ? askedRows : unaskedRows;
+    for (DiscardRow &row : rows) {
+        row.name = command + ": " + row.name;
+        row.command = command;
+        row.question = question;
+    }
+    return rows;
+}
+
+// Starts the window on the row's schedule; the discard question (when asked) is declined, and a
+// deletion question too.
+void startDiscardRow(GuiFixture &fx, const DiscardRow &row)
+{
+    for (const QString &name : row.files)
+        fx.writeFile(name, "a\r\nb\r\n");
+    QVERIFY(fx.start());
+    setAssistLevel(*fx.window, row.level);
+    row.arrange(*fx.window);
+    fx.window->setStatus(QStringLiteral("前のメッセージ"));
+    fx.dialogs.queueAnswer(MessageButton::No);
+}
+
+struct ReadRow
+{
+    QString name;
+    QString fileName;
+    QByteArray bytes;
+    QString active;
+    QStringList pending;
+    QString memo;
+};
+
+QList<ReadRow> readRows()
+{
+    return {
+        {.name = "tabs in items removed, memo lines unchanged",
+         .fileName = "list.txt",
+         .bytes = "\t\x82\xa0\t \r\n b\tc\r\n\r\n/memo\r\n\tm \r\n",
+         .active = "あ",
+         .pending = {"bc"},
+         .memo = "\tm "},
+        {.name = "memo begins with empty lines",
+         .fileName = "list.txt",
+         .bytes = "\r\nx\r\n/memo\r\n\r\n\r\nm1\r\n\r\nm2\r\n",
+         .active = "x",
+         .pending = {},
+         .memo = "m1\r\n\r\nm2"},
+        {.name = "only empty lines",
+         .fileName = "list.txt",
+         .bytes = "\r\n\r\n  \r\n",
+         .active = "",
+         .pending = {},
+         .memo = ""},
+        {.name = "capital TXT",
+         .fileName = "LIST.TXT",
+         .bytes = "a\r\nb\r\nc\r\n",
+         .active = "a",
+         .pending = {"b", "c"},
+         .memo = ""},
+    };
+}
+
+struct NewListRow
+{
+    QString name;
+    QStringList files; // created before the start
+    QStringList removedFirst;
+    AssistLevel level = AssistLevel::Middle;
+    QList<MessageButton> answers;
+    QList<MessageRequest> messages;
+    QString status;
+    bool yoteiKept = false;
+};
+
+QList<NewListRow> newListRows()
+{
+    const QStringList yotei{QStringLiteral("yotei.txt")};
+    const MessageRequest offer{
+        "リストデータの消去",
+        "新規リストを開きました。現在のリストが不要である場合は、削除します。"
+        "\r\nyotei.txtをディスクから消去しますか？\r\n"
+        "消去したリストは元に戻せません。",
+        MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
+    const MessageRequest gone =
+        errorBox("リストの消去に失敗しました。\r\n指定されたリストが存在しません。");
+    const QString failed = QStringLiteral("リストの消去に失敗しました。");
+    const QString opened = QStringLiteral("新規リストを開きました。");
+    return {
+        {.name = "Yes deletes yotei.txt in the program folder",
+         .files = yotei,
+         .removedFirst = {},
+         .level = AssistLevel::Middle,
+         .answers = {MessageButton::Yes},
+         .messages = {offer},
+         .status = "ディスクから消去しました。",
+         .yoteiKept = false},
+        {.name = "No keeps it",
+         .files = yotei,
+         .removedFirst = {},
+         .level = AssistLevel::High,
+         .answers = {MessageButton::No},
+         .messages = {offer},
+         .status = opened,
+         .yoteiKept = true},
+        {.name = "file already gone: error box",
+         .files = yotei,
+         .removedFirst = yotei,
+         .level = AssistLevel::Middle,
+         .answers = {MessageButton::Yes},
+         .messages = {offer, gone},
+         .status = failed,
+         .yoteiKept = false},
+        {.name = "file already gone, low: status only",
+         .files = yotei,
+         .removedFirst = yotei,
+         .level = AssistLevel::Low,
+         .answers = {MessageButton::Yes},
+         .messages = {offer},
+         .status = failed,
+         .yoteiKept = false},
+        {.name = "new list: no question",
+         .files = {},
+         .removedFirst = {},
+         .level = AssistLevel::High,
+         .answers = {},
+         .messages = {},
+         .status = opened,
+         .yoteiKept = false},
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(MessageRequest)
+Q_DECLARE_METATYPE(DiscardRow)
+Q_DECLARE_METATYPE(ReadRow)
+Q_DECLARE_METATYPE(NewListRow)
 
 class TestOpenCommands : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void discardQuestion_data();
-    void discardQuestion();
+    void discardQuestionAsked_data();
+    void discardQuestionAsked();
+    void openWithoutDiscardQuestion_data();
+    void openWithoutDiscardQuestion();
+    void newListWithoutDiscardQuestion_data();
+    void newListWithoutDiscardQuestion();
     void openReadsFile_data();
     void openReadsFile();
     void openRefusesOtherExtensions_data();
@@ -69,112 +288,81 @@ private slots:
     void deletionRefusedBySystem();
 };
 
-void TestOpenCommands::discardQuestion_data()
+void TestOpenCommands::discardQuestionAsked_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<bool>("named");
-    QTest::addColumn<bool>("empty");
-    QTest::addColumn<bool>("asked");
-
-    for (const char *command : {"hiraku", "sinki"}) {
-        auto row = [command](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", command, name) << QString(command);
-        };
-        row("high, unnamed list with items") << AssistLevel::High << false << false << true;
-        row("middle, unnamed list with items") << AssistLevel::Middle << false << false << false;
-        row("middle, named list with items") << AssistLevel::Middle << true << false << true;
-        row("middle, named list emptied") << AssistLevel::Middle << true << true << false;
-        row("high, named list emptied") << AssistLevel::High << true << true << false;
-        row("low, named list with items") << AssistLevel::Low << true << false << false;
-    }
+    addRows(discardRows("hiraku", openQuestion, true) +
+            discardRows("sinki", newListQuestion, true));
 }
 
-void TestOpenCommands::discardQuestion()
+// Declining the question leaves everything as it was.
+void TestOpenCommands::discardQuestionAsked()
 {
-    QFETCH(QString, command);
-    QFETCH(AssistLevel, level);
-    QFETCH(bool, named);
-    QFETCH(bool, empty);
-    QFETCH(bool, asked);
-
+    QFETCH(DiscardRow, row);
     GuiFixture fx;
-    if (named)
-        fx.writeFile("yotei.txt", "a\r\nb\r\n");
-    QVERIFY(fx.start());
-    setAssistLevel(*fx.window, level);
-    if (empty) {
-        // Blanks left in the active item box count as no item.
-        fx.window->schedule().clearAll();
-        fx.window->schedule().setActive(QStringLiteral(" \t"));
-    } else if (!named)
-        fillSchedule(*fx.window, QStringLiteral("x"), {});
-    fx.window->setStatus(QStringLiteral("前のメッセージ"));
+    startDiscardRow(fx, row);
     const Snapshot before = snapshot(*fx.window);
-    // The discard question (when asked) is declined; a deletion question is declined too.
-    fx.dialogs.queueAnswer(MessageButton::No);
 
-    fx.trigger(command);
+    fx.trigger(row.command);
 
-    const bool open = command == "hiraku";
-    const QString title = open ? QStringLiteral("開く") : QStringLiteral("新規作成");
-    const QString text =
-        open ? QStringLiteral("編集中のリストを破棄し、新しいリストを開きますか？\r\n"
-                              "保存されていない予定は元に戻せません。")
-             : QStringLiteral("編集中のリストを破棄し、新しいリストを作成しますか？\r\n"
-                              "保存されていない予定は元に戻せません。");
-    const MessageRequest question{title, text, MessageIcon::Question,
-                                  MessageButton::Yes | MessageButton::No, MessageButton::Yes};
-    QCOMPARE(!fx.dialogs.messages.isEmpty() && fx.dialogs.messages[0] == question, asked);
-    if (asked) {
-        QCOMPARE(fx.dialogs.messages.size(), 1);
-        QCOMPARE(fx.window->status(), QString());
-        QVERIFY(fx.dialogs.fileDialogs.isEmpty());
-        QCOMPARE(snapshot(*fx.window), before);
-    } else if (open) {
-        QCOMPARE(fx.dialogs.fileDialogs.size(), 1); // cancelled: nothing more happens
-        QCOMPARE(fx.window->status(), QString());
-        QCOMPARE(snapshot(*fx.window), before);
-    } else {
-        QVERIFY(fx.window->schedule().isExactlyEmpty());
-        QCOMPARE(fx.window->status(), QString("新規リストを開きました。"));
-        QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
-    }
+    QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{row.question});
+    QCOMPARE(fx.window->status(), QString());
+    QVERIFY(fx.dialogs.fileDialogs.isEmpty());
+    QCOMPARE(snapshot(*fx.window), before);
+}
+
+void TestOpenCommands::openWithoutDiscardQuestion_data()
+{
+    addRows(discardRows("hiraku", openQuestion, false));
+}
+
+void TestOpenCommands::openWithoutDiscardQuestion()
+{
+    QFETCH(DiscardRow, row);
+    GuiFixture fx;
+    startDiscardRow(fx, row);
+    const Snapshot before = snapshot(*fx.window);
+
+    fx.trigger(row.command);
+
+    QVERIFY(fx.dialogs.messages.value(0) != row.question);
+    QCOMPARE(fx.dialogs.fileDialogs.size(), 1); // cancelled: nothing more happens
+    QCOMPARE(fx.window->status(), QString());
+    QCOMPARE(snapshot(*fx.window), before);
+}
+
+void TestOpenCommands::newListWithoutDiscardQuestion_data()
+{
+    addRows(discardRows("sinki", newListQuestion, false));
+}
+
+void TestOpenCommands::newListWithoutDiscardQuestion()
+{
+    QFETCH(DiscardRow, row);
+    GuiFixture fx;
+    startDiscardRow(fx, row);
+
+    fx.trigger(row.command);
+
+    QVERIFY(fx.dialogs.messages.value(0) != row.question);
+    QVERIFY(fx.window->schedule().isExactlyEmpty());
+    QCOMPARE(fx.window->status(), QString("新規リストを開きました。"));
+    QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
 }
 
 void TestOpenCommands::openReadsFile_data()
 {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("active");
-    QTest::addColumn<QStringList>("pending");
-    QTest::addColumn<QString>("memo");
-
-    QTest::newRow("tabs in items removed, memo lines unchanged")
-        << "list.txt" << QByteArray("\t\x82\xa0\t \r\n b\tc\r\n\r\n/memo\r\n\tm \r\n") << "あ"
-        << QStringList{"bc"} << "\tm ";
-    QTest::newRow("memo begins with empty lines")
-        << "list.txt" << QByteArray("\r\nx\r\n/memo\r\n\r\n\r\nm1\r\n\r\nm2\r\n") << "x"
-        << QStringList{} << "m1\r\n\r\nm2";
-    QTest::newRow("only empty lines")
-        << "list.txt" << QByteArray("\r\n\r\n  \r\n") << "" << QStringList{} << "";
-    QTest::newRow("capital TXT") << "LIST.TXT" << QByteArray("a\r\nb\r\nc\r\n") << "a"
-                                 << QStringList{"b", "c"} << "";
+    addRows(readRows());
 }
 
 void TestOpenCommands::openReadsFile()
 {
-    QFETCH(QString, fileName);
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, active);
-    QFETCH(QStringList, pending);
-    QFETCH(QString, memo);
+    QFETCH(ReadRow, row);
 
     GuiFixture fx;
     startWithYotei(fx);
     fx.window->text1()->setText(QStringLiteral("typed"));
-    fx.writeFile(fileName, bytes);
-    const QString path = fx.pathOf(fileName);
+    fx.writeFile(row.fileName, row.bytes);
+    const QString path = fx.pathOf(row.fileName);
     fx.dialogs.queueAnswer(MessageButton::Yes); // discard the named list
     fx.dialogs.queueFile(path);
 
@@ -185,17 +373,17 @@ void TestOpenCommands::openReadsFile()
     QCOMPARE(fx.dialogs.fileDialogs[0].mode, FileDialogRequest::Mode::Open);
     QCOMPARE(fx.dialogs.messages.size(), 1); // the discard question only
     const ScheduleList &schedule = fx.window->schedule();
-    QCOMPARE(schedule.active(), active);
-    QCOMPARE(schedule.pending()->texts(), pending);
-    QCOMPARE(schedule.memo(), memo);
+    QCOMPARE(schedule.active(), row.active);
+    QCOMPARE(schedule.pending()->texts(), row.pending);
+    QCOMPARE(schedule.memo(), row.memo);
     QCOMPARE(fx.window->memoWindow()->textBox()->toPlainText(),
-             QString(memo).replace("\r\n", "\n"));
+             QString(row.memo).replace("\r\n", "\n"));
     QCOMPARE(fx.window->text1()->text(), QString());
     QCOMPARE(schedule.identity(), ListIdentity::chosenPath(path));
     QCOMPARE(fx.window->windowTitle(), app);
     QCOMPARE(fx.window->status(), QString("リストを開きました。"));
     // Fresh elapsed data for the new content.
-    QCOMPARE(schedule.pending()->elapsedValues(), QStringList(pending.size(), "0"));
+    QCOMPARE(schedule.pending()->elapsedValues(), QStringList(row.pending.size(), "0"));
     QCOMPARE(schedule.activeElapsed(), QString("0"));
     QCOMPARE(schedule.activeSince(), schedule.currentStamp());
 }
@@ -203,15 +391,17 @@ void TestOpenCommands::openReadsFile()
 void TestOpenCommands::openRefusesOtherExtensions_data()
 {
     QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<bool>("box");
-    QTest::newRow("high: box") << AssistLevel::High << true;
-    QTest::newRow("middle: status only") << AssistLevel::Middle << false;
+    QTest::addColumn<QList<MessageRequest>>("boxes"); // after the discard question
+    const QList<MessageRequest> onlyTxt{{"エラー", "リストはtxt形式のテキストファイルに限ります。",
+                                         MessageIcon::Information, MessageButton::Ok,
+                                         MessageButton::Ok}};
+    QTest::newRow("high: box") << AssistLevel::High << onlyTxt;
+    QTest::newRow("middle: status only") << AssistLevel::Middle << QList<MessageRequest>{};
 }
 
 void TestOpenCommands::openRefusesOtherExtensions()
 {
     QFETCH(AssistLevel, level);
-    QFETCH(bool, box);
 
     GuiFixture fx;
     startWithYotei(fx);
@@ -223,50 +413,46 @@ void TestOpenCommands::openRefusesOtherExtensions()
 
     fx.trigger("hiraku");
 
-    const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
-    QCOMPARE(fx.window->status(), onlyTxt);
-    QCOMPARE(fx.dialogs.messages.size(), box ? 2 : 1);
-    if (box)
-        QCOMPARE(fx.dialogs.messages[1],
-                 (MessageRequest{"エラー", onlyTxt, MessageIcon::Information, MessageButton::Ok,
-                                 MessageButton::Ok}));
+    QCOMPARE(fx.window->status(), QString("リストはtxt形式のテキストファイルに限ります。"));
+    QCOMPARE(fx.dialogs.messages.value(0), openQuestion);
+    QTEST(fx.dialogs.messages.mid(1), "boxes");
     QCOMPARE(snapshot(*fx.window), before);
 }
 
 void TestOpenCommands::openUnreadableKeepsSchedule_data()
 {
     QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<bool>("folder"); // a folder of that name instead of no file at all
-    QTest::newRow("missing file, middle: box") << AssistLevel::Middle << false;
-    QTest::newRow("folder in the way, low: status only") << AssistLevel::Low << true;
+    QTest::addColumn<QStringList>("folders"); // in the way instead of no file at all
+    QTest::addColumn<QList<MessageRequest>>("messages");
+    QTest::newRow("missing file, middle: box")
+        << AssistLevel::Middle << QStringList{}
+        << QList<MessageRequest>{openQuestion,
+                                 errorBox("リストを開けませんでした。\r\n{dir}/gone.txt")};
+    // At the low level not even the discard question.
+    QTest::newRow("folder in the way, low: status only")
+        << AssistLevel::Low << QStringList{"gone.txt"} << QList<MessageRequest>{};
 }
 
 void TestOpenCommands::openUnreadableKeepsSchedule()
 {
     QFETCH(AssistLevel, level);
-    QFETCH(bool, folder);
+    QFETCH(QStringList, folders);
+    QFETCH(QList<MessageRequest>, messages);
 
     GuiFixture fx;
     startWithYotei(fx);
     setAssistLevel(*fx.window, level);
     fx.window->text1()->setText(QStringLiteral("typed"));
     const Snapshot before = snapshot(*fx.window);
-    const QString path = fx.pathOf("gone.txt");
-    if (folder)
-        QVERIFY(QDir().mkdir(path));
+    for (const QString &name : folders)
+        QVERIFY(QDir().mkdir(fx.pathOf(name)));
     fx.dialogs.queueAnswer(MessageButton::Yes);
-    fx.dialogs.queueFile(path);
+    fx.dialogs.queueFile(fx.pathOf("gone.txt"));
 
     fx.trigger("hiraku");
 
     QCOMPARE(fx.window->status(), QString("リストを開けませんでした。"));
-    QList<MessageRequest> boxes = fx.dialogs.messages.mid(folder ? 0 : 1);
-    if (folder)
-        QCOMPARE(boxes.size(), 0); // at the low level not even the discard question
-    else
-        QCOMPARE(boxes, QList<MessageRequest>{(MessageRequest{
-                            "エラー", "リストを開けませんでした。\r\n" + path,
-                            MessageIcon::Critical, MessageButton::Ok, MessageButton::Ok})});
+    QCOMPARE(fx.dialogs.messages, inDir(messages, fx.programFolder()));
     QCOMPARE(snapshot(*fx.window), before);
     QCOMPARE(fx.window->text1()->text(), QString("typed"));
 }
@@ -296,70 +482,32 @@ void TestOpenCommands::openReadErrorGivesNewList()
 
 void TestOpenCommands::newListOffersDeletion_data()
 {
-    QTest::addColumn<bool>("fromYotei");
-    QTest::addColumn<bool>("goneBefore");
-    QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<MessageButton>("answer");
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<bool>("errorBox");
-
-    QTest::newRow("Yes deletes yotei.txt in the program folder")
-        << true << false << AssistLevel::Middle << MessageButton::Yes
-        << "ディスクから消去しました。" << false;
-    QTest::newRow("No keeps it") << true << false << AssistLevel::High << MessageButton::No
-                                 << "新規リストを開きました。" << false;
-    QTest::newRow("file already gone: error box")
-        << true << true << AssistLevel::Middle << MessageButton::Yes
-        << "リストの消去に失敗しました。" << true;
-    QTest::newRow("file already gone, low: status only")
-        << true << true << AssistLevel::Low << MessageButton::Yes << "リストの消去に失敗しました。"
-        << false;
-    QTest::newRow("new list: no question")
-        << false << false << AssistLevel::High << MessageButton::None << "新規リストを開きました。"
-        << false;
+    addRows(newListRows());
 }
 
 void TestOpenCommands::newListOffersDeletion()
 {
-    QFETCH(bool, fromYotei);
-    QFETCH(bool, goneBefore);
-    QFETCH(AssistLevel, level);
-    QFETCH(MessageButton, answer);
-    QFETCH(QString, status);
-    QFETCH(bool, errorBox);
+    QFETCH(NewListRow, row);
 
     GuiFixture fx;
-    if (fromYotei)
-        fx.writeFile("yotei.txt", "a\r\n");
+    for (const QString &name : row.files)
+        fx.writeFile(name, "a\r\n");
     QVERIFY(fx.start());
-    setAssistLevel(*fx.window, level);
+    setAssistLevel(*fx.window, row.level);
     // An emptied schedule is discarded without a question; the memo and input box still go.
     fx.window->schedule().clearAll();
     fx.window->schedule().setMemo(QStringLiteral("m"));
     fx.window->text1()->setText(QStringLiteral("typed"));
-    if (goneBefore)
-        QVERIFY(QFile::remove(fx.pathOf("yotei.txt")));
-    if (answer != MessageButton::None)
+    for (const QString &name : row.removedFirst)
+        QVERIFY(QFile::remove(fx.pathOf(name)));
+    for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);
 
     fx.trigger("sinki");
 
-    QList<MessageRequest> expected;
-    if (fromYotei)
-        expected << MessageRequest{
-            "リストデータの消去",
-            "新規リストを開きました。現在のリストが不要である場合は、削除します。"
-            "\r\nyotei.txtをディスクから消去しますか？\r\n"
-            "消去したリストは元に戻せません。",
-            MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
-    if (errorBox)
-        expected << MessageRequest{
-            "エラー", "リストの消去に失敗しました。\r\n指定されたリストが存在しません。",
-            MessageIcon::Critical, MessageButton::Ok, MessageButton::Ok};
-    QCOMPARE(fx.dialogs.messages, expected);
-    QCOMPARE(fx.window->status(), status);
-    QCOMPARE(exists(fx.pathOf("yotei.txt")),
-             fromYotei && !goneBefore && answer == MessageButton::No);
+    QCOMPARE(fx.dialogs.messages, row.messages);
+    QCOMPARE(fx.window->status(), row.status);
+    QCOMPARE(exists(fx.pathOf("yotei.txt")), row.yoteiKept);
     QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
     QCOMPARE(fx.window->windowTitle(), app + " [新規リスト]");
     QCOMPARE(fx.window->schedule().memo(), QString());
@@ -369,15 +517,14 @@ void TestOpenCommands::newListOffersDeletion()
 void TestOpenCommands::deletionRefusedBySystem_data()
 {
     QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<bool>("box");
-    QTest::newRow("middle: box with the reason") << AssistLevel::Middle << true;
-    QTest::newRow("low: status only") << AssistLevel::Low << false;
+    QTest::addColumn<int>("errorBoxes"); // after the deletion question
+    QTest::newRow("middle: box with the reason") << AssistLevel::Middle << 1;
+    QTest::newRow("low: status only") << AssistLevel::Low << 0;
 }
 
 void TestOpenCommands::deletionRefusedBySystem()
 {
     QFETCH(AssistLevel, level);
-    QFETCH(bool, box);
     // A file that exists but that nobody, root included, may delete.
     const QString undeletable = QStringLiteral("/proc/version");
     if (!QFileInfo(undeletable).isFile())
@@ -393,9 +540,10 @@ void TestOpenCommands::deletionRefusedBySystem()
 
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
     QCOMPARE(fx.window->status(), failed);
-    QCOMPARE(fx.dialogs.messages.size(), box ? 2 : 1);
-    if (box) {
-        const MessageRequest error = fx.dialogs.messages[1];
+    QVERIFY(!fx.dialogs.messages.isEmpty());
+    const QList<MessageRequest> errors = fx.dialogs.messages.mid(1);
+    QTEST(int(errors.size()), "errorBoxes");
+    for (const MessageRequest &error : errors) {
         QCOMPARE(error.title, QString("エラー"));
         QCOMPARE(error.icon, MessageIcon::Critical);
         QVERIFY2(error.text.startsWith(failed + "\r\n") && error.text.size() > failed.size() + 2,

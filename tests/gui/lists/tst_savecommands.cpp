@@ -10,7 +10,12 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 using namespace ListTestHelpers;
+
+Q_DECLARE_METATYPE(MessageRequest)
 
 namespace {
 
@@ -26,6 +31,61 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files, QDir::Name);
 }
 
+QStringList titlesOf(const QList<FileDialogRequest> &requests)
+{
+    QStringList titles;
+    for (const FileDialogRequest &request : requests)
+        titles << request.title;
+    return titles;
+}
+
+QStringList titlesOf(const QList<MessageRequest> &requests)
+{
+    QStringList titles;
+    for (const MessageRequest &request : requests)
+        titles << request.title;
+    return titles;
+}
+
+QList<MessageRequest> errorBoxesIn(const QList<MessageRequest> &requests)
+{
+    QList<MessageRequest> boxes;
+    std::copy_if(requests.cbegin(), requests.cend(), std::back_inserter(boxes),
+                 [](const MessageRequest &request) { return request.title == "エラー"; });
+    return boxes;
+}
+
+// Rows name files in the temporary program folder as "{dir}/name".
+QString inDir(QString text, const QString &dir)
+{
+    return text.replace(QStringLiteral("{dir}"), dir);
+}
+QStringList inDir(QStringList texts, const QString &dir)
+{
+    for (QString &text : texts)
+        text = inDir(text, dir);
+    return texts;
+}
+QList<MessageRequest> inDir(QList<MessageRequest> requests, const QString &dir)
+{
+    for (MessageRequest &request : requests)
+        request.text = inDir(request.text, dir);
+    return requests;
+}
+ListIdentity inDir(ListIdentity identity, const QString &dir)
+{
+    identity.title = inDir(identity.title, dir);
+    identity.path = inDir(identity.path, dir);
+    return identity;
+}
+
+template <typename Row> void addRows(const QList<Row> &rows)
+{
+    QTest::addColumn<Row>("row");
+    for (const Row &row : rows)
+        QTest::newRow(qPrintable(row.name)) << row;
+}
+
 // The schedule most tests save: a Japanese active item that needs cleaning, a pending item and a
 // memo with an empty line inside.
 void fillSample(Form1 &window)
@@ -36,7 +96,421 @@ void fillSample(Form1 &window)
 const QByteArray sampleBytes("\x82\xa0\r\n\x82\xa2\r\nb\r\n\r\n/memo\r\n\x83\x81\x83\x82\r\n\r\n"
                              "2\x8d\x73\x96\xda\r\n");
 
+MessageRequest question(const QString &title, const QString &text, MessageButtons buttons,
+                        MessageButton defaultButton)
+{
+    return {title, text, MessageIcon::Question, buttons, defaultButton};
+}
+
+struct SaveRow
+{
+    QString name;
+    QString command;
+    QStringList chosen; // what the file dialog returns
+    QString written;
+    QString title;
+    QString path;
+    QString caption;
+    QStringList fileDialogs; // their titles
+};
+
+QList<SaveRow> saveRows()
+{
+    const QStringList saveDialog{QStringLiteral("リストを保存")};
+    return {
+        {.name = "hozon",
+         .command = "hozon",
+         .chosen = {"{dir}/mine.txt"},
+         .written = "mine.txt",
+         .title = "「{dir}/mine.txt」",
+         .path = "{dir}/mine.txt",
+         .caption = app,
+         .fileDialogs = saveDialog},
+        {.name = "uwagakih on a new list, name typed without extension",
+         .command = "uwagakih",
+         .chosen = {"{dir}/mine"},
+         .written = "mine.txt",
+         .title = "「{dir}/mine.txt」",
+         .path = "{dir}/mine.txt",
+         .caption = app,
+         .fileDialogs = saveDialog},
+        {.name = "shozon",
+         .command = "shozon",
+         .chosen = {},
+         .written = "yotei.txt",
+         .title = "自動呼び出しの「yotei.txt」",
+         .path = "yotei.txt",
+         .caption = app + " [yotei.txt]",
+         .fileDialogs = {}},
+        {.name = "hozonas",
+         .command = "hozonas",
+         .chosen = {},
+         .written = "2026年12月14日.txt",
+         .title = "「{dir}/2026年12月14日.txt」",
+         .path = "{dir}/2026年12月14日.txt",
+         .caption = app + " [14日のリスト]",
+         .fileDialogs = {}},
+    };
+}
+
+struct OverwriteRow
+{
+    QString name;
+    MessageButton answer = MessageButton::None;
+    QByteArray oldAfter;
+    QByteArray newAfter; // empty: new.txt is not written
+    bool newWritten = false;
+    QString status;
+    QStringList dialogPaths; // where each file dialog opened
+    ListIdentity identity;
+};
+
+QList<OverwriteRow> overwriteRows()
+{
+    const QString saved = QStringLiteral("リストを保存しました。");
+    return {
+        {.name = "Yes overwrites",
+         .answer = MessageButton::Yes,
+         .oldAfter = sampleBytes,
+         .newAfter = {},
+         .newWritten = false,
+         .status = saved,
+         .dialogPaths = {"{dir}"},
+         .identity = ListIdentity::chosenPath("{dir}/old.txt")},
+        {.name = "No shows the dialog again",
+         .answer = MessageButton::No,
+         .oldAfter = "old\r\n",
+         .newAfter = sampleBytes,
+         .newWritten = true,
+         .status = saved,
+         .dialogPaths = {"{dir}", "{dir}/old.txt"},
+         .identity = ListIdentity::chosenPath("{dir}/new.txt")},
+        {.name = "Cancel ends without writing",
+         .answer = MessageButton::Cancel,
+         .oldAfter = "old\r\n",
+         .newAfter = {},
+         .newWritten = false,
+         .status = "",
+         .dialogPaths = {"{dir}"},
+         .identity = ListIdentity::newList()},
+    };
+}
+
+struct TomorrowRow
+{
+    QString name;
+    AssistLevel level = AssistLevel::Middle;
+    QStringList existing; // each holds "old"
+    QList<MessageButton> answers;
+    QList<MessageRequest> messages;
+    QString status;
+    QStringList filesAfter;
+    QStringList keptOld; // still holding "old"
+    QStringList written; // holding the schedule
+    ListIdentity identity;
+};
+
+QList<TomorrowRow> tomorrowRows()
+{
+    const QString kanji = QStringLiteral("2026年2月1日.txt");
+    const QString dash = QStringLiteral("2026-2-1.txt");
+    const QString saved = QStringLiteral("リストを保存しました。");
+    const QString several = QStringLiteral("明日の予定が複数存在しています。");
+    const auto overwrite = [](const QString &name) {
+        return question("保存確認",
+                        "明日のリストは既に存在しています。\r\n{dir}/" + name +
+                            "\r\n上書き保存しますか？",
+                        MessageButton::Yes | MessageButton::No, MessageButton::Yes);
+    };
+    const MessageRequest severalBox =
+        errorBox("リストの保存に失敗しました。\r\n明日のリストが複数存在しています。");
+    return {
+        {.name = "neither exists: the kanji form is created",
+         .existing = {},
+         .answers = {},
+         .messages = {},
+         .status = saved,
+         .filesAfter = {kanji},
+         .keptOld = {},
+         .written = {kanji},
+         .identity = ListIdentity::dateNamed("{dir}/" + kanji, 1)},
+        {.name = "both exist",
+         .existing = {kanji, dash},
+         .answers = {},
+         .messages = {severalBox},
+         .status = several,
+         .filesAfter = {dash, kanji},
+         .keptOld = {kanji, dash},
+         .written = {},
+         .identity = ListIdentity::newList()},
+        {.name = "both exist, low level: status only",
+         .level = AssistLevel::Low,
+         .existing = {kanji, dash},
+         .answers = {},
+         .messages = {},
+         .status = several,
+         .filesAfter = {dash, kanji},
+         .keptOld = {kanji, dash},
+         .written = {},
+         .identity = ListIdentity::newList()},
+        {.name = "only the dash form, Yes writes into it",
+         .existing = {dash},
+         .answers = {MessageButton::Yes},
+         .messages = {overwrite(dash)},
+         .status = saved,
+         .filesAfter = {dash},
+         .keptOld = {},
+         .written = {dash},
+         .identity = ListIdentity::dateNamed("{dir}/" + dash, 1)},
+        {.name = "only the kanji form, No",
+         .level = AssistLevel::Low,
+         .existing = {kanji},
+         .answers = {MessageButton::No},
+         .messages = {overwrite(kanji)},
+         .status = "保存をキャンセルしました。",
+         .filesAfter = {kanji},
+         .keptOld = {kanji},
+         .written = {},
+         .identity = ListIdentity::newList()},
+    };
+}
+
+struct MergeRow
+{
+    QString name;
+    QStringList filesAtStart; // the list opened at start, holding "old"
+    QString target;
+    QByteArray targetBytes;
+    QList<MessageButton> answers;
+    QString mergedText;
+    QList<MessageRequest> messages;
+    QString status;
+    bool yoteiKept = false;
+};
+
+QList<MergeRow> mergeRows()
+{
+    const MessageRequest deleteYotei =
+        question("リストデータの消去",
+                 "リストを追加保存しました。現在のリストが不要である場合は、削除します。"
+                 "\r\nyotei.txt\r\nをディスクから消去しますか？"
+                 "消去したリストは元に戻せません。",
+                 MessageButton::Yes | MessageButton::No, MessageButton::Yes);
+    return {
+        {.name = "target with items and memo, current file kept",
+         .filesAtStart = {"yotei.txt"},
+         .target = "対象.txt",
+         .targetBytes = "x\r\n\ty\r\n\r\n/memo\r\n\r\nt1\r\n",
+         .answers = {MessageButton::No},
+         .mergedText = "あ\r\nい\r\nx\r\n\ty\r\n\r\n/memo\r\nメモ\r\nt1\r\n",
+         .messages = {deleteYotei},
+         .status = "リストを追加保存しました。",
+         .yoteiKept = true},
+        {.name = "target with only a memo and a capital TXT, current file deleted",
+         .filesAtStart = {"yotei.txt"},
+         .target = "t.TXT",
+         .targetBytes = "/memo\r\nt1\r\n",
+         .answers = {MessageButton::Yes},
+         .mergedText = "あ\r\nい\r\n\r\n\r\n/memo\r\nメモ\r\nt1\r\n",
+         .messages = {deleteYotei},
+         .status = "ディスクから消去しました。",
+         .yoteiKept = false},
+        {.name = "from a new list: nothing to delete",
+         .filesAtStart = {},
+         .target = "t.txt",
+         .targetBytes = "x\r\n",
+         .answers = {},
+         .mergedText = "あ\r\nい\r\nx\r\n\r\n/memo\r\nメモ\r\n\r\n",
+         .messages = {},
+         .status = "リストを追加保存しました。",
+         .yoteiKept = false},
+    };
+}
+
+struct RefusedTargetRow
+{
+    QString name;
+    AssistLevel level = AssistLevel::Middle;
+    QString target;
+    QStringList targetFiles; // created holding "x"
+    QString status;
+    QList<MessageRequest> messages;
+};
+
+QList<RefusedTargetRow> refusedTargetRows()
+{
+    const QString missing = QStringLiteral("リストの追加保存に失敗しました。");
+    const MessageRequest missingBox =
+        errorBox("リストの追加保存に失敗しました。\r\n指定された追加先のリストが存在しません。");
+    const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
+    const MessageRequest onlyTxtBox{"エラー", onlyTxt, MessageIcon::Information, MessageButton::Ok,
+                                    MessageButton::Ok};
+    return {
+        {.name = "missing target, middle",
+         .level = AssistLevel::Middle,
+         .target = "none.txt",
+         .targetFiles = {},
+         .status = missing,
+         .messages = {missingBox}},
+        {.name = "missing target, low",
+         .level = AssistLevel::Low,
+         .target = "none.txt",
+         .targetFiles = {},
+         .status = missing,
+         .messages = {}},
+        {.name = "csv, high: box",
+         .level = AssistLevel::High,
+         .target = "list.csv",
+         .targetFiles = {"list.csv"},
+         .status = onlyTxt,
+         .messages = {onlyTxtBox}},
+        {.name = "csv, middle: status only",
+         .level = AssistLevel::Middle,
+         .target = "list.csv",
+         .targetFiles = {"list.csv"},
+         .status = onlyTxt,
+         .messages = {}},
+    };
+}
+
+// A save that fails: the chosen file and the answers to queue, the status and the titles of the
+// boxes shown, the error box last.
+struct FailedWriteRow
+{
+    QString name;
+    QString command;
+    AssistLevel level = AssistLevel::Middle;
+    QString target; // chosen in the dialog, or the file in the way
+    QStringList chosen;
+    QList<MessageButton> answers;
+    QString failure;
+    QStringList boxTitles;
+};
+
+QList<FailedWriteRow> refusedCharacterRows()
+{
+    const QString saveFailed = QStringLiteral("リストの保存に失敗しました。");
+    const QString appendFailed = QStringLiteral("リストの追加保存に失敗しました。");
+    const QString tomorrow = QStringLiteral("2026年12月14日.txt");
+    return {
+        {.name = "hozon, emoji",
+         .command = "hozon",
+         .target = "old.txt",
+         .chosen = {"old.txt"},
+         .answers = {MessageButton::Yes},
+         .failure = saveFailed,
+         .boxTitles = {"上書き確認", "エラー"}},
+        {.name = "uwagakih, emoji",
+         .command = "uwagakih",
+         .level = AssistLevel::High,
+         .target = "yotei.txt",
+         .chosen = {},
+         .answers = {},
+         .failure = "リストの上書き保存に失敗しました。",
+         .boxTitles = {"エラー"}},
+        {.name = "shozon, emoji, low",
+         .command = "shozon",
+         .level = AssistLevel::Low,
+         .target = "yotei.txt",
+         .chosen = {},
+         .answers = {},
+         .failure = saveFailed,
+         .boxTitles = {}},
+        {.name = "hozonas, emoji",
+         .command = "hozonas",
+         .target = tomorrow,
+         .chosen = {},
+         .answers = {MessageButton::Yes},
+         .failure = saveFailed,
+         .boxTitles = {"保存確認", "エラー"}},
+        {.name = "tsuikah, emoji",
+         .command = "tsuikah",
+         .target = "old.txt",
+         .chosen = {"old.txt"},
+         .answers = {},
+         .failure = appendFailed,
+         .boxTitles = {"エラー"}},
+        {.name = "tsuikah, emoji, low",
+         .command = "tsuikah",
+         .level = AssistLevel::Low,
+         .target = "old.txt",
+         .chosen = {"old.txt"},
+         .answers = {},
+         .failure = appendFailed,
+         .boxTitles = {}},
+    };
+}
+
+QList<FailedWriteRow> folderInTheWayRows()
+{
+    const QString saveFailed = QStringLiteral("リストの保存に失敗しました。");
+    return {
+        {.name = "hozon, folder",
+         .command = "hozon",
+         .target = "dir.txt",
+         .chosen = {"dir.txt"},
+         .answers = {},
+         .failure = saveFailed,
+         .boxTitles = {"エラー"}},
+        {.name = "shozon, folder",
+         .command = "shozon",
+         .target = "yotei.txt",
+         .chosen = {},
+         .answers = {},
+         .failure = saveFailed,
+         .boxTitles = {"エラー"}},
+        {.name = "hozonas, folder",
+         .command = "hozonas",
+         .target = "2026年12月14日.txt",
+         .chosen = {},
+         .answers = {},
+         .failure = saveFailed,
+         .boxTitles = {"エラー"}},
+    };
+}
+
+// Runs the row's failing save and checks that it changed nothing. The error box names the reason,
+// which holds the given text.
+void verifyFailedWrite(GuiFixture &fx, const FailedWriteRow &row, const QString &reason)
+{
+    setAssistLevel(*fx.window, row.level);
+    const ListIdentity identity = fx.window->schedule().identity();
+    for (const QString &name : row.chosen)
+        fx.dialogs.queueFile(fx.pathOf(name));
+    for (MessageButton answer : row.answers)
+        fx.dialogs.queueAnswer(answer);
+
+    QList<bool> enabledAtShow;
+    fx.dialogs.onShow = [&] { enabledAtShow << windowsEnabled(*fx.window); };
+
+    fx.trigger(row.command);
+
+    QCOMPARE(fx.window->status(), row.failure);
+    // An error box must be answerable.
+    QCOMPARE(enabledAtShow, QList<bool>(enabledAtShow.size(), true));
+    QCOMPARE(titlesOf(fx.dialogs.messages), row.boxTitles);
+    for (const MessageRequest &box : errorBoxesIn(fx.dialogs.messages)) {
+        QCOMPARE(box.icon, MessageIcon::Critical);
+        QVERIFY2(box.text.startsWith(row.failure + "\r\n"), qPrintable(box.text));
+        QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    }
+    // Identity, caption and the schedule are what they were; no deletion question follows.
+    QCOMPARE(fx.window->schedule().identity(), identity);
+    QCOMPARE(fx.window->windowTitle(), identity.caption);
+    QCOMPARE(fx.window->schedule().pendingCount(), 1);
+    QVERIFY(fx.window->schedule().hasActiveItem());
+    QVERIFY(windowsEnabled(*fx.window));
+    QCOMPARE(fx.dialogs.pendingAnswers(), 0);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SaveRow)
+Q_DECLARE_METATYPE(OverwriteRow)
+Q_DECLARE_METATYPE(TomorrowRow)
+Q_DECLARE_METATYPE(MergeRow)
+Q_DECLARE_METATYPE(RefusedTargetRow)
+Q_DECLARE_METATYPE(FailedWriteRow)
 
 class TestSaveCommands : public QObject
 {
@@ -58,8 +532,10 @@ private slots:
     void tsuikahMerges();
     void tsuikahRefusesTarget_data();
     void tsuikahRefusesTarget();
-    void failedWriteKeepsEverything_data();
-    void failedWriteKeepsEverything();
+    void refusedCharacterKeepsEverything_data();
+    void refusedCharacterKeepsEverything();
+    void folderInTheWayKeepsEverything_data();
+    void folderInTheWayKeepsEverything();
     void oneDialogForAllListCommands();
     void longActiveItemIsNeverCut();
     void appendIntoOwnFileKeepsIt();
@@ -69,66 +545,32 @@ private slots:
 
 void TestSaveCommands::saveWritesListAndNamesIt_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("chosen"); // what the file dialog returns; {dir} is the folder
-    QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("caption");
-
-    QTest::newRow("hozon") << "hozon"
-                           << "{dir}/mine.txt"
-                           << "mine.txt"
-                           << "「{dir}/mine.txt」"
-                           << "{dir}/mine.txt" << app;
-    QTest::newRow("uwagakih on a new list, name typed without extension")
-        << "uwagakih"
-        << "{dir}/mine"
-        << "mine.txt"
-        << "「{dir}/mine.txt」"
-        << "{dir}/mine.txt" << app;
-    QTest::newRow("shozon") << "shozon"
-                            << ""
-                            << "yotei.txt"
-                            << "自動呼び出しの「yotei.txt」"
-                            << "yotei.txt" << app + " [yotei.txt]";
-    QTest::newRow("hozonas") << "hozonas"
-                             << ""
-                             << "2026年12月14日.txt"
-                             << "「{dir}/2026年12月14日.txt」"
-                             << "{dir}/2026年12月14日.txt" << app + " [14日のリスト]";
+    addRows(saveRows());
 }
 
 void TestSaveCommands::saveWritesListAndNamesIt()
 {
-    QFETCH(QString, command);
-    QFETCH(QString, chosen);
-    QFETCH(QString, written);
-    QFETCH(QString, title);
-    QFETCH(QString, path);
-    QFETCH(QString, caption);
+    QFETCH(SaveRow, row);
 
     GuiFixture fx;
     QVERIFY(fx.start());
     const QString dir = fx.programFolder();
     fillSample(*fx.window);
-    if (!chosen.isEmpty())
-        fx.dialogs.queueFile(chosen.replace("{dir}", dir));
+    for (const QString &path : row.chosen)
+        fx.dialogs.queueFile(inDir(path, dir));
 
-    fx.trigger(command);
+    fx.trigger(row.command);
 
-    QCOMPARE(filesIn(dir), QStringList{written});
-    QCOMPARE(fx.readFile(written), sampleBytes);
-    QCOMPARE(fx.window->schedule().listTitle(), title.replace("{dir}", dir));
-    QCOMPARE(fx.window->schedule().currentListPath(), path.replace("{dir}", dir));
-    QCOMPARE(fx.window->windowTitle(), caption);
+    QCOMPARE(filesIn(dir), QStringList{row.written});
+    QCOMPARE(fx.readFile(row.written), sampleBytes);
+    QCOMPARE(fx.window->schedule().listTitle(), inDir(row.title, dir));
+    QCOMPARE(fx.window->schedule().currentListPath(), inDir(row.path, dir));
+    QCOMPARE(fx.window->windowTitle(), row.caption);
     QCOMPARE(fx.window->status(), QString("リストを保存しました。"));
     QVERIFY(fx.dialogs.messages.isEmpty());
-    if (!chosen.isEmpty()) {
-        QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
-        QCOMPARE(fx.dialogs.fileDialogs[0].title, QString("リストを保存"));
-        QCOMPARE(fx.dialogs.fileDialogs[0].mode, FileDialogRequest::Mode::Save);
-    }
+    QCOMPARE(titlesOf(fx.dialogs.fileDialogs), row.fileDialogs);
+    for (const FileDialogRequest &request : fx.dialogs.fileDialogs)
+        QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
     // The schedule stays as it was; only the append-save empties it.
     QCOMPARE(fx.window->schedule().pendingCount(), 2);
 }
@@ -159,55 +601,38 @@ void TestSaveCommands::emptyScheduleSavesNothing()
 
 void TestSaveCommands::hozonOverwriteQuestion_data()
 {
-    QTest::addColumn<MessageButton>("answer");
-    QTest::addColumn<QByteArray>("oldAfter");
-    QTest::addColumn<bool>("newWritten");
-    QTest::addColumn<QString>("status");
-
-    QTest::newRow("Yes overwrites")
-        << MessageButton::Yes << sampleBytes << false << "リストを保存しました。";
-    QTest::newRow("No shows the dialog again")
-        << MessageButton::No << QByteArray("old\r\n") << true << "リストを保存しました。";
-    QTest::newRow("Cancel ends without writing")
-        << MessageButton::Cancel << QByteArray("old\r\n") << false << "";
+    addRows(overwriteRows());
 }
 
 void TestSaveCommands::hozonOverwriteQuestion()
 {
-    QFETCH(MessageButton, answer);
-    QFETCH(QByteArray, oldAfter);
-    QFETCH(bool, newWritten);
-    QFETCH(QString, status);
+    QFETCH(OverwriteRow, row);
 
     GuiFixture fx;
     QVERIFY(fx.start());
+    const QString dir = fx.programFolder();
     fillSample(*fx.window);
     fx.writeFile("old.txt", "old\r\n");
     const QString oldPath = fx.pathOf("old.txt");
     fx.dialogs.queueFile(oldPath);
-    fx.dialogs.queueAnswer(answer);
+    fx.dialogs.queueAnswer(row.answer);
     fx.dialogs.queueFile(fx.pathOf("new.txt"));
 
     fx.trigger("hozon");
 
-    const MessageRequest question{
-        "上書き確認", "既に存在する名前です。\r\n" + oldPath + "\r\n上書きしますか？",
-        MessageIcon::Question, MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-        MessageButton::No};
-    QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{question});
-    QCOMPARE(fx.readFile("old.txt"), oldAfter);
-    QCOMPARE(exists(fx.pathOf("new.txt")), newWritten);
-    QCOMPARE(fx.window->status(), status);
-    if (newWritten) {
-        QCOMPARE(fx.readFile("new.txt"), sampleBytes);
-        QCOMPARE(fx.dialogs.fileDialogs.size(), 2);
-        QCOMPARE(fx.dialogs.fileDialogs[1].initialPath, oldPath);
-        QCOMPARE(fx.window->schedule().currentListPath(), fx.pathOf("new.txt"));
-    } else if (status.isEmpty()) {
-        QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
-    } else {
-        QCOMPARE(fx.window->schedule().currentListPath(), oldPath);
-    }
+    const MessageRequest overwrite =
+        question("上書き確認", "既に存在する名前です。\r\n" + oldPath + "\r\n上書きしますか？",
+                 MessageButton::Yes | MessageButton::No | MessageButton::Cancel, MessageButton::No);
+    QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{overwrite});
+    QCOMPARE(fx.readFile("old.txt"), row.oldAfter);
+    QCOMPARE(exists(fx.pathOf("new.txt")), row.newWritten);
+    QCOMPARE(fx.readFile("new.txt"), row.newAfter);
+    QCOMPARE(fx.window->status(), row.status);
+    QStringList dialogPaths;
+    for (const FileDialogRequest &request : fx.dialogs.fileDialogs)
+        dialogPaths << request.initialPath;
+    QCOMPARE(dialogPaths, inDir(row.dialogPaths, dir));
+    QCOMPARE(fx.window->schedule().identity(), inDir(row.identity, dir));
 }
 
 void TestSaveCommands::uwagakihWritesNamedListInProgramFolder()
@@ -234,16 +659,18 @@ void TestSaveCommands::uwagakihWritesNamedListInProgramFolder()
 void TestSaveCommands::uwagakihOnVanishedFile_data()
 {
     QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<bool>("box");
-    QTest::newRow("high") << AssistLevel::High << true;
-    QTest::newRow("middle") << AssistLevel::Middle << true;
-    QTest::newRow("low") << AssistLevel::Low << false;
+    QTest::addColumn<QList<MessageRequest>>("boxes");
+    const QList<MessageRequest> box{
+        errorBox("リストの上書き保存に失敗しました。\r\nリストが消去されているか、"
+                 "他のディレクトリへ移動している可能性があります。")};
+    QTest::newRow("high") << AssistLevel::High << box;
+    QTest::newRow("middle") << AssistLevel::Middle << box;
+    QTest::newRow("low") << AssistLevel::Low << QList<MessageRequest>{};
 }
 
 void TestSaveCommands::uwagakihOnVanishedFile()
 {
     QFETCH(AssistLevel, level);
-    QFETCH(bool, box);
 
     GuiFixture fx;
     fx.writeFile("yotei.txt", "a\r\n");
@@ -254,165 +681,80 @@ void TestSaveCommands::uwagakihOnVanishedFile()
     fx.trigger("uwagakih");
 
     QCOMPARE(fx.window->status(), QString("リストの上書き保存に失敗しました。"));
-    QList<MessageRequest> expected;
-    if (box)
-        expected << errorBox("リストの上書き保存に失敗しました。\r\nリストが消去されているか、"
-                             "他のディレクトリへ移動している可能性があります。");
-    QCOMPARE(fx.dialogs.messages, expected);
+    QTEST(fx.dialogs.messages, "boxes");
     QCOMPARE(filesIn(fx.programFolder()), QStringList());
     QCOMPARE(fx.window->schedule().identity(), ListIdentity::yotei());
 }
 
 void TestSaveCommands::hozonasTomorrow_data()
 {
-    QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<QStringList>("existing");
-    QTest::addColumn<MessageButton>("answer");
-    QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("asked"); // file named in the question
-    QTest::addColumn<bool>("errorShown");
-    QTest::addColumn<QString>("status");
-
-    const QString kanji = QStringLiteral("2026年2月1日.txt");
-    const QString dash = QStringLiteral("2026-2-1.txt");
-    const QString saved = QStringLiteral("リストを保存しました。");
-    QTest::newRow("neither exists: the kanji form is created")
-        << AssistLevel::Middle << QStringList{} << MessageButton::None << kanji << "" << false
-        << saved;
-    QTest::newRow("both exist") << AssistLevel::Middle << QStringList{kanji, dash}
-                                << MessageButton::None << ""
-                                << "" << true << "明日の予定が複数存在しています。";
-    QTest::newRow("both exist, low level: status only")
-        << AssistLevel::Low << QStringList{kanji, dash} << MessageButton::None << ""
-        << "" << false << "明日の予定が複数存在しています。";
-    QTest::newRow("only the dash form, Yes writes into it")
-        << AssistLevel::Middle << QStringList{dash} << MessageButton::Yes << dash << dash << false
-        << saved;
-    QTest::newRow("only the kanji form, No")
-        << AssistLevel::Low << QStringList{kanji} << MessageButton::No << "" << kanji << false
-        << "保存をキャンセルしました。";
+    addRows(tomorrowRows());
 }
 
 void TestSaveCommands::hozonasTomorrow()
 {
-    QFETCH(AssistLevel, level);
-    QFETCH(QStringList, existing);
-    QFETCH(MessageButton, answer);
-    QFETCH(QString, written);
-    QFETCH(QString, asked);
-    QFETCH(bool, errorShown);
-    QFETCH(QString, status);
+    QFETCH(TomorrowRow, row);
 
     GuiFixture fx;
     fx.clock.set(QDateTime(QDate(2026, 1, 31), QTime(23, 59, 0)));
     QVERIFY(fx.start());
-    setAssistLevel(*fx.window, level);
+    const QString dir = fx.programFolder();
+    setAssistLevel(*fx.window, row.level);
     fillSample(*fx.window);
-    for (const QString &name : existing)
+    for (const QString &name : row.existing)
         fx.writeFile(name, "old\r\n");
-    if (answer != MessageButton::None)
+    for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);
 
     fx.trigger("hozonas");
 
-    QList<MessageRequest> expected;
-    if (!asked.isEmpty())
-        expected << MessageRequest{"保存確認",
-                                   "明日のリストは既に存在しています。\r\n" + fx.pathOf(asked) +
-                                       "\r\n上書き保存しますか？",
-                                   MessageIcon::Question, MessageButton::Yes | MessageButton::No,
-                                   MessageButton::Yes};
-    if (errorShown)
-        expected << errorBox("リストの保存に失敗しました。\r\n明日のリストが複数存在しています。");
-    QCOMPARE(fx.dialogs.messages, expected);
-    QCOMPARE(fx.window->status(), status);
-
-    QStringList files = existing;
-    if (!written.isEmpty() && !files.contains(written))
-        files << written;
-    files.sort();
-    QCOMPARE(filesIn(fx.programFolder()), files);
-    for (const QString &name : existing) {
-        if (name != written)
-            QCOMPARE(fx.readFile(name), QByteArray("old\r\n"));
-    }
-    if (written.isEmpty()) {
-        QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
-    } else {
-        QCOMPARE(fx.readFile(written), sampleBytes);
-        QCOMPARE(fx.window->schedule().listTitle(), "「" + fx.pathOf(written) + "」");
-        QCOMPARE(fx.window->schedule().currentListPath(), fx.pathOf(written));
-        QCOMPARE(fx.window->windowTitle(), app + " [1日のリスト]");
-    }
+    QCOMPARE(fx.dialogs.messages, inDir(row.messages, dir));
+    QCOMPARE(fx.window->status(), row.status);
+    QCOMPARE(filesIn(dir), row.filesAfter);
+    for (const QString &name : row.keptOld)
+        QCOMPARE(fx.readFile(name), QByteArray("old\r\n"));
+    for (const QString &name : row.written)
+        QCOMPARE(fx.readFile(name), sampleBytes);
+    const ListIdentity identity = inDir(row.identity, dir);
+    QCOMPARE(fx.window->schedule().identity(), identity);
+    QCOMPARE(fx.window->windowTitle(), identity.caption);
 }
 
 void TestSaveCommands::tsuikahMerges_data()
 {
-    QTest::addColumn<bool>("fromYotei");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QByteArray>("targetBytes");
-    QTest::addColumn<MessageButton>("deleteAnswer");
-    QTest::addColumn<QString>("mergedText");
-    QTest::addColumn<QString>("status");
-
-    QTest::newRow("target with items and memo, current file kept")
-        << true << "対象.txt" << QByteArray("x\r\n\ty\r\n\r\n/memo\r\n\r\nt1\r\n")
-        << MessageButton::No << "あ\r\nい\r\nx\r\n\ty\r\n\r\n/memo\r\nメモ\r\nt1\r\n"
-        << "リストを追加保存しました。";
-    QTest::newRow("target with only a memo and a capital TXT, current file deleted")
-        << true << "t.TXT" << QByteArray("/memo\r\nt1\r\n") << MessageButton::Yes
-        << "あ\r\nい\r\n\r\n\r\n/memo\r\nメモ\r\nt1\r\n"
-        << "ディスクから消去しました。";
-    QTest::newRow("from a new list: nothing to delete")
-        << false << "t.txt" << QByteArray("x\r\n") << MessageButton::None
-        << "あ\r\nい\r\nx\r\n\r\n/memo\r\nメモ\r\n\r\n"
-        << "リストを追加保存しました。";
+    addRows(mergeRows());
 }
 
 void TestSaveCommands::tsuikahMerges()
 {
-    QFETCH(bool, fromYotei);
-    QFETCH(QString, target);
-    QFETCH(QByteArray, targetBytes);
-    QFETCH(MessageButton, deleteAnswer);
-    QFETCH(QString, mergedText);
-    QFETCH(QString, status);
+    QFETCH(MergeRow, row);
 
     GuiFixture fx;
-    if (fromYotei)
-        fx.writeFile("yotei.txt", "old\r\n");
+    for (const QString &name : row.filesAtStart)
+        fx.writeFile(name, "old\r\n");
     QVERIFY(fx.start());
     fillSchedule(*fx.window, QStringLiteral(" あ\t"), {QStringLiteral("い")},
                  QStringLiteral("メモ"));
     fx.window->text1()->setText(QStringLiteral("typed"));
-    fx.writeFile(target, targetBytes);
-    fx.dialogs.queueFile(fx.pathOf(target));
-    if (deleteAnswer != MessageButton::None)
-        fx.dialogs.queueAnswer(deleteAnswer);
+    fx.writeFile(row.target, row.targetBytes);
+    fx.dialogs.queueFile(fx.pathOf(row.target));
+    for (MessageButton answer : row.answers)
+        fx.dialogs.queueAnswer(answer);
 
     QList<bool> enabledAtShow;
     fx.dialogs.onShow = [&] { enabledAtShow << windowsEnabled(*fx.window); };
 
     fx.trigger("tsuikah");
 
-    QCOMPARE(fx.readFile(target), cp932(mergedText));
+    QCOMPARE(fx.readFile(row.target), cp932(row.mergedText));
     // The file dialog comes before the merge, the deletion question after it.
     QCOMPARE(enabledAtShow, QList<bool>(enabledAtShow.size(), true));
     QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
     QCOMPARE(fx.dialogs.fileDialogs[0].title, QString("追加保存"));
     QCOMPARE(fx.dialogs.fileDialogs[0].mode, FileDialogRequest::Mode::Save);
-
-    QList<MessageRequest> expected;
-    if (fromYotei)
-        expected << MessageRequest{
-            "リストデータの消去",
-            "リストを追加保存しました。現在のリストが不要である場合は、削除します。"
-            "\r\nyotei.txt\r\nをディスクから消去しますか？"
-            "消去したリストは元に戻せません。",
-            MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
-    QCOMPARE(fx.dialogs.messages, expected);
-    QCOMPARE(fx.window->status(), status);
-    QCOMPARE(exists(fx.pathOf("yotei.txt")), fromYotei && deleteAnswer == MessageButton::No);
+    QCOMPARE(fx.dialogs.messages, row.messages);
+    QCOMPARE(fx.window->status(), row.status);
+    QCOMPARE(exists(fx.pathOf("yotei.txt")), row.yoteiKept);
 
     const ScheduleList &schedule = fx.window->schedule();
     QCOMPARE(schedule.active(), QString());
@@ -428,154 +770,74 @@ void TestSaveCommands::tsuikahMerges()
 
 void TestSaveCommands::tsuikahRefusesTarget_data()
 {
-    QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<bool>("targetExists");
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("boxText");
-    QTest::addColumn<MessageIcon>("boxIcon");
-
-    const QString missing = QStringLiteral("リストの追加保存に失敗しました。");
-    const QString missingBox = QStringLiteral(
-        "リストの追加保存に失敗しました。\r\n指定された追加先のリストが存在しません。");
-    const QString onlyTxt = QStringLiteral("リストはtxt形式のテキストファイルに限ります。");
-    QTest::newRow("missing target, middle") << AssistLevel::Middle << "none.txt" << false << missing
-                                            << missingBox << MessageIcon::Critical;
-    QTest::newRow("missing target, low")
-        << AssistLevel::Low << "none.txt" << false << missing << "" << MessageIcon::None;
-    QTest::newRow("csv, high: box") << AssistLevel::High << "list.csv" << true << onlyTxt << onlyTxt
-                                    << MessageIcon::Information;
-    QTest::newRow("csv, middle: status only")
-        << AssistLevel::Middle << "list.csv" << true << onlyTxt << "" << MessageIcon::None;
+    addRows(refusedTargetRows());
 }
 
 void TestSaveCommands::tsuikahRefusesTarget()
 {
-    QFETCH(AssistLevel, level);
-    QFETCH(QString, target);
-    QFETCH(bool, targetExists);
-    QFETCH(QString, status);
-    QFETCH(QString, boxText);
-    QFETCH(MessageIcon, boxIcon);
+    QFETCH(RefusedTargetRow, row);
 
     GuiFixture fx;
     fx.writeFile("yotei.txt", "a\r\nb\r\n");
     QVERIFY(fx.start());
-    setAssistLevel(*fx.window, level);
-    if (targetExists)
-        fx.writeFile(target, "x\r\n");
-    fx.dialogs.queueFile(fx.pathOf(target));
+    setAssistLevel(*fx.window, row.level);
+    for (const QString &name : row.targetFiles)
+        fx.writeFile(name, "x\r\n");
+    fx.dialogs.queueFile(fx.pathOf(row.target));
 
     fx.trigger("tsuikah");
 
-    QCOMPARE(fx.window->status(), status);
-    QList<MessageRequest> expected;
-    if (!boxText.isEmpty())
-        expected << MessageRequest{"エラー", boxText, boxIcon, MessageButton::Ok,
-                                   MessageButton::Ok};
-    QCOMPARE(fx.dialogs.messages, expected);
-    if (targetExists)
-        QCOMPARE(fx.readFile(target), QByteArray("x\r\n"));
+    QCOMPARE(fx.window->status(), row.status);
+    QCOMPARE(fx.dialogs.messages, row.messages);
+    for (const QString &name : row.targetFiles)
+        QCOMPARE(fx.readFile(name), QByteArray("x\r\n"));
     QCOMPARE(fx.window->schedule().active(), QString("a"));
     QCOMPARE(fx.window->schedule().pendingCount(), 1);
     QCOMPARE(fx.window->schedule().identity(), ListIdentity::yotei());
 }
 
-void TestSaveCommands::failedWriteKeepsEverything_data()
+void TestSaveCommands::refusedCharacterKeepsEverything_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<AssistLevel>("level");
-    // "emoji": an item code page 932 cannot hold, over an existing file; "folder": a folder
-    // where the file should be written.
-    QTest::addColumn<QString>("blocker");
-    QTest::addColumn<QString>("target"); // chosen in the dialog, or the file in the way
-    QTest::addColumn<MessageButton>("answer");
-    QTest::addColumn<QString>("failure");
-
-    const QString saveFailed = QStringLiteral("リストの保存に失敗しました。");
-    const QString tomorrow = QStringLiteral("2026年12月14日.txt");
-    QTest::newRow("hozon, emoji") << "hozon" << AssistLevel::Middle << "emoji"
-                                  << "old.txt" << MessageButton::Yes << saveFailed;
-    QTest::newRow("uwagakih, emoji")
-        << "uwagakih" << AssistLevel::High << "emoji"
-        << "yotei.txt" << MessageButton::None << "リストの上書き保存に失敗しました。";
-    QTest::newRow("shozon, emoji, low") << "shozon" << AssistLevel::Low << "emoji"
-                                        << "yotei.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("hozonas, emoji") << "hozonas" << AssistLevel::Middle << "emoji" << tomorrow
-                                    << MessageButton::Yes << saveFailed;
-    QTest::newRow("tsuikah, emoji")
-        << "tsuikah" << AssistLevel::Middle << "emoji"
-        << "old.txt" << MessageButton::None << "リストの追加保存に失敗しました。";
-    QTest::newRow("tsuikah, emoji, low")
-        << "tsuikah" << AssistLevel::Low << "emoji"
-        << "old.txt" << MessageButton::None << "リストの追加保存に失敗しました。";
-    QTest::newRow("hozon, folder") << "hozon" << AssistLevel::Middle << "folder"
-                                   << "dir.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("shozon, folder") << "shozon" << AssistLevel::Middle << "folder"
-                                    << "yotei.txt" << MessageButton::None << saveFailed;
-    QTest::newRow("hozonas, folder") << "hozonas" << AssistLevel::Middle << "folder" << tomorrow
-                                     << MessageButton::None << saveFailed;
+    addRows(refusedCharacterRows());
 }
 
-void TestSaveCommands::failedWriteKeepsEverything()
+// An item code page 932 cannot hold, saved over an existing file.
+void TestSaveCommands::refusedCharacterKeepsEverything()
 {
-    QFETCH(QString, command);
-    QFETCH(AssistLevel, level);
-    QFETCH(QString, blocker);
-    QFETCH(QString, target);
-    QFETCH(MessageButton, answer);
-    QFETCH(QString, failure);
+    QFETCH(FailedWriteRow, row);
 
     GuiFixture fx;
-    const bool emoji = blocker == "emoji";
-    if (emoji) {
-        fx.writeFile("yotei.txt", "old\r\n");
-        fx.writeFile(target, "old\r\n");
-    } else {
-        QVERIFY(QDir(fx.programFolder()).mkdir(target));
-    }
+    fx.writeFile("yotei.txt", "old\r\n");
+    fx.writeFile(row.target, "old\r\n");
     QVERIFY(fx.start());
-    setAssistLevel(*fx.window, level);
-    if (emoji)
-        fx.window->schedule().addAtEnd(QStringLiteral("絵\U0001F600文字"));
-    else
-        fillSchedule(*fx.window, QStringLiteral("a"), {QStringLiteral("b")});
-    const ListIdentity identity = fx.window->schedule().identity();
-    if (command == "hozon" || command == "tsuikah")
-        fx.dialogs.queueFile(fx.pathOf(target));
-    if (answer != MessageButton::None)
-        fx.dialogs.queueAnswer(answer);
+    fx.window->schedule().addAtEnd(QStringLiteral("絵\U0001F600文字"));
 
-    QList<bool> enabledAtShow;
-    fx.dialogs.onShow = [&] { enabledAtShow << windowsEnabled(*fx.window); };
+    // The reason names the refused character.
+    verifyFailedWrite(fx, row, "U+1F600");
 
-    fx.trigger(command);
+    QCOMPARE(fx.readFile(row.target), QByteArray("old\r\n"));
+    QCOMPARE(fx.readFile("yotei.txt"), QByteArray("old\r\n"));
+}
 
-    QCOMPARE(fx.window->status(), failure);
-    // An error box must be answerable.
-    QCOMPARE(enabledAtShow, QList<bool>(enabledAtShow.size(), true));
-    if (emoji) {
-        QCOMPARE(fx.readFile(target), QByteArray("old\r\n"));
-        QCOMPARE(fx.readFile("yotei.txt"), QByteArray("old\r\n"));
-    } else {
-        QVERIFY(QFileInfo(fx.pathOf(target)).isDir());
-    }
-    const bool box = level != AssistLevel::Low;
-    const MessageRequest last = fx.dialogs.messages.value(fx.dialogs.messages.size() - 1);
-    QCOMPARE(last.title == "エラー", box);
-    if (box) {
-        QCOMPARE(last.icon, MessageIcon::Critical);
-        QVERIFY2(last.text.startsWith(failure + "\r\n"), qPrintable(last.text));
-        // The reason names what went wrong: the refused character or the file.
-        QVERIFY2(last.text.contains(emoji ? "U+1F600" : fx.pathOf(target)), qPrintable(last.text));
-    }
-    // Identity, caption and the schedule are what they were; no deletion question follows.
-    QCOMPARE(fx.window->schedule().identity(), identity);
-    QCOMPARE(fx.window->windowTitle(), identity.caption);
-    QCOMPARE(fx.window->schedule().pendingCount(), 1);
-    QVERIFY(fx.window->schedule().hasActiveItem());
-    QVERIFY(windowsEnabled(*fx.window));
-    QCOMPARE(fx.dialogs.pendingAnswers(), 0);
+void TestSaveCommands::folderInTheWayKeepsEverything_data()
+{
+    addRows(folderInTheWayRows());
+}
+
+// A folder where the file should be written.
+void TestSaveCommands::folderInTheWayKeepsEverything()
+{
+    QFETCH(FailedWriteRow, row);
+
+    GuiFixture fx;
+    QVERIFY(QDir(fx.programFolder()).mkdir(row.target));
+    QVERIFY(fx.start());
+    fillSchedule(*fx.window, QStringLiteral("a"), {QStringLiteral("b")});
+
+    // The reason names the file.
+    verifyFailedWrite(fx, row, fx.pathOf(row.target));
+
+    QVERIFY(QFileInfo(fx.pathOf(row.target)).isDir());
 }
 
 void TestSaveCommands::oneDialogForAllListCommands()
@@ -636,19 +898,20 @@ void TestSaveCommands::appendIntoOwnFileKeepsIt()
 
 void TestSaveCommands::hensyufile_data()
 {
-    QTest::addColumn<bool>("fromYotei");
+    QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("text");
-    QTest::newRow("new list") << false << "現在、新規リストを編集中";
-    QTest::newRow("yotei.txt") << true << "現在、自動呼び出しの「yotei.txt」を編集中";
+    QTest::newRow("new list") << QStringList{} << "現在、新規リストを編集中";
+    QTest::newRow("yotei.txt") << QStringList{"yotei.txt"}
+                               << "現在、自動呼び出しの「yotei.txt」を編集中";
 }
 
 void TestSaveCommands::hensyufile()
 {
-    QFETCH(bool, fromYotei);
+    QFETCH(QStringList, files);
     QFETCH(QString, text);
     GuiFixture fx;
-    if (fromYotei)
-        fx.writeFile("yotei.txt", "a\r\n");
+    for (const QString &name : files)
+        fx.writeFile(name, "a\r\n");
     QVERIFY(fx.start());
 
     QString statusAtShow;

@@ -11,19 +11,12 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 Q_DECLARE_METATYPE(MessageRequest)
+Q_DECLARE_METATYPE(CountingMethod)
 
 namespace {
-
-enum class Trigger
-{
-    Button,
-    Return,
-    ShiftReturn,
-    CtrlReturn,
-    AltKeypadEnter
-};
 
 // A started window with the given schedule, shown and active so that focus can be checked.
 struct EditWindow : GuiFixture
@@ -111,7 +104,565 @@ QString stamp(const FakeClock &clock)
     return DateStamp::compose(clock.now());
 }
 
+template <typename Row> void addRows(const QList<Row> &rows)
+{
+    QTest::addColumn<Row>("row");
+    for (const Row &row : rows)
+        QTest::newRow(qPrintable(row.name)) << row;
+}
+
+using Action = std::function<void(EditWindow &)>;
+
+const Action clickAdd = [](EditWindow &ui) { QTest::mouseClick(ui.w->button(3), Qt::LeftButton); };
+
+Action keyInText1(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return [=](EditWindow &ui) { QTest::keyClick(ui.w->text1(), key, modifiers); };
+}
+
+struct AddRow
+{
+    QString name;
+    QString active;
+    QStringList pending;
+    QString typed;
+    Action press;
+    QString wantActive;
+    QStringList wantPending;
+    QString wantStatus;
+    QString wantText1;
+};
+
+QList<AddRow> addRowsTable()
+{
+    const QString spaces = QStringLiteral("スペースしか入力されていません。");
+    // An item typed after "a" reaches the end of the pending items.
+    auto pressing = [](const QString &name, const Action &press) {
+        return AddRow{.name = name,
+                      .active = "a",
+                      .pending = {},
+                      .typed = "new",
+                      .press = press,
+                      .wantActive = "a",
+                      .wantPending = {"new"},
+                      .wantStatus = "",
+                      .wantText1 = ""};
+    };
+    return {
+        {.name = "nothing typed",
+         .active = "a",
+         .pending = {},
+         .typed = "",
+         .press = clickAdd,
+         .wantActive = "a",
+         .wantPending = {},
+         .wantStatus = "追加する予定のタイトルを入力して下さい。",
+         .wantText1 = ""},
+        {.name = "only spaces and tabs stay in the box",
+         .active = "a",
+         .pending = {},
+         .typed = " \t ",
+         .press = clickAdd,
+         .wantActive = "a",
+         .wantPending = {},
+         .wantStatus = spaces,
+         .wantText1 = " \t "},
+        {.name = "ideographic spaces count as spaces",
+         .active = "a",
+         .pending = {},
+         .typed = QStringLiteral("\u3000 "),
+         .press = keyInText1(Qt::Key_Return),
+         .wantActive = "a",
+         .wantPending = {},
+         .wantStatus = spaces,
+         .wantText1 = QStringLiteral("\u3000 ")},
+        {.name = "empty schedule: becomes the active item",
+         .active = "",
+         .pending = {},
+         .typed = " n\tew ",
+         .press = clickAdd,
+         .wantActive = "new",
+         .wantPending = {},
+         .wantStatus = "",
+         .wantText1 = ""},
+        {.name = "appended after the pending items",
+         .active = "a",
+         .pending = {"x"},
+         .typed = " new ",
+         .press = clickAdd,
+         .wantActive = "a",
+         .wantPending = {"x", "new"},
+         .wantStatus = "",
+         .wantText1 = ""},
+        {.name = "blank active box is kept; item goes to the pending items",
+         .active = "  ",
+         .pending = {},
+         .typed = "new",
+         .press = clickAdd,
+         .wantActive = "  ",
+         .wantPending = {"new"},
+         .wantStatus = "",
+         .wantText1 = ""},
+        pressing("Enter", keyInText1(Qt::Key_Return)),
+        pressing("Shift+Enter", keyInText1(Qt::Key_Return, Qt::ShiftModifier)),
+        pressing("Ctrl+Enter", keyInText1(Qt::Key_Return, Qt::ControlModifier)),
+        pressing("Alt+keypad Enter",
+                 keyInText1(Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier)),
+    };
+}
+
+struct InsertChangeRow
+{
+    QString name;
+    int buttonNumber = 0;
+    QStringList pending;
+    int selected = -1;
+    QString typed;
+    QStringList wantPending;
+    QString wantStatus;
+    QString wantFocus;
+    QString wantText1;
+    int wantSelected = -1;
+};
+
+QList<InsertChangeRow> insertChangeRows()
+{
+    const QStringList xyz{"x", "y", "z"};
+    const QString text1 = QStringLiteral("Text1");
+    const QString list1 = QStringLiteral("List1");
+    const QString empty = QStringLiteral("リストは空です。");
+    const QString noTitle = QStringLiteral("予定のタイトルを入力して下さい。");
+    const QString spaces = QStringLiteral("スペースしか入力されていません。");
+
+    QList<InsertChangeRow> rows;
+    // The checks both buttons share, in the order they are made.
+    for (const auto &[number, verb] : {std::pair(2, "insert"), std::pair(1, "change")}) {
+        const QList<InsertChangeRow> refused{
+            {.name = "no pending items, although an active item exists",
+             .pending = {},
+             .selected = -1,
+             .typed = "n",
+             .wantPending = {},
+             .wantStatus = empty,
+             .wantFocus = text1,
+             .wantText1 = "n",
+             .wantSelected = -1},
+            {.name = "no pending items comes before nothing typed",
+             .pending = {},
+             .selected = -1,
+             .typed = "",
+             .wantPending = {},
+             .wantStatus = empty,
+             .wantFocus = text1,
+             .wantText1 = "",
+             .wantSelected = -1},
+            {.name = "nothing typed comes before no selection",
+             .pending = xyz,
+             .selected = -1,
+             .typed = "",
+             .wantPending = xyz,
+             .wantStatus = noTitle,
+             .wantFocus = text1,
+             .wantText1 = "",
+             .wantSelected = -1},
+            {.name = "only spaces comes before no selection",
+             .pending = xyz,
+             .selected = -1,
+             .typed = " \t",
+             .wantPending = xyz,
+             .wantStatus = spaces,
+             .wantFocus = text1,
+             .wantText1 = " \t",
+             .wantSelected = -1},
+            {.name = "only spaces with a selection",
+             .pending = xyz,
+             .selected = 1,
+             .typed = "  ",
+             .wantPending = xyz,
+             .wantStatus = spaces,
+             .wantFocus = text1,
+             .wantText1 = "  ",
+             .wantSelected = 1},
+        };
+        for (InsertChangeRow row : refused) {
+            row.name = QString::fromLatin1(verb) + ": " + row.name;
+            row.buttonNumber = number;
+            rows << row;
+        }
+    }
+    rows << InsertChangeRow{.name = "insert: no selection",
+                            .buttonNumber = 2,
+                            .pending = xyz,
+                            .selected = -1,
+                            .typed = "n",
+                            .wantPending = xyz,
+                            .wantStatus = "予定を挿入する場所を選択して下さい。",
+                            .wantFocus = list1,
+                            .wantText1 = "n",
+                            .wantSelected = -1}
+         << InsertChangeRow{.name = "insert before row 0 selects the new first item",
+                            .buttonNumber = 2,
+                            .pending = xyz,
+                            .selected = 0,
+                            .typed = " n\t",
+                            .wantPending = {"n", "x", "y", "z"},
+                            .wantStatus = "",
+                            .wantFocus = text1,
+                            .wantText1 = "",
+                            .wantSelected = 0}
+         << InsertChangeRow{.name = "insert before the last row",
+                            .buttonNumber = 2,
+                            .pending = xyz,
+                            .selected = 2,
+                            .typed = "n",
+                            .wantPending = {"x", "y", "n", "z"},
+                            .wantStatus = "",
+                            .wantFocus = text1,
+                            .wantText1 = "",
+                            .wantSelected = 2}
+         << InsertChangeRow{.name = "change: no selection",
+                            .buttonNumber = 1,
+                            .pending = xyz,
+                            .selected = -1,
+                            .typed = "n",
+                            .wantPending = xyz,
+                            .wantStatus = "変更する予定を選択して下さい。",
+                            .wantFocus = list1,
+                            .wantText1 = "n",
+                            .wantSelected = -1}
+         << InsertChangeRow{.name = "change the selected row",
+                            .buttonNumber = 1,
+                            .pending = xyz,
+                            .selected = 1,
+                            .typed = "\t n ",
+                            .wantPending = {"x", "n", "z"},
+                            .wantStatus = "",
+                            .wantFocus = list1,
+                            .wantText1 = "",
+                            .wantSelected = 1};
+    return rows;
+}
+
+// A key on the list with row `selected` selected, from active a with pending x, y, z and "typed"
+// in Text1. The row stays selected, or the selection moves with the item.
+struct ListKeyRow
+{
+    QString name;
+    int selected = -1;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+    QString wantActive;
+    QStringList wantPending;
+    int wantSelected = -1;
+    QString wantFocus;
+    QString wantText1;
+    QString wantSelectedText; // selected in Text1
+    QString wantStatus;
+};
+
+QList<ListKeyRow> listKeyRows()
+{
+    const QStringList xyz{"x", "y", "z"};
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const QString list1 = QStringLiteral("List1");
+    const QString text1 = QStringLiteral("Text1");
+    const QString before = QStringLiteral("before");
+    // The list handles the key itself: nothing of the schedule changes.
+    auto listsOwn = [&](const QString &name, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return ListKeyRow{.name = name,
+                          .selected = 1,
+                          .key = key,
+                          .modifiers = modifiers,
+                          .wantActive = "a",
+                          .wantPending = xyz,
+                          .wantSelected = 1,
+                          .wantFocus = list1,
+                          .wantText1 = "typed",
+                          .wantSelectedText = "",
+                          .wantStatus = before};
+    };
+    return {
+        {.name = "Ctrl+Up",
+         .selected = 2,
+         .key = Qt::Key_Up,
+         .modifiers = ctrl,
+         .wantActive = "a",
+         .wantPending = {"x", "z", "y"},
+         .wantSelected = 1,
+         .wantFocus = list1,
+         .wantText1 = "typed",
+         .wantSelectedText = "",
+         .wantStatus = before},
+        {.name = "Ctrl+Up on the first row",
+         .selected = 0,
+         .key = Qt::Key_Up,
+         .modifiers = ctrl,
+         .wantActive = "a",
+         .wantPending = xyz,
+         .wantSelected = 0,
+         .wantFocus = list1,
+         .wantText1 = "typed",
+         .wantSelectedText = "",
+         .wantStatus = before},
+        {.name = "Ctrl+Down",
+         .selected = 0,
+         .key = Qt::Key_Down,
+         .modifiers = ctrl,
+         .wantActive = "a",
+         .wantPending = {"y", "x", "z"},
+         .wantSelected = 1,
+         .wantFocus = list1,
+         .wantText1 = "typed",
+         .wantSelectedText = "",
+         .wantStatus = before},
+        {.name = "Ctrl+Down on the last row",
+         .selected = 2,
+         .key = Qt::Key_Down,
+         .modifiers = ctrl,
+         .wantActive = "a",
+         .wantPending = xyz,
+         .wantSelected = 2,
+         .wantFocus = list1,
+         .wantText1 = "typed",
+         .wantSelectedText = "",
+         .wantStatus = before},
+        // Quoting selects the whole text so that typing replaces it.
+        {.name = "Ctrl+Enter quotes the row into Text1",
+         .selected = 1,
+         .key = Qt::Key_Return,
+         .modifiers = ctrl,
+         .wantActive = "a",
+         .wantPending = xyz,
+         .wantSelected = 1,
+         .wantFocus = text1,
+         .wantText1 = "y",
+         .wantSelectedText = "y",
+         .wantStatus = ""},
+        {.name = "Ctrl+keypad Enter quotes too",
+         .selected = 2,
+         .key = Qt::Key_Enter,
+         .modifiers = Qt::ControlModifier | Qt::KeypadModifier,
+         .wantActive = "a",
+         .wantPending = xyz,
+         .wantSelected = 2,
+         .wantFocus = text1,
+         .wantText1 = "z",
+         .wantSelectedText = "z",
+         .wantStatus = ""},
+        listsOwn("Shift+Enter is the list's own", Qt::Key_Return, Qt::ShiftModifier),
+        listsOwn("Ctrl+Shift+Enter is the list's own", Qt::Key_Return,
+                 Qt::ControlModifier | Qt::ShiftModifier),
+    };
+}
+
+// Keys that take the selected item out of the list, leaving nothing selected.
+struct TakingKeyRow
+{
+    QString name;
+    int selected = -1;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+    QString wantActive;
+    QStringList wantPending;
+};
+
+QList<TakingKeyRow> takingKeyRows()
+{
+    return {
+        {.name = "Delete removes the row and leaves nothing selected",
+         .selected = 1,
+         .key = Qt::Key_Delete,
+         .modifiers = Qt::NoModifier,
+         .wantActive = "a",
+         .wantPending = {"x", "z"}},
+        {.name = "Delete with modifiers too",
+         .selected = 2,
+         .key = Qt::Key_Delete,
+         .modifiers = Qt::ShiftModifier | Qt::AltModifier,
+         .wantActive = "a",
+         .wantPending = {"x", "y"}},
+        {.name = "Enter promotes",
+         .selected = 2,
+         .key = Qt::Key_Return,
+         .modifiers = Qt::NoModifier,
+         .wantActive = "z",
+         .wantPending = {"a", "x", "y"}},
+        {.name = "keypad Enter promotes",
+         .selected = 0,
+         .key = Qt::Key_Enter,
+         .modifiers = Qt::KeypadModifier,
+         .wantActive = "x",
+         .wantPending = {"a", "y", "z"}},
+    };
+}
+
+using ListAction = std::function<void(EditWindow &, int row)>;
+
+struct PromoteRow
+{
+    QString name;
+    ListAction promote;
+    QString active;
+    int row = -1;
+    QString wantActive;
+    QStringList wantPending;
+};
+
+QList<PromoteRow> promoteRows()
+{
+    const ListAction enter = [](EditWindow &ui, int row) {
+        ui.select(row);
+        ui.listKey(Qt::Key_Return);
+    };
+    const ListAction doubleClick = [](EditWindow &ui, int row) { ui.doubleClickRow(row); };
+    QList<PromoteRow> rows;
+    for (const auto &[how, promote] :
+         {std::pair("Enter: ", enter), std::pair("double-click: ", doubleClick)}) {
+        const QString prefix = QString::fromLatin1(how);
+        rows << PromoteRow{.name = prefix + "active item goes to the top",
+                           .promote = promote,
+                           .active = "a",
+                           .row = 2,
+                           .wantActive = "z",
+                           .wantPending = {"a", "x", "y"}}
+             << PromoteRow{.name = prefix + "active item is cleaned on the way",
+                           .promote = promote,
+                           .active = "\t a ",
+                           .row = 1,
+                           .wantActive = "y",
+                           .wantPending = {"a", "x", "z"}}
+             << PromoteRow{.name = prefix + "blank active box is dropped",
+                           .promote = promote,
+                           .active = "  ",
+                           .row = 1,
+                           .wantActive = "y",
+                           .wantPending = {"x", "z"}};
+    }
+    rows << PromoteRow{.name = "double-click below the items with nothing selected",
+                       .promote = doubleClick,
+                       .active = "a",
+                       .row = -1,
+                       .wantActive = "a",
+                       .wantPending = {"x", "y", "z"}};
+    return rows;
+}
+
+struct ClearRow
+{
+    QString name;
+    AssistLevel level = AssistLevel::High;
+    QString active;
+    QStringList pending;
+    QString memo;
+    QList<MessageButton> answers;
+    QList<MessageRequest> wantQuestions;
+    // Left out where the list is emptied.
+    QString wantActive{};
+    QStringList wantPending{};
+    QString wantText1{};
+    QString wantMemo;
+    QString wantStatus;
+};
+
+QList<ClearRow> clearRows()
+{
+    const MessageButton yes = MessageButton::Yes;
+    const MessageButton no = MessageButton::No;
+    const QString cleared = QStringLiteral("リストを空にしました。");
+    const QString memoCleared = QStringLiteral("メモを空にしました。");
+    const QStringList xy{"x", "y"};
+    // Declining keeps the items and the typed text.
+    auto declined = [&](const QString &name, AssistLevel level) {
+        return ClearRow{.name = name,
+                        .level = level,
+                        .active = "a",
+                        .pending = xy,
+                        .memo = "m",
+                        .answers = {no},
+                        .wantQuestions = {clearQuestion()},
+                        .wantActive = "a",
+                        .wantPending = xy,
+                        .wantText1 = "typed",
+                        .wantMemo = "m",
+                        .wantStatus = ""};
+    };
+    return {
+        {.name = "empty schedule: nothing asked",
+         .level = AssistLevel::High,
+         .active = "",
+         .pending = {},
+         .memo = "m",
+         .answers = {},
+         .wantQuestions = {},
+         .wantMemo = "m",
+         .wantStatus = "リストは空です。"},
+        {.name = "only blanks in the active box: emptied without asking",
+         .level = AssistLevel::High,
+         .active = " \t",
+         .pending = {},
+         .memo = "m",
+         .answers = {},
+         .wantQuestions = {},
+         .wantMemo = "m",
+         .wantStatus = ""},
+        {.name = "high: both questions answered yes",
+         .level = AssistLevel::High,
+         .active = "a",
+         .pending = xy,
+         .memo = "m",
+         .answers = {yes, yes},
+         .wantQuestions = {clearQuestion(), memoQuestion()},
+         .wantMemo = "",
+         .wantStatus = memoCleared},
+        {.name = "high: memo kept",
+         .level = AssistLevel::High,
+         .active = "a",
+         .pending = xy,
+         .memo = "m",
+         .answers = {yes, no},
+         .wantQuestions = {clearQuestion(), memoQuestion()},
+         .wantMemo = "m",
+         .wantStatus = cleared},
+        {.name = "high: no memo, no memo question",
+         .level = AssistLevel::High,
+         .active = "a",
+         .pending = xy,
+         .memo = "",
+         .answers = {yes},
+         .wantQuestions = {clearQuestion()},
+         .wantMemo = "",
+         .wantStatus = cleared},
+        {.name = "middle: memo emptied without asking",
+         .level = AssistLevel::Middle,
+         .active = "a",
+         .pending = xy,
+         .memo = "m",
+         .answers = {yes},
+         .wantQuestions = {clearQuestion()},
+         .wantMemo = "",
+         .wantStatus = memoCleared},
+        declined("middle: declined", AssistLevel::Middle),
+        declined("high: declined", AssistLevel::High),
+        {.name = "low: nothing asked",
+         .level = AssistLevel::Low,
+         .active = "a",
+         .pending = xy,
+         .memo = "m",
+         .answers = {},
+         .wantQuestions = {},
+         .wantMemo = "",
+         .wantStatus = memoCleared},
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(AddRow)
+Q_DECLARE_METATYPE(InsertChangeRow)
+Q_DECLARE_METATYPE(ListKeyRow)
+Q_DECLARE_METATYPE(TakingKeyRow)
+Q_DECLARE_METATYPE(PromoteRow)
+Q_DECLARE_METATYPE(ClearRow)
 
 class TestEditingCommands : public QObject
 {
@@ -124,6 +675,10 @@ private slots:
     void insertAndChange();
     void listKeys_data();
     void listKeys();
+    void listKeysTakingTheItem_data();
+    void listKeysTakingTheItem();
+    void listKeysLeftToTheList_data();
+    void listKeysLeftToTheList();
     void promote_data();
     void promote();
     void newItemsGetElapsedValuesAtTheirRow_data();
@@ -136,235 +691,123 @@ private slots:
 
 void TestEditingCommands::add_data()
 {
-    QTest::addColumn<QString>("active");
-    QTest::addColumn<QStringList>("pending");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("trigger");
-    QTest::addColumn<QString>("wantActive");
-    QTest::addColumn<QStringList>("wantPending");
-    QTest::addColumn<QString>("wantStatus");
-    QTest::addColumn<QString>("wantText1");
-
-    const int button = int(Trigger::Button);
-    QTest::newRow("nothing typed") << "a" << QStringList{} << "" << button << "a" << QStringList{}
-                                   << "追加する予定のタイトルを入力して下さい。"
-                                   << "";
-    QTest::newRow("only spaces and tabs stay in the box")
-        << "a" << QStringList{} << " \t " << button << "a" << QStringList{}
-        << "スペースしか入力されていません。"
-        << " \t ";
-    QTest::newRow("ideographic spaces count as spaces")
-        << "a" << QStringList{} << QStringLiteral("\u3000 ") << int(Trigger::Return) << "a"
-        << QStringList{} << "スペースしか入力されていません。" << QStringLiteral("\u3000 ");
-    QTest::newRow("empty schedule: becomes the active item")
-        << "" << QStringList{} << " n\tew " << button << "new" << QStringList{} << ""
-        << "";
-    QTest::newRow("appended after the pending items")
-        << "a" << QStringList{"x"} << " new " << button << "a" << QStringList{"x", "new"} << ""
-        << "";
-    QTest::newRow("blank active box is kept; item goes to the pending items")
-        << "  " << QStringList{} << "new" << button << "  " << QStringList{"new"} << ""
-        << "";
-    QTest::newRow("Enter") << "a" << QStringList{} << "new" << int(Trigger::Return) << "a"
-                           << QStringList{"new"} << ""
-                           << "";
-    QTest::newRow("Shift+Enter") << "a" << QStringList{} << "new" << int(Trigger::ShiftReturn)
-                                 << "a" << QStringList{"new"} << ""
-                                 << "";
-    QTest::newRow("Ctrl+Enter") << "a" << QStringList{} << "new" << int(Trigger::CtrlReturn) << "a"
-                                << QStringList{"new"} << ""
-                                << "";
-    QTest::newRow("Alt+keypad Enter")
-        << "a" << QStringList{} << "new" << int(Trigger::AltKeypadEnter) << "a"
-        << QStringList{"new"} << ""
-        << "";
+    addRows(addRowsTable());
 }
 
 void TestEditingCommands::add()
 {
-    QFETCH(QString, active);
-    QFETCH(QStringList, pending);
-    QFETCH(QString, typed);
-    QFETCH(int, trigger);
+    QFETCH(AddRow, row);
 
-    EditWindow ui(active, pending);
+    EditWindow ui(row.active, row.pending);
     ui.w->setStatus(QStringLiteral("before"));
-    ui.type(typed);
-    ItemInputBox *box = ui.w->text1();
-    switch (Trigger(trigger)) {
-    case Trigger::Button:
-        QTest::mouseClick(ui.w->button(3), Qt::LeftButton);
-        break;
-    case Trigger::Return:
-        QTest::keyClick(box, Qt::Key_Return);
-        break;
-    case Trigger::ShiftReturn:
-        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
-        break;
-    case Trigger::CtrlReturn:
-        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
-        break;
-    case Trigger::AltKeypadEnter:
-        QTest::keyClick(box, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
-        break;
-    }
+    ui.type(row.typed);
+    row.press(ui);
 
-    QTEST(ui.schedule().active(), "wantActive");
-    QTEST(ui.pending(), "wantPending");
+    QCOMPARE(ui.schedule().active(), row.wantActive);
+    QCOMPARE(ui.pending(), row.wantPending);
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
-    QTEST(ui.w->status(), "wantStatus");
-    QTEST(box->text(), "wantText1");
+    QCOMPARE(ui.w->status(), row.wantStatus);
+    QCOMPARE(ui.w->text1()->text(), row.wantText1);
     QCOMPARE(ui.focusName(), QStringLiteral("Text1"));
 }
 
 void TestEditingCommands::insertAndChange_data()
 {
-    QTest::addColumn<int>("buttonNumber");
-    QTest::addColumn<QStringList>("pending");
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("wantPending");
-    QTest::addColumn<QString>("wantStatus");
-    QTest::addColumn<QString>("wantFocus");
-    QTest::addColumn<QString>("wantText1");
-    QTest::addColumn<int>("wantSelected");
-
-    const QStringList xyz{"x", "y", "z"};
-    const QString text1 = QStringLiteral("Text1");
-    const QString list1 = QStringLiteral("List1");
-    const QString empty = QStringLiteral("リストは空です。");
-    const QString noTitle = QStringLiteral("予定のタイトルを入力して下さい。");
-    const QString spaces = QStringLiteral("スペースしか入力されていません。");
-
-    for (int number : {2, 1}) {
-        const char *name = number == 2 ? "insert" : "change";
-        auto row = [name](const char *what) -> QTestData & {
-            return QTest::newRow(qPrintable(
-                QStringLiteral("%1: %2").arg(QLatin1String(name), QString::fromUtf8(what))));
-        };
-        row("no pending items, although an active item exists")
-            << number << QStringList{} << -1 << "n" << QStringList{} << empty << text1 << "n" << -1;
-        row("no pending items comes before nothing typed")
-            << number << QStringList{} << -1 << "" << QStringList{} << empty << text1 << "" << -1;
-        row("nothing typed comes before no selection")
-            << number << xyz << -1 << "" << xyz << noTitle << text1 << "" << -1;
-        row("only spaces comes before no selection")
-            << number << xyz << -1 << " \t" << xyz << spaces << text1 << " \t" << -1;
-        row("only spaces with a selection")
-            << number << xyz << 1 << "  " << xyz << spaces << text1 << "  " << 1;
-    }
-    QTest::newRow("insert: no selection")
-        << 2 << xyz << -1 << "n" << xyz << "予定を挿入する場所を選択して下さい。" << list1 << "n"
-        << -1;
-    QTest::newRow("insert before row 0 selects the new first item")
-        << 2 << xyz << 0 << " n\t" << QStringList{"n", "x", "y", "z"} << "" << text1 << "" << 0;
-    QTest::newRow("insert before the last row")
-        << 2 << xyz << 2 << "n" << QStringList{"x", "y", "n", "z"} << "" << text1 << "" << 2;
-    QTest::newRow("change: no selection")
-        << 1 << xyz << -1 << "n" << xyz << "変更する予定を選択して下さい。" << list1 << "n" << -1;
-    QTest::newRow("change the selected row")
-        << 1 << xyz << 1 << "\t n " << QStringList{"x", "n", "z"} << "" << list1 << "" << 1;
+    addRows(insertChangeRows());
 }
 
 void TestEditingCommands::insertAndChange()
 {
-    QFETCH(int, buttonNumber);
-    QFETCH(QStringList, pending);
-    QFETCH(int, selected);
-    QFETCH(QString, typed);
+    QFETCH(InsertChangeRow, row);
 
-    EditWindow ui(QStringLiteral("a"), pending);
-    ui.select(selected);
+    EditWindow ui(QStringLiteral("a"), row.pending);
+    ui.select(row.selected);
     ui.w->setStatus(QStringLiteral("before"));
-    ui.type(typed);
-    QTest::mouseClick(ui.w->button(buttonNumber), Qt::LeftButton);
+    ui.type(row.typed);
+    QTest::mouseClick(ui.w->button(row.buttonNumber), Qt::LeftButton);
 
     QCOMPARE(ui.schedule().active(), QStringLiteral("a"));
-    QTEST(ui.pending(), "wantPending");
+    QCOMPARE(ui.pending(), row.wantPending);
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
-    QTEST(ui.w->status(), "wantStatus");
-    QTEST(ui.focusName(), "wantFocus");
-    QTEST(ui.w->text1()->text(), "wantText1");
-    QTEST(ui.selectedRow(), "wantSelected");
+    QCOMPARE(ui.w->status(), row.wantStatus);
+    QCOMPARE(ui.focusName(), row.wantFocus);
+    QCOMPARE(ui.w->text1()->text(), row.wantText1);
+    QCOMPARE(ui.selectedRow(), row.wantSelected);
 }
 
 void TestEditingCommands::listKeys_data()
 {
-    QTest::addColumn<int>("selected");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QString>("wantActive");
-    QTest::addColumn<QStringList>("wantPending");
-    QTest::addColumn<int>("wantSelected"); // -2: whatever the list view does
-    QTest::addColumn<QString>("wantFocus");
-    QTest::addColumn<QString>("wantText1");
-    QTest::addColumn<QString>("wantStatus");
-
-    const QStringList xyz{"x", "y", "z"};
-    const Qt::KeyboardModifiers none = Qt::NoModifier;
-    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    const QString list1 = QStringLiteral("List1");
-    const QString text1 = QStringLiteral("Text1");
-    const QString before = QStringLiteral("before");
-
-    QTest::newRow("Delete removes the row and leaves nothing selected")
-        << 1 << int(Qt::Key_Delete) << none << "a" << QStringList{"x", "z"} << -1 << list1
-        << "typed"
-        << "";
-    QTest::newRow("Delete with modifiers too")
-        << 2 << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::AltModifier)
-        << "a" << QStringList{"x", "y"} << -1 << list1 << "typed"
-        << "";
-    QTest::newRow("Ctrl+Up") << 2 << int(Qt::Key_Up) << ctrl << "a" << QStringList{"x", "z", "y"}
-                             << 1 << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Up on the first row")
-        << 0 << int(Qt::Key_Up) << ctrl << "a" << xyz << 0 << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Down") << 0 << int(Qt::Key_Down) << ctrl << "a"
-                               << QStringList{"y", "x", "z"} << 1 << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Down on the last row")
-        << 2 << int(Qt::Key_Down) << ctrl << "a" << xyz << 2 << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Shift+Up is the list's own")
-        << 2 << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
-        << "a" << xyz << -2 << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Alt+Down is the list's own")
-        << 0 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-        << "a" << xyz << -2 << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Enter quotes the row into Text1")
-        << 1 << int(Qt::Key_Return) << ctrl << "a" << xyz << 1 << text1 << "y"
-        << "";
-    QTest::newRow("Ctrl+keypad Enter quotes too")
-        << 2 << int(Qt::Key_Enter)
-        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier) << "a" << xyz << 2
-        << text1 << "z"
-        << "";
-    QTest::newRow("Enter promotes") << 2 << int(Qt::Key_Return) << none << "z"
-                                    << QStringList{"a", "x", "y"} << -1 << list1 << "typed"
-                                    << "";
-    QTest::newRow("keypad Enter promotes")
-        << 0 << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "x"
-        << QStringList{"a", "y", "z"} << -1 << list1 << "typed"
-        << "";
-    QTest::newRow("Shift+Enter is the list's own")
-        << 1 << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "a" << xyz << 1
-        << list1 << "typed" << before;
-    QTest::newRow("Ctrl+Shift+Enter is the list's own")
-        << 1 << int(Qt::Key_Return)
-        << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << "a" << xyz << 1
-        << list1 << "typed" << before;
-    QTest::newRow("no selection: Delete")
-        << -1 << int(Qt::Key_Delete) << none << "a" << xyz << -2 << list1 << "typed" << before;
-    QTest::newRow("no selection: Enter")
-        << -1 << int(Qt::Key_Return) << none << "a" << xyz << -2 << list1 << "typed" << before;
-    QTest::newRow("no selection: Ctrl+Enter")
-        << -1 << int(Qt::Key_Return) << ctrl << "a" << xyz << -2 << list1 << "typed" << before;
+    addRows(listKeyRows());
 }
 
 void TestEditingCommands::listKeys()
 {
+    QFETCH(ListKeyRow, row);
+
+    EditWindow ui(QStringLiteral("a"), {"x", "y", "z"});
+    ui.type(QStringLiteral("typed"));
+    ui.select(row.selected);
+    ui.w->setStatus(QStringLiteral("before"));
+    ui.listKey(row.key, row.modifiers);
+
+    QCOMPARE(ui.schedule().active(), row.wantActive);
+    QCOMPARE(ui.pending(), row.wantPending);
+    QCOMPARE(ui.elapsed().size(), ui.pending().size());
+    QCOMPARE(ui.selectedRow(), row.wantSelected);
+    QCOMPARE(ui.w->list1()->currentIndex().row(), row.wantSelected);
+    QCOMPARE(ui.focusName(), row.wantFocus);
+    QCOMPARE(ui.w->text1()->text(), row.wantText1);
+    QCOMPARE(ui.w->text1()->selectedText(), row.wantSelectedText);
+    QCOMPARE(ui.w->status(), row.wantStatus);
+}
+
+void TestEditingCommands::listKeysTakingTheItem_data()
+{
+    addRows(takingKeyRows());
+}
+
+void TestEditingCommands::listKeysTakingTheItem()
+{
+    QFETCH(TakingKeyRow, row);
+
+    EditWindow ui(QStringLiteral("a"), {"x", "y", "z"});
+    ui.type(QStringLiteral("typed"));
+    ui.select(row.selected);
+    ui.w->setStatus(QStringLiteral("before"));
+    ui.listKey(row.key, row.modifiers);
+
+    QCOMPARE(ui.schedule().active(), row.wantActive);
+    QCOMPARE(ui.pending(), row.wantPending);
+    QCOMPARE(ui.elapsed().size(), ui.pending().size());
+    QCOMPARE(ui.selectedRow(), -1);
+    QCOMPARE(ui.focusName(), QStringLiteral("List1"));
+    QCOMPARE(ui.w->text1()->text(), QStringLiteral("typed"));
+    QCOMPARE(ui.w->status(), QString());
+}
+
+void TestEditingCommands::listKeysLeftToTheList_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+Shift+Up is the list's own")
+        << 2 << int(Qt::Key_Up) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Alt+Down is the list's own")
+        << 0 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier);
+    QTest::newRow("no selection: Delete") << -1 << int(Qt::Key_Delete) << none;
+    QTest::newRow("no selection: Enter") << -1 << int(Qt::Key_Return) << none;
+    QTest::newRow("no selection: Ctrl+Enter") << -1 << int(Qt::Key_Return) << ctrl;
+}
+
+// Where the selection goes is the list view's business; the schedule stays as it was.
+void TestEditingCommands::listKeysLeftToTheList()
+{
     QFETCH(int, selected);
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(int, wantSelected);
 
     EditWindow ui(QStringLiteral("a"), {"x", "y", "z"});
     ui.type(QStringLiteral("typed"));
@@ -372,59 +815,29 @@ void TestEditingCommands::listKeys()
     ui.w->setStatus(QStringLiteral("before"));
     ui.listKey(Qt::Key(key), modifiers);
 
-    QTEST(ui.schedule().active(), "wantActive");
-    QTEST(ui.pending(), "wantPending");
+    QCOMPARE(ui.schedule().active(), QStringLiteral("a"));
+    QCOMPARE(ui.pending(), (QStringList{"x", "y", "z"}));
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
-    if (wantSelected != -2) {
-        QCOMPARE(ui.selectedRow(), wantSelected);
-        if (wantSelected >= 0)
-            QCOMPARE(ui.w->list1()->currentIndex().row(), wantSelected);
-    }
-    QTEST(ui.focusName(), "wantFocus");
-    QTEST(ui.w->text1()->text(), "wantText1");
-    if (ui.focusName() == QLatin1String("Text1"))
-        QCOMPARE(ui.w->text1()->selectedText(), ui.w->text1()->text());
-    QTEST(ui.w->status(), "wantStatus");
+    QCOMPARE(ui.focusName(), QStringLiteral("List1"));
+    QCOMPARE(ui.w->text1()->text(), QStringLiteral("typed"));
+    QCOMPARE(ui.w->status(), QStringLiteral("before"));
 }
 
 void TestEditingCommands::promote_data()
 {
-    QTest::addColumn<bool>("byDoubleClick");
-    QTest::addColumn<QString>("active");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("wantActive");
-    QTest::addColumn<QStringList>("wantPending");
-
-    for (bool click : {false, true}) {
-        const QString how = click ? QStringLiteral("double-click: ") : QStringLiteral("Enter: ");
-        QTest::newRow(qPrintable(how + "active item goes to the top"))
-            << click << "a" << 2 << "z" << QStringList{"a", "x", "y"};
-        QTest::newRow(qPrintable(how + "active item is cleaned on the way"))
-            << click << "\t a " << 1 << "y" << QStringList{"a", "x", "z"};
-        QTest::newRow(qPrintable(how + "blank active box is dropped"))
-            << click << "  " << 1 << "y" << QStringList{"x", "z"};
-    }
-    QTest::newRow("double-click below the items with nothing selected")
-        << true << "a" << -1 << "a" << QStringList{"x", "y", "z"};
+    addRows(promoteRows());
 }
 
 void TestEditingCommands::promote()
 {
-    QFETCH(bool, byDoubleClick);
-    QFETCH(QString, active);
-    QFETCH(int, row);
+    QFETCH(PromoteRow, row);
 
-    EditWindow ui(active, {"x", "y", "z"});
+    EditWindow ui(row.active, {"x", "y", "z"});
     ui.w->setStatus(QStringLiteral("before"));
-    if (byDoubleClick) {
-        ui.doubleClickRow(row);
-    } else {
-        ui.select(row);
-        ui.listKey(Qt::Key_Return);
-    }
+    row.promote(ui, row.row);
 
-    QTEST(ui.schedule().active(), "wantActive");
-    QTEST(ui.pending(), "wantPending");
+    QCOMPARE(ui.schedule().active(), row.wantActive);
+    QCOMPARE(ui.pending(), row.wantPending);
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
     QCOMPARE(ui.w->status(), QString());
     QCOMPARE(ui.focusName(), QStringLiteral("List1"));
@@ -434,34 +847,35 @@ void TestEditingCommands::promote()
 
 void TestEditingCommands::newItemsGetElapsedValuesAtTheirRow_data()
 {
-    QTest::addColumn<bool>("countAlways");
-    QTest::newRow("count while active") << false;
-    QTest::newRow("count always") << true;
+    QTest::addColumn<CountingMethod>("method");
+    QTest::addColumn<QString>("fresh"); // a new item's value; "{stamp}" stands for the clock
+    QTest::newRow("count while active") << CountingMethod::WhileActive << "0";
+    QTest::newRow("count always") << CountingMethod::Always << "{stamp}";
 }
 
 // The rows of the elapsed values must follow every add, insert, delete and move of the items:
 // start stamps under the count-always method make each row's value tell where it came from.
 void TestEditingCommands::newItemsGetElapsedValuesAtTheirRow()
 {
-    QFETCH(bool, countAlways);
+    QFETCH(CountingMethod, method);
+    QFETCH(QString, fresh);
 
     EditWindow ui;
-    ui.schedule().setCountingMethod(countAlways ? CountingMethod::Always
-                                                : CountingMethod::WhileActive);
-    auto fresh = [&] { return countAlways ? stamp(ui.clock) : QStringLiteral("0"); };
+    ui.schedule().setCountingMethod(method);
+    auto freshValue = [&] { return QString(fresh).replace("{stamp}", stamp(ui.clock)); };
 
     ui.type(QStringLiteral("a"));
     QTest::keyClick(ui.w->text1(), Qt::Key_Return);
-    QCOMPARE(ui.schedule().activeElapsed(), fresh());
-    const QString t0 = fresh();
+    QCOMPARE(ui.schedule().activeElapsed(), freshValue());
+    const QString t0 = freshValue();
     ui.type(QStringLiteral("x"));
     QTest::keyClick(ui.w->text1(), Qt::Key_Return);
     ui.clock.advance(60);
-    const QString t1 = fresh();
+    const QString t1 = freshValue();
     ui.type(QStringLiteral("y"));
     QTest::keyClick(ui.w->text1(), Qt::Key_Return);
     ui.clock.advance(60);
-    const QString t2 = fresh();
+    const QString t2 = freshValue();
     ui.select(0);
     ui.type(QStringLiteral("n"));
     QTest::mouseClick(ui.w->button(2), Qt::LeftButton);
@@ -537,89 +951,33 @@ void TestEditingCommands::movesAndPromotionsReachTheEndOfAHugeList()
 
 void TestEditingCommands::clearAll_data()
 {
-    QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<QString>("active");
-    QTest::addColumn<QStringList>("pending");
-    QTest::addColumn<QString>("memo");
-    QTest::addColumn<QList<MessageButton>>("answers");
-    QTest::addColumn<QList<MessageRequest>>("wantQuestions");
-    QTest::addColumn<bool>("wantListCleared");
-    QTest::addColumn<QString>("wantMemo");
-    QTest::addColumn<QString>("wantStatus");
-
-    using Answers = QList<MessageButton>;
-    using Questions = QList<MessageRequest>;
-    const MessageButton yes = MessageButton::Yes;
-    const MessageButton no = MessageButton::No;
-    const QString cleared = QStringLiteral("リストを空にしました。");
-    const QString memoCleared = QStringLiteral("メモを空にしました。");
-    const QStringList xy{"x", "y"};
-
-    QTest::newRow("empty schedule: nothing asked") << AssistLevel::High << "" << QStringList{}
-                                                   << "m" << Answers{} << Questions{} << true << "m"
-                                                   << "リストは空です。";
-    QTest::newRow("only blanks in the active box: emptied without asking")
-        << AssistLevel::High << " \t" << QStringList{} << "m" << Answers{} << Questions{} << true
-        << "m"
-        << "";
-
-    QTest::newRow("high: both questions answered yes")
-        << AssistLevel::High << "a" << xy << "m" << Answers{yes, yes}
-        << Questions{clearQuestion(), memoQuestion()} << true << "" << memoCleared;
-    QTest::newRow("high: memo kept")
-        << AssistLevel::High << "a" << xy << "m" << Answers{yes, no}
-        << Questions{clearQuestion(), memoQuestion()} << true << "m" << cleared;
-    QTest::newRow("high: no memo, no memo question")
-        << AssistLevel::High << "a" << xy << "" << Answers{yes} << Questions{clearQuestion()}
-        << true << "" << cleared;
-    QTest::newRow("middle: memo emptied without asking")
-        << AssistLevel::Middle << "a" << xy << "m" << Answers{yes} << Questions{clearQuestion()}
-        << true << "" << memoCleared;
-    QTest::newRow("middle: declined") << AssistLevel::Middle << "a" << xy << "m" << Answers{no}
-                                      << Questions{clearQuestion()} << false << "m"
-                                      << "";
-    QTest::newRow("high: declined") << AssistLevel::High << "a" << xy << "m" << Answers{no}
-                                    << Questions{clearQuestion()} << false << "m"
-                                    << "";
-    QTest::newRow("low: nothing asked") << AssistLevel::Low << "a" << xy << "m" << Answers{}
-                                        << Questions{} << true << "" << memoCleared;
+    addRows(clearRows());
 }
 
 void TestEditingCommands::clearAll()
 {
-    QFETCH(AssistLevel, level);
-    QFETCH(QString, active);
-    QFETCH(QStringList, pending);
-    QFETCH(QString, memo);
-    QFETCH(QList<MessageButton>, answers);
-    QFETCH(bool, wantListCleared);
+    QFETCH(ClearRow, row);
 
     EditWindow ui;
-    ui.schedule().load({active, pending, memo});
+    ui.schedule().load({row.active, row.pending, row.memo});
     ui.schedule().setIdentity(ListIdentity::yotei());
-    setAssistLevel(*ui.w, level);
+    setAssistLevel(*ui.w, row.level);
     ui.type(QStringLiteral("typed"));
     ui.w->list1()->setFocus();
     ui.w->setStatus(QStringLiteral("before"));
-    for (MessageButton answer : answers)
+    for (MessageButton answer : row.answers)
         ui.dialogs.queueAnswer(answer);
     trigger(*ui.w, QStringLiteral("kuria"));
 
-    QTEST(ui.dialogs.messages, "wantQuestions");
+    QCOMPARE(ui.dialogs.messages, row.wantQuestions);
     QCOMPARE(ui.dialogs.unanswered, 0);
-    if (wantListCleared) {
-        QCOMPARE(ui.schedule().active(), QString());
-        QCOMPARE(ui.pending(), QStringList());
-        QCOMPARE(ui.elapsed(), QStringList());
-        QCOMPARE(ui.w->text2()->text(), QString());
-        QCOMPARE(ui.w->text1()->text(), QString());
-    } else {
-        QCOMPARE(ui.schedule().active(), active);
-        QCOMPARE(ui.pending(), pending);
-        QCOMPARE(ui.w->text1()->text(), QStringLiteral("typed"));
-    }
-    QTEST(ui.schedule().memo(), "wantMemo");
-    QTEST(ui.w->status(), "wantStatus");
+    QCOMPARE(ui.schedule().active(), row.wantActive);
+    QCOMPARE(ui.w->text2()->text(), row.wantActive);
+    QCOMPARE(ui.pending(), row.wantPending);
+    QCOMPARE(ui.elapsed().size(), row.wantPending.size());
+    QCOMPARE(ui.w->text1()->text(), row.wantText1);
+    QCOMPARE(ui.schedule().memo(), row.wantMemo);
+    QCOMPARE(ui.w->status(), row.wantStatus);
     QCOMPARE(ui.schedule().identity(), ListIdentity::yotei());
     QCOMPARE(ui.focusName(), QStringLiteral("List1"));
 }

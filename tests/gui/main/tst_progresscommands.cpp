@@ -41,6 +41,262 @@ QString stamp(const FakeClock &clock)
     return DateStamp::compose(clock.now());
 }
 
+template <typename Row> void addRows(const QList<Row> &rows)
+{
+    QTest::addColumn<Row>("row");
+    for (const Row &row : rows)
+        QTest::newRow(qPrintable(row.name)) << row;
+}
+
+struct MoveRow
+{
+    QString name;
+    QString entry;
+    QString active;
+    QStringList pending;
+    QString wantActive;
+    QStringList wantPending;
+    QString wantStatus;
+};
+
+QList<MoveRow> moveRows()
+{
+    const QStringList xy{"x", "y"};
+    const QString emptyList = QStringLiteral("リストは空です。");
+    const QString emptied = QStringLiteral("リストが空になりました。");
+    const QString nothingElse = QStringLiteral("これ以外の予定がありません。");
+    return {
+        {.name = "complete",
+         .entry = "kanryou",
+         .active = "a",
+         .pending = xy,
+         .wantActive = "x",
+         .wantPending = {"y"},
+         .wantStatus = ""},
+        {.name = "complete: blank active box",
+         .entry = "kanryou",
+         .active = " \t",
+         .pending = xy,
+         .wantActive = "x",
+         .wantPending = {"y"},
+         .wantStatus = ""},
+        {.name = "complete the last item",
+         .entry = "kanryou",
+         .active = "a",
+         .pending = {},
+         .wantActive = "",
+         .wantPending = {},
+         .wantStatus = emptied},
+        {.name = "complete: only blanks left",
+         .entry = "kanryou",
+         .active = "  ",
+         .pending = {},
+         .wantActive = "",
+         .wantPending = {},
+         .wantStatus = emptied},
+        {.name = "complete: empty",
+         .entry = "kanryou",
+         .active = "",
+         .pending = {},
+         .wantActive = "",
+         .wantPending = {},
+         .wantStatus = emptyList},
+
+        {.name = "postpone",
+         .entry = "atomawashi",
+         .active = " a\t",
+         .pending = xy,
+         .wantActive = "x",
+         .wantPending = {"y", "a"},
+         .wantStatus = ""},
+        {.name = "postpone: blank active box is dropped",
+         .entry = "atomawashi",
+         .active = "  ",
+         .pending = xy,
+         .wantActive = "x",
+         .wantPending = {"y"},
+         .wantStatus = ""},
+        {.name = "postpone: nothing else",
+         .entry = "atomawashi",
+         .active = "a",
+         .pending = {},
+         .wantActive = "a",
+         .wantPending = {},
+         .wantStatus = nothingElse},
+        {.name = "postpone: empty",
+         .entry = "atomawashi",
+         .active = "",
+         .pending = {},
+         .wantActive = "",
+         .wantPending = {},
+         .wantStatus = emptyList},
+        {.name = "postpone: only blanks",
+         .entry = "atomawashi",
+         .active = " \t ",
+         .pending = {},
+         .wantActive = "",
+         .wantPending = {},
+         .wantStatus = ""},
+
+        {.name = "hold",
+         .entry = "horyuu",
+         .active = " a\t",
+         .pending = xy,
+         .wantActive = "x",
+         .wantPending = {"a", "y"},
+         .wantStatus = ""},
+        {.name = "hold: blank active box is dropped",
+         .entry = "horyuu",
+         .active = "  ",
+         .pending = xy,
+         .wantActive = "x",
+         .wantPending = {"y"},
+         .wantStatus = ""},
+        {.name = "hold: nothing else",
+         .entry = "horyuu",
+         .active = "a",
+         .pending = {},
+         .wantActive = "a",
+         .wantPending = {},
+         .wantStatus = nothingElse},
+        {.name = "hold: empty",
+         .entry = "horyuu",
+         .active = "",
+         .pending = {},
+         .wantActive = "",
+         .wantPending = {},
+         .wantStatus = emptyList},
+        {.name = "hold: only blanks",
+         .entry = "horyuu",
+         .active = " ",
+         .pending = {},
+         .wantActive = "",
+         .wantPending = {},
+         .wantStatus = ""},
+    };
+}
+
+// Values after each step of elapsedValuesTravelWithTheirItems. "{created}" stands for the stamp
+// of a's and x's creation (the start), "{yCreated}" for y's, "{now}" for the clock at the end.
+struct TravelRow
+{
+    QString name;
+    CountingMethod method = CountingMethod::WhileActive;
+    QStringList afterPostpone;
+    QString activeAfterPostpone;
+    QStringList afterHold;
+    QString activeAfterHold;
+    QString activeAfterComplete;
+    QStringList afterLastPostpone;
+    QString activeAfterLastPostpone;
+    QString activeSinceAfterLastPostpone;
+};
+
+QList<TravelRow> travelRows()
+{
+    return {
+        // The item leaving the top takes its banked seconds with it; ten hours count in full.
+        {.name = "count while active",
+         .method = CountingMethod::WhileActive,
+         .afterPostpone = {"0", "36060"},
+         .activeAfterPostpone = "0",
+         .afterHold = {"5", "36060"},
+         .activeAfterHold = "0",
+         .activeAfterComplete = "5",
+         .afterLastPostpone = {"8"},
+         .activeAfterLastPostpone = "36060",
+         .activeSinceAfterLastPostpone = "{now}"},
+        // Every item keeps the stamp of its creation.
+        {.name = "count always",
+         .method = CountingMethod::Always,
+         .afterPostpone = {"{yCreated}", "{created}"},
+         .activeAfterPostpone = "{created}",
+         .afterHold = {"{created}", "{created}"},
+         .activeAfterHold = "{yCreated}",
+         .activeAfterComplete = "{created}",
+         .afterLastPostpone = {"{created}"},
+         .activeAfterLastPostpone = "{created}",
+         // Nothing counts from it, so it stays as it was.
+         .activeSinceAfterLastPostpone = "{created}"},
+    };
+}
+
+struct DeletionRow
+{
+    QString name{};
+    AssistLevel level = AssistLevel::Middle;
+    MessageButton answer = MessageButton::Yes;
+    QStringList removedFirst{}; // files gone before the last item is completed
+    bool wantFileLeft = false;
+    QList<MessageRequest> wantBoxes;
+    QString wantStatus;
+    ListIdentity wantIdentity;
+    QString wantCaptionEnd;
+    // Left out where the list goes: the memo and the typed text go with it.
+    QString wantMemo{};
+    QString wantText1{};
+};
+
+QList<DeletionRow> deletionRows()
+{
+    const MessageRequest question = deletionQuestion(QStringLiteral("yotei.txt"));
+    const QString failed = QStringLiteral("リストの消去に失敗しました。");
+    const QString deleted = QStringLiteral("ディスクから消去しました。");
+    const QString emptied = QStringLiteral("リストが空になりました。");
+    const QString newList = QStringLiteral(" [新規リスト]");
+    const QString yotei = QStringLiteral("yotei.txt");
+    // Declining keeps the named list with its memo and the typed text.
+    const DeletionRow kept{.answer = MessageButton::No,
+                           .wantFileLeft = true,
+                           .wantBoxes = {question},
+                           .wantStatus = emptied,
+                           .wantIdentity = ListIdentity::yotei(),
+                           .wantCaptionEnd = " [yotei.txt]",
+                           .wantMemo = "m",
+                           .wantText1 = "typed"};
+    auto declined = [&](const QString &name, AssistLevel level) {
+        DeletionRow row = kept;
+        row.name = name;
+        row.level = level;
+        return row;
+    };
+    return {
+        {.name = "yes: deleted",
+         .wantBoxes = {question},
+         .wantStatus = deleted,
+         .wantIdentity = ListIdentity::newList(),
+         .wantCaptionEnd = newList},
+        declined("no: everything stays", AssistLevel::Middle),
+        declined("high: no: everything stays", AssistLevel::High),
+        {.name = "low asks too",
+         .level = AssistLevel::Low,
+         .wantBoxes = {question},
+         .wantStatus = deleted,
+         .wantIdentity = ListIdentity::newList(),
+         .wantCaptionEnd = newList},
+        {.name = "missing file: error box",
+         .removedFirst = {yotei},
+         .wantBoxes = {question, missingFileBox()},
+         .wantStatus = failed,
+         .wantIdentity = ListIdentity::newList(),
+         .wantCaptionEnd = newList},
+        {.name = "high: missing file: error box",
+         .level = AssistLevel::High,
+         .removedFirst = {yotei},
+         .wantBoxes = {question, missingFileBox()},
+         .wantStatus = failed,
+         .wantIdentity = ListIdentity::newList(),
+         .wantCaptionEnd = newList},
+        {.name = "low: missing file: status only",
+         .level = AssistLevel::Low,
+         .removedFirst = {yotei},
+         .wantBoxes = {question},
+         .wantStatus = failed,
+         .wantIdentity = ListIdentity::newList(),
+         .wantCaptionEnd = newList},
+    };
+}
+
 // The process's current folder for the length of a test.
 struct CurrentFolder
 {
@@ -50,6 +306,10 @@ struct CurrentFolder
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(MoveRow)
+Q_DECLARE_METATYPE(TravelRow)
+Q_DECLARE_METATYPE(DeletionRow)
 
 class TestProgressCommands : public QObject
 {
@@ -69,77 +329,27 @@ private slots:
 
 void TestProgressCommands::moveForward_data()
 {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("active");
-    QTest::addColumn<QStringList>("pending");
-    QTest::addColumn<QString>("wantActive");
-    QTest::addColumn<QStringList>("wantPending");
-    QTest::addColumn<QString>("wantStatus");
-
-    const QStringList xy{"x", "y"};
-    const QString emptyList = QStringLiteral("リストは空です。");
-    const QString nothingElse = QStringLiteral("これ以外の予定がありません。");
-
-    QTest::newRow("complete") << "kanryou"
-                              << "a" << xy << "x" << QStringList{"y"} << "";
-    QTest::newRow("complete: blank active box") << "kanryou"
-                                                << " \t" << xy << "x" << QStringList{"y"} << "";
-    QTest::newRow("complete the last item")
-        << "kanryou"
-        << "a" << QStringList{} << "" << QStringList{} << "リストが空になりました。";
-    QTest::newRow("complete: only blanks left")
-        << "kanryou"
-        << "  " << QStringList{} << "" << QStringList{} << "リストが空になりました。";
-    QTest::newRow("complete: empty") << "kanryou"
-                                     << "" << QStringList{} << "" << QStringList{} << emptyList;
-
-    QTest::newRow("postpone") << "atomawashi"
-                              << " a\t" << xy << "x" << QStringList{"y", "a"} << "";
-    QTest::newRow("postpone: blank active box is dropped")
-        << "atomawashi"
-        << "  " << xy << "x" << QStringList{"y"} << "";
-    QTest::newRow("postpone: nothing else")
-        << "atomawashi"
-        << "a" << QStringList{} << "a" << QStringList{} << nothingElse;
-    QTest::newRow("postpone: empty") << "atomawashi"
-                                     << "" << QStringList{} << "" << QStringList{} << emptyList;
-    QTest::newRow("postpone: only blanks") << "atomawashi"
-                                           << " \t " << QStringList{} << "" << QStringList{} << "";
-
-    QTest::newRow("hold") << "horyuu"
-                          << " a\t" << xy << "x" << QStringList{"a", "y"} << "";
-    QTest::newRow("hold: blank active box is dropped")
-        << "horyuu"
-        << "  " << xy << "x" << QStringList{"y"} << "";
-    QTest::newRow("hold: nothing else")
-        << "horyuu"
-        << "a" << QStringList{} << "a" << QStringList{} << nothingElse;
-    QTest::newRow("hold: empty") << "horyuu"
-                                 << "" << QStringList{} << "" << QStringList{} << emptyList;
-    QTest::newRow("hold: only blanks") << "horyuu"
-                                       << " " << QStringList{} << "" << QStringList{} << "";
+    addRows(moveRows());
 }
 
 void TestProgressCommands::moveForward()
 {
-    QFETCH(QString, entry);
-    QFETCH(QString, active);
-    QFETCH(QStringList, pending);
+    QFETCH(MoveRow, row);
 
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.schedule().load({active, pending, QStringLiteral("memo")});
+    window.schedule().load({row.active, row.pending, QStringLiteral("memo")});
     window.list1()->setFocus();
     window.setStatus(QStringLiteral("before"));
-    trigger(window, entry);
+    trigger(window, row.entry);
 
-    QTEST(window.schedule().active(), "wantActive");
-    QTEST(window.text2()->text(), "wantActive");
-    QTEST(window.schedule().pending()->texts(), "wantPending");
+    QCOMPARE(window.schedule().active(), row.wantActive);
+    QCOMPARE(window.text2()->text(), row.wantActive);
+    QCOMPARE(window.schedule().pending()->texts(), row.wantPending);
     QCOMPARE(window.schedule().pending()->elapsedValues().size(), window.schedule().pendingCount());
-    QTEST(window.status(), "wantStatus");
+    QCOMPARE(window.status(), row.wantStatus);
     QCOMPARE(fx.dialogs.messages.size(), 0);
     QCOMPARE(window.schedule().memo(), QStringLiteral("memo"));
     QCOMPARE(QApplication::focusWidget(), window.list1());
@@ -149,12 +359,19 @@ void TestProgressCommands::emptyScheduleByAssistLevel_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<bool>("wantBox");
+    QTest::addColumn<QList<MessageRequest>>("wantBoxes");
+    QTest::addColumn<QString>("wantStatus");
 
+    // The box replaces the status message.
+    const QList<MessageRequest> box{emptyListBox()};
+    const QString before = QStringLiteral("before");
+    const QString empty = QStringLiteral("リストは空です。");
     for (const char *entry : {"kanryou", "atomawashi", "horyuu"}) {
-        QTest::addRow("%s high", entry) << entry << AssistLevel::High << true;
-        QTest::addRow("%s middle", entry) << entry << AssistLevel::Middle << false;
-        QTest::addRow("%s low", entry) << entry << AssistLevel::Low << false;
+        QTest::addRow("%s high", entry) << entry << AssistLevel::High << box << before;
+        QTest::addRow("%s middle", entry)
+            << entry << AssistLevel::Middle << QList<MessageRequest>{} << empty;
+        QTest::addRow("%s low", entry)
+            << entry << AssistLevel::Low << QList<MessageRequest>{} << empty;
     }
 }
 
@@ -162,7 +379,6 @@ void TestProgressCommands::emptyScheduleByAssistLevel()
 {
     QFETCH(QString, entry);
     QFETCH(AssistLevel, level);
-    QFETCH(bool, wantBox);
 
     GuiFixture fx;
     QVERIFY(fx.start());
@@ -170,110 +386,73 @@ void TestProgressCommands::emptyScheduleByAssistLevel()
     fx.window->setStatus(QStringLiteral("before"));
     fx.trigger(entry);
 
-    if (wantBox) {
-        QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{emptyListBox()});
-        QCOMPARE(fx.window->status(), QStringLiteral("before"));
-    } else {
-        QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{});
-        QCOMPARE(fx.window->status(), QStringLiteral("リストは空です。"));
-    }
+    QTEST(fx.dialogs.messages, "wantBoxes");
+    QTEST(fx.window->status(), "wantStatus");
 }
 
 void TestProgressCommands::elapsedValuesTravelWithTheirItems_data()
 {
-    QTest::addColumn<bool>("countAlways");
-    QTest::newRow("count while active") << false;
-    QTest::newRow("count always") << true;
+    addRows(travelRows());
 }
 
-// Each item's elapsed value must go wherever the item goes. Under the count-while-active method
-// the item leaving the top takes its banked seconds with it (ten hours count in full); under the
-// count-always method every item keeps the stamp of its creation.
+// Each item's elapsed value must go wherever the item goes, under both counting methods.
 void TestProgressCommands::elapsedValuesTravelWithTheirItems()
 {
-    QFETCH(bool, countAlways);
+    QFETCH(TravelRow, row);
 
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     ScheduleList &schedule = window.schedule();
-    schedule.setCountingMethod(countAlways ? CountingMethod::Always : CountingMethod::WhileActive);
+    schedule.setCountingMethod(row.method);
     schedule.load({QStringLiteral("a"), {QStringLiteral("x")}, QString()});
     const QString created = stamp(fx.clock);
     fx.clock.advance(60);
     window.text1()->setText(QStringLiteral("y"));
     window.button(3)->click();
     const QString yCreated = stamp(fx.clock);
-    auto value = [&](const char *seconds, const QString &createdAt) {
-        return countAlways ? createdAt : QString::fromLatin1(seconds);
+    auto value = [&](QString text) {
+        return text.replace("{created}", created)
+            .replace("{yCreated}", yCreated)
+            .replace("{now}", stamp(fx.clock));
+    };
+    auto values = [&](QStringList texts) {
+        for (QString &text : texts)
+            text = value(text);
+        return texts;
     };
     auto elapsed = [&] { return schedule.pending()->elapsedValues(); };
 
     fx.clock.advance(36000);
     trigger(window, QStringLiteral("atomawashi")); // x active; y, a
     QCOMPARE(schedule.pending()->texts(), (QStringList{"y", "a"}));
-    QCOMPARE(elapsed(), (QStringList{value("0", yCreated), value("36060", created)}));
-    QCOMPARE(schedule.activeElapsed(), value("0", created));
+    QCOMPARE(elapsed(), values(row.afterPostpone));
+    QCOMPARE(schedule.activeElapsed(), value(row.activeAfterPostpone));
 
     fx.clock.advance(5);
     trigger(window, QStringLiteral("horyuu")); // y active; x, a
     QCOMPARE(schedule.pending()->texts(), (QStringList{"x", "a"}));
-    QCOMPARE(elapsed(), (QStringList{value("5", created), value("36060", created)}));
-    QCOMPARE(schedule.activeElapsed(), value("0", yCreated));
+    QCOMPARE(elapsed(), values(row.afterHold));
+    QCOMPARE(schedule.activeElapsed(), value(row.activeAfterHold));
 
     fx.clock.advance(7);
     trigger(window, QStringLiteral("kanryou")); // x active again; a
-    QCOMPARE(schedule.activeElapsed(), value("5", created));
+    QCOMPARE(schedule.activeElapsed(), value(row.activeAfterComplete));
     fx.clock.advance(3);
     trigger(window, QStringLiteral("atomawashi")); // a active; x
-    QCOMPARE(elapsed(), (QStringList{value("8", created)}));
-    QCOMPARE(schedule.activeElapsed(), value("36060", created));
-    if (!countAlways)
-        QCOMPARE(schedule.activeSince(), stamp(fx.clock));
+    QCOMPARE(elapsed(), values(row.afterLastPostpone));
+    QCOMPARE(schedule.activeElapsed(), value(row.activeAfterLastPostpone));
+    QCOMPARE(schedule.activeSince(), value(row.activeSinceAfterLastPostpone));
 }
 
 void TestProgressCommands::deletionOffer_data()
 {
-    QTest::addColumn<AssistLevel>("level");
-    QTest::addColumn<MessageButton>("answer");
-    QTest::addColumn<bool>("removeFileFirst");
-    QTest::addColumn<bool>("wantFileLeft");
-    QTest::addColumn<bool>("wantNewList");
-    QTest::addColumn<QList<MessageRequest>>("wantBoxes");
-    QTest::addColumn<QString>("wantStatus");
-
-    using Boxes = QList<MessageRequest>;
-    const MessageRequest question = deletionQuestion(QStringLiteral("yotei.txt"));
-    const QString failed = QStringLiteral("リストの消去に失敗しました。");
-
-    QTest::newRow("yes: deleted") << AssistLevel::Middle << MessageButton::Yes << false << false
-                                  << true << Boxes{question} << "ディスクから消去しました。";
-    QTest::newRow("no: everything stays")
-        << AssistLevel::Middle << MessageButton::No << false << true << false << Boxes{question}
-        << "リストが空になりました。";
-    QTest::newRow("high: no: everything stays")
-        << AssistLevel::High << MessageButton::No << false << true << false << Boxes{question}
-        << "リストが空になりました。";
-    QTest::newRow("low asks too") << AssistLevel::Low << MessageButton::Yes << false << false
-                                  << true << Boxes{question} << "ディスクから消去しました。";
-    QTest::newRow("missing file: error box")
-        << AssistLevel::Middle << MessageButton::Yes << true << false << true
-        << Boxes{question, missingFileBox()} << failed;
-    QTest::newRow("high: missing file: error box")
-        << AssistLevel::High << MessageButton::Yes << true << false << true
-        << Boxes{question, missingFileBox()} << failed;
-    QTest::newRow("low: missing file: status only")
-        << AssistLevel::Low << MessageButton::Yes << true << false << true << Boxes{question}
-        << failed;
+    addRows(deletionRows());
 }
 
 void TestProgressCommands::deletionOffer()
 {
-    QFETCH(AssistLevel, level);
-    QFETCH(MessageButton, answer);
-    QFETCH(bool, removeFileFirst);
-    QFETCH(bool, wantFileLeft);
-    QFETCH(bool, wantNewList);
+    QFETCH(DeletionRow, row);
 
     GuiFixture fx;
     // A file of the same name in the current folder must never be the one deleted.
@@ -288,29 +467,22 @@ void TestProgressCommands::deletionOffer()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     QCOMPARE(window.schedule().memo(), QStringLiteral("m"));
-    setAssistLevel(window, level);
+    setAssistLevel(window, row.level);
     window.text1()->setText(QStringLiteral("typed"));
-    if (removeFileFirst)
-        QVERIFY(QFile::remove(fx.pathOf(QStringLiteral("yotei.txt"))));
-    fx.dialogs.queueAnswer(answer);
+    for (const QString &name : row.removedFirst)
+        QVERIFY(QFile::remove(fx.pathOf(name)));
+    fx.dialogs.queueAnswer(row.answer);
     trigger(window, QStringLiteral("kanryou"));
 
-    QTEST(fx.dialogs.messages, "wantBoxes");
-    QTEST(window.status(), "wantStatus");
+    QCOMPARE(fx.dialogs.messages, row.wantBoxes);
+    QCOMPARE(window.status(), row.wantStatus);
     QCOMPARE(window.schedule().active(), QString());
-    QCOMPARE(QFile::exists(fx.pathOf(QStringLiteral("yotei.txt"))), wantFileLeft);
+    QCOMPARE(QFile::exists(fx.pathOf(QStringLiteral("yotei.txt"))), row.wantFileLeft);
     QVERIFY(QFile::exists(decoy));
-    if (wantNewList) {
-        QCOMPARE(window.schedule().identity(), ListIdentity::newList());
-        QVERIFY(window.windowTitle().endsWith(QStringLiteral(" [新規リスト]")));
-        QCOMPARE(window.schedule().memo(), QString());
-        QCOMPARE(window.text1()->text(), QString());
-    } else {
-        QCOMPARE(window.schedule().identity(), ListIdentity::yotei());
-        QVERIFY(window.windowTitle().endsWith(QStringLiteral(" [yotei.txt]")));
-        QCOMPARE(window.schedule().memo(), QStringLiteral("m"));
-        QCOMPARE(window.text1()->text(), QStringLiteral("typed"));
-    }
+    QCOMPARE(window.schedule().identity(), row.wantIdentity);
+    QVERIFY2(window.windowTitle().endsWith(row.wantCaptionEnd), qPrintable(window.windowTitle()));
+    QCOMPARE(window.schedule().memo(), row.wantMemo);
+    QCOMPARE(window.text1()->text(), row.wantText1);
 }
 
 void TestProgressCommands::newListIsNotOfferedForDeletion()
