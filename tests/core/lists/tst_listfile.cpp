@@ -340,21 +340,30 @@ static void verifyRefusedWrite(const TextFile::WriteResult &result, const QStrin
 
 void TestListFile::failedWriteInReadOnlyFolderLeavesFileIntact()
 {
-    if (geteuid() == 0)
-        QSKIP("root writes into read-only folders");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("list.txt");
     const QByteArray old("keep\r\n");
     QVERIFY(putBytes(path, old));
-    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(path, readable));
+    QVERIFY(QFile::setPermissions(dir.path(), readable | enter));
 
-    const TextFile::WriteResult result = TextFile::write(path, "new\r\n");
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    verifyRefusedWrite(result, path, dir.path());
+    // Run as a user without rights here, root included: the refusal and its plain reason.
+    const std::optional<bool> refused = runUnprivileged([&] {
+        const TextFile::WriteResult result = TextFile::write(path, "new\r\n");
+        return !result.ok &&
+               result.error.startsWith(u"ファイルに書き込めませんでした。\r\n"_qs + path) &&
+               result.error.endsWith(u"この場所に書き込む権限がありません。"_qs);
+    });
+    QFile::setPermissions(dir.path(), readable | enter | QFile::WriteOwner);
+    if (!refused)
+        QSKIP("could not run as an unprivileged user");
+    QVERIFY(*refused);
     QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"list.txt"});
 }
 
 void TestListFile::failedWriteOverFolderLeavesItIntact()
