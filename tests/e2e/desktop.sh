@@ -90,6 +90,24 @@ if start "$two"; then
   stop
 fi
 
+# --- 3. Compact mode shrinks the window to its menu bar and active item, and back.
+three="$work/three"; mkdir -p "$three/.config"
+cp932 'a\r\nb\r\n' > "$three/yotei.txt"
+height() { xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p'; }
+if start "$three"; then
+  normal=$(height)
+  keys alt+k m
+  sleep 0.5
+  compact=$(height)
+  keys alt+k m
+  sleep 0.5
+  back=$(height)
+  echo "heights: normal $normal, compact $compact, back $back"
+  (( compact < normal / 2 )) || fail "compact height $compact is not much below the normal $normal"
+  [[ $back == "$normal" ]] || fail "height after compact mode is $back, was $normal"
+  stop
+fi
+
 if (( failures > 0 )); then
   echo "$failures check(s) failed"
   exit 1
