@@ -2,6 +2,7 @@
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
 #include "ListIdentity.h"
+#include "MainMenu.h"
 #include "MenuName.h"
 #include "SettingsStore.h"
 #include "TextFile.h"
@@ -36,6 +37,21 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
+    // No entry of the menu stays disabled for want of a command.
+    void everyEntryHasACommand()
+    {
+        GuiFixture fx;
+        Form1 &window = fx.create();
+        QStringList without;
+        for (const MainMenu::Entry &entry : MainMenu::entries()) {
+            const QString name = QString::fromLatin1(entry.name);
+            const bool separator = qstrcmp(entry.caption, "-") == 0;
+            if (!separator && !window.mainMenu()->menu(name) && !window.hasCommand(name))
+                without.append(name);
+        }
+        QCOMPARE(without, QStringList());
+    }
+
     // A misspelt entry name must never read as an unchecked entry.
     void unknownMenuEntryIsRefused()
     {
