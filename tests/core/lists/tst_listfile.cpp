@@ -2,6 +2,7 @@
 #include "FileErrorText.h"
 #include "FileSystem.h"
 #include "ListFile.h"
+#include "TestFiles.h"
 #include "TextFile.h"
 #include "TextFileCodec.h"
 #include "Unprivileged.h"
@@ -19,20 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "PrintSettings.h"
 #include "PrintSettingsFile.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,20 +13,6 @@ namespace {
 using Outcome = PrintSettingsFile::ReadResult::Outcome;
 
 const QDate today(2008, 8, 15);
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // One entry per setting, so that a failed comparison shows which setting differs.
 QStringList describe(const PrintSettings &s)

@@ -2,17 +2,11 @@
 #include "DateStamp.h"
 #include "FakeClock.h"
 #include "ScheduleList.h"
+#include "TestRows.h"
 
 #include <QTest>
 
 namespace {
-
-template <typename Row> void addRows(const QList<Row> &rows)
-{
-    QTest::addColumn<Row>("row");
-    for (const Row &row : rows)
-        QTest::newRow(qPrintable(row.name)) << row;
-}
 
 const QDateTime roundTripStart{QDate(2026, 12, 13), QTime(9, 0, 0)};
 

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "TextFileCodec.h"
 #include "TodaysEvents.h"
 
@@ -26,12 +27,6 @@ QString box(const QStringList &events)
     for (const QString &event : events)
         text += event + QStringLiteral("\r\n");
     return text;
-}
-
-bool putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ItemInputBox.h"
 #include "ListLoaderDialog.h"
 #include "MemoWindow.h"
+#include "TestRows.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,13 +60,6 @@ void click(ListLoaderDialog &dialog, const char *button)
 }
 
 const QString separator = QStringLiteral("*************************");
-
-template <typename Row> void addRows(const QList<Row> &rows)
-{
-    QTest::addColumn<Row>("row");
-    for (const Row &row : rows)
-        QTest::newRow(qPrintable(row.name)) << row;
-}
 
 // Rows name files in the temporary program folder as "{dir}/name".
 QList<MessageRequest> inDir(QList<MessageRequest> requests, const QString &dir)

@@ -4,6 +4,7 @@
 #include "ListTestHelpers.h"
 #include "MemoWindow.h"
 #include "MenuName.h"
+#include "TestRows.h"
 #include "TextFile.h"
 
 #include <QAction>
@@ -47,13 +48,6 @@ void startWithYotei(GuiFixture &fx)
     QVERIFY(fx.start());
     fx.clock.advance(100);
     fx.window->schedule().bankActive();
-}
-
-template <typename Row> void addRows(const QList<Row> &rows)
-{
-    QTest::addColumn<Row>("row");
-    for (const Row &row : rows)
-        QTest::newRow(qPrintable(row.name)) << row;
 }
 
 // Rows name files in the temporary program folder as "{dir}/name".

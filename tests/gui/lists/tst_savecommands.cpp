@@ -3,6 +3,7 @@
 #include "ListTestHelpers.h"
 #include "MemoWindow.h"
 #include "MenuName.h"
+#include "TestRows.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,13 +78,6 @@ ListIdentity inDir(ListIdentity identity, const QString &dir)
     identity.title = inDir(identity.title, dir);
     identity.path = inDir(identity.path, dir);
     return identity;
-}
-
-template <typename Row> void addRows(const QList<Row> &rows)
-{
-    QTest::addColumn<Row>("row");
-    for (const Row &row : rows)
-        QTest::newRow(qPrintable(row.name)) << row;
 }
 
 // The schedule most tests save: a Japanese active item that needs cleaning, a pending item and a

@@ -1,6 +1,7 @@
 #include "DateStamp.h"
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
+#include "TestRows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,13 +103,6 @@ MessageRequest memoQuestion()
 QString stamp(const FakeClock &clock)
 {
     return DateStamp::compose(clock.now());
-}
-
-template <typename Row> void addRows(const QList<Row> &rows)
-{
-    QTest::addColumn<Row>("row");
-    for (const Row &row : rows)
-        QTest::newRow(qPrintable(row.name)) << row;
 }
 
 using Action = std::function<void(EditWindow &)>;

@@ -1,6 +1,7 @@
 #include "DateStamp.h"
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
+#include "TestRows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,13 +40,6 @@ MessageRequest missingFileBox()
 QString stamp(const FakeClock &clock)
 {
     return DateStamp::compose(clock.now());
-}
-
-template <typename Row> void addRows(const QList<Row> &rows)
-{
-    QTest::addColumn<Row>("row");
-    for (const Row &row : rows)
-        QTest::newRow(qPrintable(row.name)) << row;
 }
 
 struct MoveRow
