@@ -27,8 +27,9 @@ cp932() { printf "$1" | iconv -f UTF-8 -t CP932; }
 # $win (the main window).
 start() {
   local dir=$1
+  shift
   cp "$bin" "$dir/zumok"
-  (cd / && XDG_CONFIG_HOME="$dir/.config" exec "$dir/zumok") &
+  (cd / && XDG_CONFIG_HOME="$dir/.config" exec "$dir/zumok" "$@") &
   pid=$!
   win=""
   for _ in $(seq 100); do
@@ -107,6 +108,27 @@ if start "$three"; then
   [[ $back == "$normal" ]] || fail "height after compact mode is $back, was $normal"
   stop
 fi
+
+# --- 4. The command line is the program's: Qt's own options are refused, not obeyed.
+four="$work/four"; mkdir -p "$four/.config"
+cp "$bin" "$four/zumok"
+(cd / && XDG_CONFIG_HOME="$four/.config" exec "$four/zumok" -title Foo) &
+pid=$!
+box=""
+for _ in $(seq 50); do
+  box=$(xdotool search --onlyvisible --pid $pid --name '^エラー$' 2>/dev/null | head -1)
+  [[ -n $box ]] && break
+  sleep 0.2
+done
+[[ -n $box ]] || fail "'-title Foo' was not refused as an invalid command line"
+[[ -z $(xdotool search --onlyvisible --name '^Foo$' 2>/dev/null) ]] || fail "'-title Foo' renamed a window"
+if [[ -n $box ]]; then
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  keys Return
+  for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  kill -0 $pid 2>/dev/null && fail "the program went on after the refused command line"
+fi
+stop
 
 if (( failures > 0 )); then
   echo "$failures check(s) failed"
