@@ -8,6 +8,7 @@
 #include "ListFile.h"
 #include "ListLoading.h"
 #include "MemoWindow.h"
+#include "MemoryTrim.h"
 #include "MenuName.h"
 #include "OptionString.h"
 #include "SettingsTable.h"
@@ -142,7 +143,7 @@ void StartupSequence::openTodaysList()
 
 void StartupSequence::openAtStartup(const QString &path, const ListIdentity &identity)
 {
-    const ListFile::ReadResult read = ListFile::read(path);
+    ListFile::ReadResult read = ListFile::read(path);
     if (!read.opened || ListLoading::nothingRead(read)) {
         // Unreadable (no permission, say): the run starts as a list without file, so that no
         // save can replace the file the user could not even see.
@@ -151,6 +152,8 @@ void StartupSequence::openAtStartup(const QString &path, const ListIdentity &ide
         return;
     }
     m_window.schedule().load(read.data);
+    read.data = {};
+    MemoryTrim::releaseFreed();
     if (!read.complete) {
         ListLoading::reportIncomplete(m_window, path);
         return;
