@@ -5,6 +5,7 @@
 //
 //   biglist_bench [rounds]          all figures
 //   biglist_bench --child FOLDER    one start-up; prints the resident size and exits
+//   biglist_bench --commands FOLDER the command figures alone, on the list in FOLDER
 #include "DateNamedList.h"
 #include "FakeUserDialogs.h"
 #include "Form1.h"
@@ -33,6 +34,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iconv.h>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -60,7 +62,8 @@ QString itemText(int i)
     static const QStringList words = {u"会議資料の準備"_qs, u"請求書①を確認"_qs,
                                       u"ﾒｰﾙ返信と電話連絡"_qs, u"C:\\作業\\予定表の見直し"_qs,
                                       u"買い物～牛乳と卵"_qs};
-    return words.at(i % words.size()) + u" 第"_qs + QString::number(i) + u"件"_qs;
+    // About 43 bytes a line in the file, like the lists the figures were first taken with.
+    return words.at(i % words.size()) + u" 第"_qs + QString::number(i) + u"件（担当 営業部）"_qs;
 }
 
 // A program folder whose list of today holds count items (none: no list at all).
@@ -75,7 +78,7 @@ QByteArray prepareFolder(const QString &folder, int count)
         text += u"\r\n"_qs;
     }
     const QByteArray bytes = TextFileCodec::encode(text).bytes;
-    QFile file(QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate()) + u".txt"_qs));
+    QFile file(QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate())));
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
     return bytes;
@@ -118,8 +121,12 @@ int runChild(const QString &folder)
     Window window(folder);
     if (!window.startAndShow())
         return 1;
+    if (qEnvironmentVariableIsSet("BIGLIST_TRIM"))
+        malloc_trim(0);
     std::printf("%ld\n", residentKb());
     std::fflush(stdout);
+    if (qEnvironmentVariableIsSet("BIGLIST_MALLOC_STATS"))
+        malloc_stats();
     // The figure is the way to the window; taking a big list down again is not part of it.
     std::_Exit(0);
 }
@@ -177,9 +184,8 @@ void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QCoreApplication::sendEvent(target, &release);
 }
 
-void commandFigures(const QString &root, int rounds)
+void commandFigures(const QString &folder, int rounds)
 {
-    const QString folder = root + u"/list1000000"_qs;
     Window window(folder);
     if (!window.startAndShow()) {
         std::fprintf(stderr, "the window did not start\n");
@@ -258,8 +264,7 @@ void codecFigures(const QString &root, int rounds)
 {
     const QString folder = root + u"/codec"_qs;
     const QByteArray bytes = prepareFolder(folder, 100000);
-    const QString path =
-        QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate()) + u".txt"_qs);
+    const QString path = QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate()));
     const QString out = folder + u"/out.txt"_qs;
     iconv_t decode = iconv_open("UTF-16LE", "CP932");
     iconv_t encode = iconv_open("CP932", "UTF-16LE");
@@ -301,6 +306,10 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     if (argc >= 3 && QByteArray(argv[1]) == "--child")
         return runChild(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && QByteArray(argv[1]) == "--commands") {
+        commandFigures(QString::fromLocal8Bit(argv[2]), 20);
+        return 0;
+    }
     const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir root;
     std::printf("load average: ");
@@ -308,7 +317,7 @@ int main(int argc, char *argv[])
     if (load.open(QIODevice::ReadOnly))
         std::printf("%s", load.readAll().constData());
     startupFigures(QCoreApplication::applicationFilePath(), root.path(), rounds);
-    commandFigures(root.path(), rounds);
+    commandFigures(root.path() + u"/list1000000"_qs, rounds);
     codecFigures(root.path(), rounds);
     return 0;
 }

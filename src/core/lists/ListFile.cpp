@@ -35,6 +35,8 @@ public:
             m_memoStarted = true;
         }
     }
+    // Room for the items of a text of that many lines, so that the list grows only once.
+    void expectLines(qsizetype lines) { m_data.pending.reserve(lines); }
     ListFileData finish() { return std::move(m_data); }
 
 private:
@@ -92,6 +94,7 @@ ReadResult read(const QString &path)
         result.opened = file.opened;
         result.complete = file.complete;
         LineParser parser;
+        parser.expectLines(file.text.count(u'\n') + 1);
         TextFileCodec::forEachLine(file.text, [&](QStringView line) { parser.take(line); });
         result.data = parser.finish();
     }

@@ -56,6 +56,10 @@ bool StartupSequence::run()
     announceTodaysEvents();
     m_window.schedule().resetAllElapsed();
     keepReachable();
+    // What the start-up built and dropped on the way (a long list's reading above all, and the
+    // first painting of the window) is given back rather than kept resident for the whole run.
+    MemoryTrim::releaseFreed();
+    QTimer::singleShot(0, &m_window, [] { MemoryTrim::releaseFreed(); });
     return true;
 }
 
@@ -143,7 +147,7 @@ void StartupSequence::openTodaysList()
 
 void StartupSequence::openAtStartup(const QString &path, const ListIdentity &identity)
 {
-    ListFile::ReadResult read = ListFile::read(path);
+    const ListFile::ReadResult read = ListFile::read(path);
     if (!read.opened || ListLoading::nothingRead(read)) {
         // Unreadable (no permission, say): the run starts as a list without file, so that no
         // save can replace the file the user could not even see.
@@ -152,8 +156,6 @@ void StartupSequence::openAtStartup(const QString &path, const ListIdentity &ide
         return;
     }
     m_window.schedule().load(read.data);
-    read.data = {};
-    MemoryTrim::releaseFreed();
     if (!read.complete) {
         ListLoading::reportIncomplete(m_window, path);
         return;
