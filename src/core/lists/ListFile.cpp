@@ -2,10 +2,50 @@
 
 #include "CleanItemText.h"
 #include "TextFile.h"
+#include "TextFileCodec.h"
 
 namespace {
 const QString memoMarker = QStringLiteral("/memo");
 const QString lineEnd = QStringLiteral("\r\n");
+// Takes a list file's lines one at a time and keeps only what the list holds.
+class LineParser
+{
+public:
+    void take(QStringView line)
+    {
+        if (line == memoMarker) {
+            // A marker inside the memo is not memo text: writing puts back exactly one.
+            m_inMemo = true;
+            return;
+        }
+        if (!m_inMemo) {
+            QString item = line.contains(u'\t') ? CleanItemText(line.toString())
+                                                : TrimItemSpaces(line).toString();
+            if (item.isEmpty())
+                return;
+            if (m_seenItem)
+                m_data.pending.append(std::move(item));
+            else
+                m_data.active = std::move(item);
+            m_seenItem = true;
+        } else if (!line.isEmpty() || m_memoStarted) {
+            if (m_memoStarted)
+                m_data.memo += lineEnd;
+            m_data.memo += line;
+            m_memoStarted = true;
+        }
+    }
+    // Room for the items of a text of that many lines, so that the list grows only once.
+    void expectLines(qsizetype lines) { m_data.pending.reserve(lines); }
+    ListFileData finish() { return std::move(m_data); }
+
+private:
+    ListFileData m_data;
+    bool m_inMemo = false;
+    bool m_seenItem = false;
+    bool m_memoStarted = false;
+};
+
 } // namespace
 
 namespace ListFile {
@@ -39,26 +79,25 @@ Sections split(const QStringList &lines)
 
 ListFileData parse(const QStringList &lines)
 {
-    const Sections sections = split(lines);
-    ListFileData data;
-    QStringList items;
-    items.reserve(sections.itemLines.size());
-    for (const QString &line : sections.itemLines)
-        items.append(CleanItemText(line));
-    data.memo = sections.memoLines.join(lineEnd);
-    if (!items.isEmpty())
-        data.active = items.takeFirst();
-    data.pending = std::move(items);
-    return data;
+    LineParser parser;
+    for (const QString &line : lines)
+        parser.take(line);
+    return parser.finish();
 }
 
 ReadResult read(const QString &path)
 {
-    const TextFile::ReadResult file = TextFile::readLines(path);
     ReadResult result;
-    result.opened = file.opened;
-    result.complete = file.complete;
-    result.data = parse(file.lines);
+    {
+        // The text goes as soon as the items are out of it; no line is kept as a string of its own.
+        const TextFile::TextResult file = TextFile::readText(path);
+        result.opened = file.opened;
+        result.complete = file.complete;
+        LineParser parser;
+        parser.expectLines(file.text.count(u'\n') + 1);
+        TextFileCodec::forEachLine(file.text, [&](QStringView line) { parser.take(line); });
+        result.data = parser.finish();
+    }
     return result;
 }
 

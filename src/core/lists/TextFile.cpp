@@ -37,6 +37,13 @@ QString refusalText(const QString &text, const TextFileCodec::EncodeResult &enco
         .arg(shown, code, lineAround(text, encoded.badPosition));
 }
 
+QStringList splitText(const QString &text)
+{
+    QStringList lines;
+    TextFileCodec::forEachLine(text, [&](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
 QString writeFailureText(const QString &path, const QString &reason)
 {
     return QStringLiteral("ファイルに書き込めませんでした。\r\n%1\r\n%2").arg(path, reason);
@@ -61,23 +68,35 @@ void setOpenerForTests(Opener opener)
 
 ReadResult readLines(const QString &path)
 {
+    TextResult read = readText(path);
+    return {splitText(read.text), read.opened, read.complete};
+}
+
+ReadResult readLines(QIODevice &device)
+{
+    TextResult read = readText(device);
+    return {splitText(read.text), read.opened, read.complete};
+}
+
+TextResult readText(const QString &path)
+{
     // Only a regular file (after following links) is a text file of ours: a FIFO would block
     // the start for ever, a link to /dev/zero fill the memory.
     if (!FileSystem::fileExists(path))
         return {};
     if (const Opener &opener = currentOpener()) {
         const std::unique_ptr<QIODevice> device = opener(path);
-        return device ? readLines(*device) : ReadResult{};
+        return device ? readText(*device) : TextResult{};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return readLines(file);
+    return readText(file);
 }
 
-ReadResult readLines(QIODevice &device)
+TextResult readText(QIODevice &device)
 {
-    ReadResult result;
+    TextResult result;
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return result;
     result.opened = true;
@@ -101,7 +120,7 @@ ReadResult readLines(QIODevice &device)
         }
         bytes.resize(before + got);
     }
-    result.lines = TextFileCodec::decodeLines(bytes);
+    result.text = TextFileCodec::decode(bytes);
     return result;
 }
 

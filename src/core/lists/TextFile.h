@@ -24,6 +24,18 @@ ReadResult readLines(const QString &path);
 // The same over an open (or openable) device.
 ReadResult readLines(QIODevice &device);
 
+struct TextResult
+{
+    // The whole text, line endings kept; split it with TextFileCodec::forEachLine.
+    QString text;
+    bool opened = false;
+    bool complete = false;
+};
+// As readLines, but the text in one piece: long files are walked line by line without a string
+// for every line.
+TextResult readText(const QString &path);
+TextResult readText(QIODevice &device);
+
 // Where readLines(path) gets its device from; tests put a device that fails part-way in its
 // place. An empty opener restores the file system.
 using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;

@@ -160,23 +160,34 @@ QString decodeCodePage932(QByteArrayView bytes)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    const QChar *const data = text.constData();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = data[i].unicode();
-        if (c == u'\n' || c == u'\r') {
-            lines.append(text.mid(start, i - start));
-            i += (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < n)
-        lines.append(text.mid(start));
+    TextFileCodec::forEachLine(text, [&](QStringView line) { lines.append(line.toString()); });
     return lines;
+}
+
+char16_t lookAlikeReplacement(char16_t c)
+{
+    switch (c) {
+    case 0x301C: // WAVE DASH
+        return 0xFF5E;
+    case 0x2212: // MINUS SIGN
+        return 0xFF0D;
+    case 0x2016: // DOUBLE VERTICAL LINE
+        return 0x2225;
+    case 0x00A2: // CENT SIGN
+        return 0xFFE0;
+    case 0x00A3: // POUND SIGN
+        return 0xFFE1;
+    case 0x00AC: // NOT SIGN
+        return 0xFFE2;
+    case 0x2014: // EM DASH
+        return 0x2015;
+    case 0x00A5: // YEN SIGN, what many input methods give for the yen key
+        return 0xFFE5;
+    case 0x203E: // OVERLINE
+        return 0xFFE3;
+    default:
+        return c;
+    }
 }
 
 bool encodes(QStringView text)
@@ -233,63 +244,41 @@ char32_t codePointAt(QStringView text, qsizetype i)
 
 namespace TextFileCodec {
 
-QStringList decodeLines(const QByteArray &bytes)
+QString decode(const QByteArray &bytes)
 {
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
-        return splitLines(QString::fromUtf8(view.sliced(3)));
+        return QString::fromUtf8(view.sliced(3));
     const Utf8Check utf8 = checkUtf8(view);
     if (utf8.valid && utf8.hasLongCharacter)
-        return splitLines(QString::fromUtf8(view));
-    return splitLines(decodeCodePage932(view));
+        return QString::fromUtf8(view);
+    return decodeCodePage932(view);
+}
+
+QStringList decodeLines(const QByteArray &bytes)
+{
+    return splitLines(decode(bytes));
 }
 
 QString mapLookAlikes(const QString &text)
 {
     QString result = text;
-    for (QChar &c : result) {
-        switch (c.unicode()) {
-        case 0x301C: // WAVE DASH
-            c = QChar(0xFF5E);
-            break;
-        case 0x2212: // MINUS SIGN
-            c = QChar(0xFF0D);
-            break;
-        case 0x2016: // DOUBLE VERTICAL LINE
-            c = QChar(0x2225);
-            break;
-        case 0x00A2: // CENT SIGN
-            c = QChar(0xFFE0);
-            break;
-        case 0x00A3: // POUND SIGN
-            c = QChar(0xFFE1);
-            break;
-        case 0x00AC: // NOT SIGN
-            c = QChar(0xFFE2);
-            break;
-        case 0x2014: // EM DASH
-            c = QChar(0x2015);
-            break;
-        case 0x00A5: // YEN SIGN, what many input methods give for the yen key
-            c = QChar(0xFFE5);
-            break;
-        case 0x203E: // OVERLINE
-            c = QChar(0xFFE3);
-            break;
-        default:
-            break;
-        }
-    }
+    for (QChar &c : result)
+        c = QChar(lookAlikeReplacement(c.unicode()));
     return result;
 }
 
 EncodeResult encode(const QString &text)
 {
-    const QString mapped = mapLookAlikes(text);
-    QString forConverter = mapped;
-    for (QChar &c : forConverter) {
-        if (isSwappedControl(c.unicode()))
-            c = QChar(toConverterControl(c.unicode()));
+    // Most texts hold nothing to map: they go to the converter as they are, uncopied.
+    const auto needsMapping = [](QChar c) {
+        const char16_t u = c.unicode();
+        return isSwappedControl(u) || lookAlikeReplacement(u) != u;
+    };
+    QString forConverter = text;
+    if (std::any_of(text.cbegin(), text.cend(), needsMapping)) {
+        for (QChar &c : forConverter)
+            c = QChar(toConverterControl(lookAlikeReplacement(c.unicode())));
     }
 
     EncodeResult result;
@@ -302,7 +291,7 @@ EncodeResult encode(const QString &text)
     }
     // The converter has already put its substitute in the bytes; they must never be used.
     result.badPosition = firstUnencodable(forConverter);
-    result.badCharacter = codePointAt(mapped, result.badPosition);
+    result.badCharacter = codePointAt(mapLookAlikes(text), result.badPosition);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Bytes of the program's text files to lines and back. Files are written in code page 932 with
 // CR LF. On reading, a file is taken as UTF-8 (what Linux editors write) when it starts with the
@@ -13,6 +14,30 @@ namespace TextFileCodec {
 // Lines of the text; a line ends at CR LF, LF or CR. A last line without an ending counts, an
 // empty remainder after the last ending does not.
 QStringList decodeLines(const QByteArray &bytes);
+
+// The whole text of the bytes, line endings kept.
+QString decode(const QByteArray &bytes);
+
+// Calls line(QStringView) for each line of the text, split as decodeLines splits.
+template <typename LineFunction> void forEachLine(QStringView text, LineFunction &&line)
+{
+    const char16_t *const data = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        const char16_t c = data[i];
+        if (c == u'\n' || c == u'\r') {
+            line(text.sliced(start, i - start));
+            i += (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n)
+        line(text.sliced(start));
+}
 
 // Replaces the look-alike characters that Linux input methods produce with the code page 932
 // forms that Windows users' files hold (U+301C to U+FF5E and the like).

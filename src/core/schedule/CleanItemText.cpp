@@ -9,15 +9,24 @@ bool isTrimmedSpace(QChar c)
 }
 } // namespace
 
+QStringView TrimItemSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isTrimmedSpace(text.at(begin)))
+        ++begin;
+    while (end > begin && isTrimmedSpace(text.at(end - 1)))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 QString CleanItemText(const QString &text)
 {
     QString result = text;
     result.remove(QLatin1Char('\t'));
-    qsizetype begin = 0;
-    qsizetype end = result.size();
-    while (begin < end && isTrimmedSpace(result.at(begin)))
-        ++begin;
-    while (end > begin && isTrimmedSpace(result.at(end - 1)))
-        --end;
-    return result.mid(begin, end - begin);
+    const QStringView trimmed = TrimItemSpaces(result);
+    // Nothing to cut: the text is shared, not copied.
+    if (trimmed.size() == result.size())
+        return result;
+    return trimmed.toString();
 }

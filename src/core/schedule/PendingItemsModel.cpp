@@ -1,8 +1,24 @@
 #include "PendingItemsModel.h"
 
+#include <algorithm>
+
+namespace {
+// Large enough that a block holds thousands of items, small enough that the last one of a list
+// wastes little.
+constexpr qsizetype blockChars = 32 * 1024;
+const char16_t emptyText[1] = {0};
+} // namespace
+
+PendingItemsModel::PendingItemsModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    clearStorage();
+}
+
+PendingItemsModel::~PendingItemsModel() = default;
+
 int PendingItemsModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : size();
 }
 
 int PendingItemsModel::columnCount(const QModelIndex &parent) const
@@ -12,74 +28,230 @@ int PendingItemsModel::columnCount(const QModelIndex &parent) const
 
 QVariant PendingItemsModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= size())
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const Row &row = m_rows.at(index.row());
-    return index.column() == TextColumn ? row.text : row.elapsed;
+    return index.column() == TextColumn ? textAt(index.row()) : elapsedAt(index.row());
+}
+
+QString PendingItemsModel::textAt(int row) const
+{
+    const Entry &entry = m_rows[std::size_t(row)];
+    return QString(reinterpret_cast<const QChar *>(entry.text), entry.length);
+}
+
+QStringView PendingItemsModel::textView(int row) const
+{
+    const Entry &entry = m_rows[std::size_t(row)];
+    return QStringView(entry.text, qsizetype(entry.length));
+}
+
+QString PendingItemsModel::elapsedAt(int row) const
+{
+    return m_stamps.at(m_rows[std::size_t(row)].elapsed);
+}
+
+PendingItemsModel::Row PendingItemsModel::at(int row) const
+{
+    return {textAt(row), elapsedAt(row)};
 }
 
 QStringList PendingItemsModel::texts() const
 {
     QStringList result;
-    result.reserve(m_rows.size());
-    for (const Row &row : m_rows)
-        result.append(row.text);
+    result.reserve(size());
+    for (const Entry &entry : m_rows)
+        result.append(QString(reinterpret_cast<const QChar *>(entry.text), entry.length));
     return result;
 }
 
 QStringList PendingItemsModel::elapsedValues() const
 {
     QStringList result;
-    result.reserve(m_rows.size());
-    for (const Row &row : m_rows)
-        result.append(row.elapsed);
+    result.reserve(size());
+    for (const Entry &entry : m_rows)
+        result.append(m_stamps.at(entry.elapsed));
     return result;
+}
+
+const char16_t *PendingItemsModel::storeText(const QString &text)
+{
+    const qsizetype length = text.size();
+    if (length == 0)
+        return emptyText;
+    if (length > m_blockFree) {
+        // A text longer than a block gets one of its own.
+        const qsizetype size = std::max(length, blockChars);
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(size)));
+        m_blockCursor = m_blocks.back().get();
+        m_blockFree = size;
+    }
+    char16_t *stored = m_blockCursor;
+    std::copy_n(reinterpret_cast<const char16_t *>(text.constData()), length, stored);
+    m_blockCursor += length;
+    m_blockFree -= length;
+    m_storedChars += length;
+    m_liveChars += length;
+    return stored;
+}
+
+quint32 PendingItemsModel::stampIndex(const QString &elapsed)
+{
+    const auto found = m_stampIndex.constFind(elapsed);
+    if (found != m_stampIndex.constEnd())
+        return *found;
+    const quint32 index = quint32(m_stamps.size());
+    m_stamps.append(elapsed);
+    m_stampIndex.insert(elapsed, index);
+    return index;
+}
+
+PendingItemsModel::Entry PendingItemsModel::makeEntry(const QString &text, const QString &elapsed)
+{
+    return {storeText(text), quint32(text.size()), stampIndex(elapsed)};
+}
+
+void PendingItemsModel::clearStorage()
+{
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_blocks.clear();
+    m_blocks.shrink_to_fit();
+    m_blockCursor = nullptr;
+    m_blockFree = 0;
+    m_storedChars = 0;
+    m_liveChars = 0;
+    m_stamps.clear();
+    m_stampIndex.clear();
+    // "0" is what new rows get while time counts only for the active item.
+    stampIndex(QStringLiteral("0"));
+}
+
+void PendingItemsModel::rebuild(const std::vector<QString> &texts,
+                                const std::vector<QString> &elapsed)
+{
+    clearStorage();
+    qsizetype total = 0;
+    for (const QString &text : texts)
+        total += text.size();
+    // One block holding every text exactly: nothing to spare after a load.
+    if (total > 0) {
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(total)));
+        m_blockCursor = m_blocks.back().get();
+        m_blockFree = total;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        m_rows.push_back(makeEntry(texts[i], elapsed[i]));
+}
+
+void PendingItemsModel::compactIfWasteful()
+{
+    const qsizetype dead = m_storedChars - m_liveChars;
+    const bool textsWasteful = dead > 4 * blockChars && dead > m_liveChars;
+    const bool stampsWasteful =
+        m_stamps.size() > 1024 && m_stamps.size() > 2 * qsizetype(m_rows.size());
+    if (!textsWasteful && !stampsWasteful)
+        return;
+    std::vector<QString> texts;
+    std::vector<QString> elapsed;
+    texts.reserve(m_rows.size());
+    elapsed.reserve(m_rows.size());
+    for (int row = 0; row < size(); ++row) {
+        texts.push_back(textAt(row));
+        elapsed.push_back(elapsedAt(row));
+    }
+    // Same rows, same order: the views need not hear of it.
+    rebuild(texts, elapsed);
 }
 
 void PendingItemsModel::append(const Row &row)
 {
-    insert(int(m_rows.size()), row);
+    insert(size(), row);
 }
 
 void PendingItemsModel::insert(int position, const Row &row)
 {
     beginInsertRows({}, position, position);
-    m_rows.insert(position, row);
+    m_rows.insert(m_rows.begin() + position, makeEntry(row.text, row.elapsed));
     endInsertRows();
 }
 
 void PendingItemsModel::remove(int position)
 {
     beginRemoveRows({}, position, position);
-    m_rows.removeAt(position);
+    dropText(m_rows[std::size_t(position)]);
+    m_rows.erase(m_rows.begin() + position);
     endRemoveRows();
+    compactIfWasteful();
 }
 
 void PendingItemsModel::setText(int position, const QString &text)
 {
-    m_rows[position].text = text;
+    Entry &entry = m_rows[std::size_t(position)];
+    dropText(entry);
+    entry.text = storeText(text);
+    entry.length = quint32(text.size());
     emit dataChanged(index(position, TextColumn), index(position, TextColumn));
+    compactIfWasteful();
 }
 
 void PendingItemsModel::setElapsed(int position, const QString &elapsed)
 {
-    m_rows[position].elapsed = elapsed;
+    m_rows[std::size_t(position)].elapsed = stampIndex(elapsed);
     emit dataChanged(index(position, ElapsedColumn), index(position, ElapsedColumn));
+    compactIfWasteful();
 }
 
 void PendingItemsModel::swap(int first, int second)
 {
-    m_rows.swapItemsAt(first, second);
+    std::swap(m_rows[std::size_t(first)], m_rows[std::size_t(second)]);
     const int top = std::min(first, second);
     const int bottom = std::max(first, second);
     emit dataChanged(index(top, 0), index(bottom, 1));
 }
 
-void PendingItemsModel::reset(QList<Row> rows)
+void PendingItemsModel::reset(const QList<Row> &rows)
+{
+    std::vector<QString> texts;
+    std::vector<QString> elapsed;
+    texts.reserve(std::size_t(rows.size()));
+    elapsed.reserve(std::size_t(rows.size()));
+    for (const Row &row : rows) {
+        texts.push_back(row.text);
+        elapsed.push_back(row.elapsed);
+    }
+    beginResetModel();
+    rebuild(texts, elapsed);
+    endResetModel();
+}
+
+void PendingItemsModel::assign(const QStringList &texts, const QString &elapsed)
 {
     beginResetModel();
-    m_rows = std::move(rows);
+    clearStorage();
+    qsizetype total = 0;
+    for (const QString &text : texts)
+        total += text.size();
+    if (total > 0) {
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(total)));
+        m_blockCursor = m_blocks.back().get();
+        m_blockFree = total;
+    }
+    const quint32 stamp = stampIndex(elapsed);
+    for (const QString &text : texts)
+        m_rows.push_back({storeText(text), quint32(text.size()), stamp});
     endResetModel();
+}
+
+void PendingItemsModel::setAllElapsed(const QString &elapsed)
+{
+    m_stamps.clear();
+    m_stampIndex.clear();
+    stampIndex(QStringLiteral("0"));
+    const quint32 stamp = stampIndex(elapsed);
+    for (Entry &entry : m_rows)
+        entry.elapsed = stamp;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, ElapsedColumn), index(size() - 1, ElapsedColumn));
 }

@@ -1,17 +1,32 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <vector>
 
 // The pending items and their elapsed values, kept in one row each so that the two can never
 // drift apart. Column 0 is the item text (what List1 shows), column 1 the elapsed value (the
 // hidden List3).
+//
+// Lists run to a million items, so a row is a small fixed record: where its text lies in large
+// shared blocks of characters, and which of the shared elapsed values it holds (almost all rows
+// share "0" or one stamp). Rows sit in a deque, so a row inserted or removed anywhere moves at
+// most the shorter half, and the ends cost nothing.
 class PendingItemsModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { TextColumn = 0, ElapsedColumn = 1 };
+    enum Column
+    {
+        TextColumn = 0,
+        ElapsedColumn = 1
+    };
 
     struct Row
     {
@@ -20,15 +35,20 @@ public:
         bool operator==(const Row &) const = default;
     };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit PendingItemsModel(QObject *parent = nullptr);
+    ~PendingItemsModel() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
     int size() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    const Row &at(int row) const { return m_rows.at(row); }
+    bool isEmpty() const { return m_rows.empty(); }
+    Row at(int row) const;
+    QString textAt(int row) const;
+    // The stored text itself, valid until the next change of the rows.
+    QStringView textView(int row) const;
+    QString elapsedAt(int row) const;
     QStringList texts() const;
     QStringList elapsedValues() const;
 
@@ -38,12 +58,35 @@ public:
     void setText(int position, const QString &text);
     void setElapsed(int position, const QString &elapsed);
     void swap(int first, int second);
-    void reset(QList<Row> rows);
+    void reset(const QList<Row> &rows);
+    // The texts as the rows, every one with the same elapsed value; storage sized to fit.
+    void assign(const QStringList &texts, const QString &elapsed);
+    // Every row gets the same elapsed value; the texts stay.
+    void setAllElapsed(const QString &elapsed);
 
 private:
-    QList<Row> m_rows;
-};
+    struct Entry
+    {
+        const char16_t *text;
+        quint32 length;
+        quint32 elapsed; // index into m_stamps
+    };
 
-// Two implicitly shared strings move as plain bytes, which keeps removals near the top of a
-// long list cheap.
-Q_DECLARE_TYPEINFO(PendingItemsModel::Row, Q_RELOCATABLE_TYPE);
+    Entry makeEntry(const QString &text, const QString &elapsed);
+    const char16_t *storeText(const QString &text);
+    quint32 stampIndex(const QString &elapsed);
+    void dropText(const Entry &entry) { m_liveChars -= entry.length; }
+    void clearStorage();
+    // Copies the live texts into fresh blocks once the dead ones outweigh them.
+    void compactIfWasteful();
+    void rebuild(const std::vector<QString> &texts, const std::vector<QString> &elapsed);
+
+    std::deque<Entry> m_rows;
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    qsizetype m_blockFree = 0; // characters left in the last block
+    char16_t *m_blockCursor = nullptr;
+    qsizetype m_storedChars = 0;
+    qsizetype m_liveChars = 0;
+    QStringList m_stamps;
+    QHash<QString, quint32> m_stampIndex;
+};

@@ -79,7 +79,7 @@ void ScheduleList::bankActive()
 
 void ScheduleList::takeOver(int row)
 {
-    m_activeElapsed = m_pending.at(row).elapsed;
+    m_activeElapsed = m_pending.elapsedAt(row);
     if (m_method == CountingMethod::WhileActive)
         m_activeSince = currentStamp();
 }
@@ -87,12 +87,7 @@ void ScheduleList::takeOver(int row)
 void ScheduleList::resetAllElapsed()
 {
     restartActive();
-    const QString value = newElapsedValue();
-    QList<PendingItemsModel::Row> rows;
-    rows.reserve(m_pending.size());
-    for (int i = 0; i < m_pending.size(); ++i)
-        rows.append({m_pending.at(i).text, value});
-    m_pending.reset(std::move(rows));
+    m_pending.setAllElapsed(newElapsedValue());
 }
 
 PendingItemsModel::Row ScheduleList::activeAsRow() const
@@ -140,8 +135,8 @@ void ScheduleList::promote(int row)
     } else if (m_method == CountingMethod::WhileActive) {
         m_activeSince = currentStamp();
     }
-    m_activeElapsed = m_pending.at(row).elapsed;
-    const QString text = m_pending.at(row).text;
+    m_activeElapsed = m_pending.elapsedAt(row);
+    const QString text = m_pending.textAt(row);
     m_pending.remove(row);
     setActive(text);
 }
@@ -187,7 +182,7 @@ void ScheduleList::hold()
 void ScheduleList::bringFirstToActive()
 {
     takeOver(0);
-    const QString text = m_pending.at(0).text;
+    const QString text = m_pending.textAt(0);
     m_pending.remove(0);
     setActive(text);
 }
@@ -218,12 +213,9 @@ void ScheduleList::restoreActiveFromPending()
 
 void ScheduleList::load(const ListFileData &data)
 {
-    QList<PendingItemsModel::Row> rows;
-    rows.reserve(data.pending.size());
-    for (const QString &text : data.pending)
-        rows.append({text, QString()});
-    m_pending.reset(std::move(rows));
+    // The rows are built once, with their fresh elapsed values.
+    restartActive();
+    m_pending.assign(data.pending, newElapsedValue());
     setActive(data.active);
     setMemo(data.memo);
-    resetAllElapsed();
 }

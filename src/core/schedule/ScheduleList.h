@@ -27,8 +27,8 @@ public:
     PendingItemsModel *pending() { return &m_pending; }
     const PendingItemsModel *pending() const { return &m_pending; }
     int pendingCount() const { return m_pending.size(); }
-    QString pendingText(int row) const { return m_pending.at(row).text; }
-    QString elapsedValue(int row) const { return m_pending.at(row).elapsed; }
+    QString pendingText(int row) const { return m_pending.textAt(row); }
+    QString elapsedValue(int row) const { return m_pending.elapsedAt(row); }
     QString memo() const { return m_memo; }
     void setMemo(const QString &memo);
 

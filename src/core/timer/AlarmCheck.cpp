@@ -35,9 +35,10 @@ Outcome scan(const ScheduleList &schedule, QTime now, AfterNotification after)
     const PendingItemsModel &pending = *schedule.pending();
     const int count = pending.size();
     for (int row = 0; row < count; ++row) {
-        const QString &text = pending.at(row).text;
-        if (!TimePrefix::isDue(text, forms))
+        // Every tick looks at every item: only the due ones are copied out.
+        if (!TimePrefix::isDue(pending.textView(row), forms))
             continue;
+        const QString text = pending.textAt(row);
         outcome.message += text + lineEnd;
         if (after == AfterNotification::Mark) {
             outcome.pendingChanges.append({row, TimePrefix::notifiedMark() + text});

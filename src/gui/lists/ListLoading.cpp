@@ -3,18 +3,21 @@
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "ListFile.h"
+#include "MemoryTrim.h"
 
 namespace ListLoading {
 
 bool load(Form1 &window, const QString &path, const ListIdentity &identity)
 {
-    const ListFile::ReadResult read = ListFile::read(window.programFolder().resolve(path));
+    ListFile::ReadResult read = ListFile::read(window.programFolder().resolve(path));
     if (!read.opened || nothingRead(read)) {
         window.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
         return false;
     }
     ScheduleList &schedule = window.schedule();
     schedule.load(read.data);
+    read.data = {};
+    MemoryTrim::releaseFreed();
     window.text1()->clear();
     if (!read.complete) {
         reportIncomplete(window, path);

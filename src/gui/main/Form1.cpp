@@ -14,6 +14,7 @@
 #include "MenuName.h"
 #include "MenuState.h"
 #include "OpenCommands.h"
+#include "PendingListView.h"
 #include "PrintCommands.h"
 #include "ProgressCommands.h"
 #include "SaveCommands.h"
@@ -116,19 +117,17 @@ void Form1::buildControls()
         m_text2->setFont(font);
     }
 
-    m_list1 = new QListView(m_client);
+    m_list1 = new PendingListView(m_client);
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list1->setModel(m_schedule.pending());
     m_list1->setModelColumn(PendingItemsModel::TextColumn);
     m_list1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list1->setUniformItemSizes(true); // keeps a list of many thousand items quick
 
-    m_list3 = new QListView(m_client);
+    m_list3 = new PendingListView(m_client);
     m_list3->setObjectName(QStringLiteral("List3"));
     m_list3->setModel(m_schedule.pending());
     m_list3->setModelColumn(PendingItemsModel::ElapsedColumn);
-    m_list3->setUniformItemSizes(true);
     m_list3->hide();
 
     m_text1 = new ItemInputBox(m_client);

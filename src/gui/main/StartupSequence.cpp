@@ -8,6 +8,7 @@
 #include "ListFile.h"
 #include "ListLoading.h"
 #include "MemoWindow.h"
+#include "MemoryTrim.h"
 #include "MenuName.h"
 #include "OptionString.h"
 #include "SettingsTable.h"
@@ -57,6 +58,10 @@ bool StartupSequence::run()
     announceTodaysEvents();
     m_window.schedule().resetAllElapsed();
     keepReachable();
+    // What the start-up built and dropped on the way (a long list's reading above all, and the
+    // first painting of the window) is given back rather than kept resident for the whole run.
+    MemoryTrim::releaseFreed();
+    QTimer::singleShot(0, &m_window, [] { MemoryTrim::releaseFreed(); });
     return true;
 }
 

@@ -1,0 +1,323 @@
+// Figures for long lists: start-up to the window and resident memory against an empty start
+// (separate processes, empty and big starts interleaved), the GUI-thread time of single-item
+// commands on a million items with layout and repaint, and list reading plus writing against
+// glibc iconv on the same bytes.
+//
+//   biglist_bench [rounds]          all figures
+//   biglist_bench --child FOLDER    one start-up; prints the resident size and exits
+//   biglist_bench --commands FOLDER the command figures alone, on the list in FOLDER
+#include "DateNamedList.h"
+#include "FakeUserDialogs.h"
+#include "Form1.h"
+#include "ItemInputBox.h"
+#include "ListFile.h"
+#include "MenuName.h"
+#include "SystemClock.h"
+#include "TextFile.h"
+#include "TextFileCodec.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QListView>
+#include <QProcess>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iconv.h>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+QString itemText(int i)
+{
+    static const QStringList words = {u"会議資料の準備"_qs, u"請求書①を確認"_qs,
+                                      u"ﾒｰﾙ返信と電話連絡"_qs, u"C:\\作業\\予定表の見直し"_qs,
+                                      u"買い物～牛乳と卵"_qs};
+    // About 43 bytes a line in the file, like the lists the figures were first taken with.
+    return words.at(i % words.size()) + u" 第"_qs + QString::number(i) + u"件（担当 営業部）"_qs;
+}
+
+// A program folder whose list of today holds count items (none: no list at all).
+QByteArray prepareFolder(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    if (count == 0)
+        return {};
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        text += itemText(i);
+        text += u"\r\n"_qs;
+    }
+    const QByteArray bytes = TextFileCodec::encode(text).bytes;
+    QFile file(QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate())));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return bytes;
+}
+
+struct Window
+{
+    SystemClock clock;
+    FakeUserDialogs dialogs;
+    std::unique_ptr<Form1> form;
+
+    explicit Window(const QString &folder)
+    {
+        form = std::make_unique<Form1>(AppServices{clock, dialogs, ProgramFolder(folder),
+                                                   SettingsStore(folder + u"/zumok.conf"_qs),
+                                                   QString()});
+    }
+    bool startAndShow()
+    {
+        if (!form->start())
+            return false;
+        form->show();
+        while (!form->windowHandle() || !form->windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        settle();
+        return true;
+    }
+    static void settle()
+    {
+        // Posted layouts, zero timers and the repaint they ask for.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+int runChild(const QString &folder)
+{
+    Window window(folder);
+    if (!window.startAndShow())
+        return 1;
+    if (qEnvironmentVariableIsSet("BIGLIST_TRIM"))
+        malloc_trim(0);
+    std::printf("%ld\n", residentKb());
+    std::fflush(stdout);
+    if (qEnvironmentVariableIsSet("BIGLIST_MALLOC_STATS"))
+        malloc_stats();
+    // The figure is the way to the window; taking a big list down again is not part of it.
+    std::_Exit(0);
+}
+
+struct Start
+{
+    double ms = 0;
+    long kb = 0;
+};
+
+Start startOnce(const QString &program, const QString &folder)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, {QStringLiteral("--child"), folder});
+    child.waitForFinished(-1);
+    Start start;
+    start.ms = timer.nsecsElapsed() / 1e6;
+    start.kb = child.readAllStandardOutput().trimmed().toLong();
+    return start;
+}
+
+void startupFigures(const QString &program, const QString &root, int rounds)
+{
+    const QString empty = root + u"/empty"_qs;
+    prepareFolder(empty, 0);
+    std::printf("\nstart-up to the window (median of %d, interleaved with empty starts)\n", rounds);
+    std::printf("%9s %11s %9s %9s %10s %11s %14s\n", "items", "file bytes", "empty ms", "list ms",
+                "ratio", "RSS grow kB", "grow/file byte");
+    for (const int count : {100000, 1000000}) {
+        const QString folder = root + u"/list"_qs + QString::number(count);
+        const QByteArray bytes = prepareFolder(folder, count);
+        std::vector<double> emptyMs, listMs, emptyKb, listKb;
+        for (int r = 0; r < rounds; ++r) {
+            const Start a = startOnce(program, empty);
+            const Start b = startOnce(program, folder);
+            emptyMs.push_back(a.ms);
+            listMs.push_back(b.ms);
+            emptyKb.push_back(double(a.kb));
+            listKb.push_back(double(b.kb));
+        }
+        const double grow = median(listKb) - median(emptyKb);
+        std::printf("%9d %11lld %9.1f %9.1f %9.2fx %11.0f %13.2fx\n", count,
+                    static_cast<long long>(bytes.size()), median(emptyMs), median(listMs),
+                    median(listMs) / median(emptyMs), grow, grow * 1024 / double(bytes.size()));
+    }
+}
+
+void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+void commandFigures(const QString &folder, int rounds)
+{
+    Window window(folder);
+    if (!window.startAndShow()) {
+        std::fprintf(stderr, "the window did not start\n");
+        return;
+    }
+    Form1 &form = *window.form;
+    QListView *list = form.list1();
+    const int middle = form.schedule().pendingCount() / 2;
+    auto select = [&](int row) {
+        const QModelIndex index = list->model()->index(row, list->modelColumn());
+        list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        list->scrollTo(index);
+        list->setFocus();
+        Window::settle();
+    };
+    auto typeInput = [&](const QString &text) {
+        form.text1()->setText(text);
+        Window::settle();
+    };
+    struct Command
+    {
+        const char *name;
+        std::function<void()> prepare;
+        std::function<void()> run;
+    };
+    const std::vector<Command> commands = {
+        {"complete", [] {}, [&] { form.action(MenuName::kanryou)->trigger(); }},
+        {"postpone", [] {}, [&] { form.action(MenuName::atomawashi)->trigger(); }},
+        {"hold", [] {}, [&] { form.action(MenuName::horyuu)->trigger(); }},
+        {"delete (middle row)", [&] { select(middle); }, [&] { sendKey(list, Qt::Key_Delete); }},
+        {"move down (Ctrl+Down)", [&] { select(middle); },
+         [&] { sendKey(list, Qt::Key_Down, Qt::ControlModifier); }},
+        {"move up (Ctrl+Up)", [&] { select(middle); },
+         [&] { sendKey(list, Qt::Key_Up, Qt::ControlModifier); }},
+        {"promote (Enter, middle)", [&] { select(middle); },
+         [&] { sendKey(list, Qt::Key_Return); }},
+        {"add", [&] { typeInput(u"新しい予定"_qs); }, [&] { form.button(3)->click(); }},
+        {"change (middle row)",
+         [&] {
+             select(middle);
+             typeInput(u"変更した予定"_qs);
+         },
+         [&] { form.button(1)->click(); }},
+    };
+    std::printf("\nsingle-item commands on %d items, GUI thread incl. layout and repaint "
+                "(median of %d)\n",
+                form.schedule().pendingCount() + 1, rounds);
+    for (const Command &command : commands) {
+        std::vector<double> times;
+        for (int r = 0; r < rounds; ++r) {
+            command.prepare();
+            QElapsedTimer timer;
+            timer.start();
+            command.run();
+            Window::settle();
+            times.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("%-26s %8.2f ms median %8.2f ms first %8.2f ms worst\n", command.name,
+                    median(times), times.front(), *std::max_element(times.begin(), times.end()));
+    }
+}
+
+QByteArray convert(iconv_t cd, const QByteArray &in, std::size_t outFactor)
+{
+    QByteArray out(in.size() * qsizetype(outFactor) + 16, Qt::Uninitialized);
+    char *source = const_cast<char *>(in.constData());
+    std::size_t sourceLeft = std::size_t(in.size());
+    char *target = out.data();
+    std::size_t targetLeft = std::size_t(out.size());
+    iconv(cd, &source, &sourceLeft, &target, &targetLeft);
+    out.truncate(out.size() - qsizetype(targetLeft));
+    return out;
+}
+
+void codecFigures(const QString &root, int rounds)
+{
+    const QString folder = root + u"/codec"_qs;
+    const QByteArray bytes = prepareFolder(folder, 100000);
+    const QString path = QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate()));
+    const QString out = folder + u"/out.txt"_qs;
+    iconv_t decode = iconv_open("UTF-16LE", "CP932");
+    iconv_t encode = iconv_open("CP932", "UTF-16LE");
+    std::vector<double> ours, theirs;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        const ListFile::ReadResult read = ListFile::read(path);
+        TextFile::write(out,
+                        ListFile::compose(read.data.active, read.data.pending, read.data.memo));
+        ours.push_back(timer.nsecsElapsed() / 1e6);
+
+        timer.start();
+        QFile in(path);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray raw = in.readAll();
+        const QByteArray wide = convert(decode, raw, 2);
+        const QByteArray back = convert(encode, wide, 1);
+        QSaveFile save(out);
+        save.open(QIODevice::WriteOnly);
+        save.write(back);
+        save.commit();
+        theirs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    iconv_close(decode);
+    iconv_close(encode);
+    std::printf("\nread + write of 100000 items (%lld bytes), median of %d\n",
+                static_cast<long long>(bytes.size()), rounds);
+    std::printf("ours %.1f ms, iconv %.1f ms, ratio %.2fx\n", median(ours), median(theirs),
+                median(ours) / median(theirs));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
+        return runChild(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && QByteArray(argv[1]) == "--commands") {
+        commandFigures(QString::fromLocal8Bit(argv[2]), 20);
+        return 0;
+    }
+    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 5;
+    QTemporaryDir root;
+    std::printf("load average: ");
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("%s", load.readAll().constData());
+    startupFigures(QCoreApplication::applicationFilePath(), root.path(), rounds);
+    commandFigures(root.path() + u"/list1000000"_qs, rounds);
+    codecFigures(root.path(), rounds);
+    return 0;
+}

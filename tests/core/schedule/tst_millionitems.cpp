@@ -1,0 +1,71 @@
+#include "FakeClock.h"
+#include "ListFile.h"
+#include "ScheduleList.h"
+#include "TextFile.h"
+#include "TextFileCodec.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A list of a million items goes through the whole round: read, one command, written back.
+class TestMillionItems : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadCompleteSaveKeepsEveryByte()
+    {
+        const int count = 1000000;
+        const QStringList words = {u"会議資料の準備"_qs, u"請求書①を確認"_qs, u"ﾒｰﾙ返信"_qs,
+                                   u"買い物～牛乳と卵"_qs, u"call back"_qs};
+        const QString memo = u"メモ一行目\r\n\r\nメモ三行目"_qs;
+        QString before;
+        QString after;
+        for (int i = 0; i < count; ++i) {
+            const QString line =
+                words.at(i % words.size()) + u" 第"_qs + QString::number(i) + u"件\r\n"_qs;
+            before += line;
+            if (i > 0)
+                after += line;
+        }
+        const QString ending = u"\r\n/memo\r\n"_qs + memo + u"\r\n"_qs;
+        before += ending;
+        after += ending;
+        const TextFileCodec::EncodeResult beforeBytes = TextFileCodec::encode(before);
+        const TextFileCodec::EncodeResult afterBytes = TextFileCodec::encode(after);
+        QVERIFY(beforeBytes.ok && afterBytes.ok);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.txt"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(beforeBytes.bytes), beforeBytes.bytes.size());
+        }
+
+        FakeClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0))};
+        ScheduleList schedule(clock);
+        const ListFile::ReadResult read = ListFile::read(path);
+        QVERIFY(read.complete);
+        schedule.load(read.data);
+        QCOMPARE(schedule.pendingCount(), count - 1);
+        schedule.complete();
+        QCOMPARE(schedule.pendingCount(), count - 2);
+        QCOMPARE(schedule.elapsedValue(count - 3), QStringLiteral("0"));
+
+        const QString saved = dir.filePath(QStringLiteral("saved.txt"));
+        const TextFile::WriteResult written =
+            TextFile::write(saved, ListFile::compose(schedule.active(), schedule.pending()->texts(),
+                                                     schedule.memo()));
+        QVERIFY2(written.ok, qPrintable(written.error));
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), afterBytes.bytes.size());
+        QVERIFY(bytes == afterBytes.bytes);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMillionItems)
+#include "tst_millionitems.moc"
