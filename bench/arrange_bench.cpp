@@ -1,6 +1,7 @@
 // Times scoring and sorting for auto-arrange. The exchange sort compares every pair once, so the
 // time grows with the square of the item count; the per-million-pairs column should stay flat.
 #include "AutoArrange.h"
+#include "BestOfThree.h"
 #include "ScheduleList.h"
 #include "SystemClock.h"
 
@@ -11,18 +12,6 @@
 #include <functional>
 
 namespace {
-
-double bestOfThree(const std::function<void()> &run)
-{
-    double best = 1e100;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 // Ratings as a user might give them: every value of every scale, in no particular order.
 QList<AutoArrange::Ratings> mixedRatings(int count)

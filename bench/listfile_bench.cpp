@@ -1,5 +1,6 @@
 // Times reading and writing list files of growing size; the per-1000-items column should stay
 // flat when both directions are linear.
+#include "BestOfThree.h"
 #include "ListFile.h"
 #include "TextFile.h"
 #include "TextFileCodec.h"
@@ -23,18 +24,6 @@ QStringList japaneseItems(int count)
     for (int i = 0; i < count; ++i)
         items.append(words.at(i % words.size()) + u" 第"_qs + QString::number(i) + u"件"_qs);
     return items;
-}
-
-double bestOfThree(const std::function<void()> &run)
-{
-    double best = 1e100;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "AutoArrangeDialog.h"
 
 #include "Form1.h"
+#include "GothicFont.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -20,14 +21,7 @@ const QColor chosenText(Qt::white);
 
 QFont ratingFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
-                      QStringLiteral("sans-serif")});
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    return font;
+    return GothicFont(14.25, true);
 }
 
 void paintRating(QLabel *label, bool chosen, const QColor &dialogBackground)

@@ -1,11 +1,12 @@
 #include "Form1.h"
 
-#include "ArrangeCommands.h"
 #include "AppearanceCommands.h"
+#include "ArrangeCommands.h"
 #include "ButtonLayout.h"
 #include "EditingCommands.h"
 #include "ElapsedCommands.h"
 #include "ExitCommands.h"
+#include "GothicFont.h"
 #include "HelpCommands.h"
 #include "ItemInputBox.h"
 #include "LaunchCommands.h"
@@ -107,14 +108,7 @@ void Form1::buildControls()
         QPalette palette = m_text2->palette();
         palette.setColor(QPalette::Base, palette.color(QPalette::Button));
         m_text2->setPalette(palette);
-        QFont font;
-        font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                          QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
-                          QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
-                          QStringLiteral("sans-serif")});
-        font.setPointSizeF(11.25);
-        font.setBold(true);
-        m_text2->setFont(font);
+        m_text2->setFont(GothicFont(11.25, true));
     }
 
     m_list1 = new PendingListView(m_client);

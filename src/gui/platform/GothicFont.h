@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// The proportional Gothic face the windows were designed with, or the nearest Japanese face the
+// desktop has.
+QFont GothicFont(double pointSize, bool bold);
