@@ -22,6 +22,8 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zumok"));
+    // Names the installed zumok.desktop, from which the desktop takes the icon and the name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("zumok"));
 
     // Qt's own buttons and dialogs speak Japanese like the rest of the program, whatever the
     // desktop's language.

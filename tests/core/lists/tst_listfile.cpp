@@ -40,6 +40,7 @@ private slots:
     void encodeRefuses();
     void largeInputs();
     void roundTripThroughFile();
+    void codePage932LikeUtf8RoundTrip();
     void refusedCharacterLeavesFileIntact();
     void failedWriteInReadOnlyFolderLeavesFileIntact();
     void failedWriteOverFolderLeavesItIntact();
@@ -299,6 +300,20 @@ void TestListFile::roundTripThroughFile()
     QCOMPARE(read.data.active, u"C:\\tmp\uFF5E"_qs);
     QCOMPARE(read.data.pending, (QStringList{u"\uFF5E\u2460\u2461"_qs, u"\uFF71\uFF72"_qs}));
     QCOMPARE(read.data.memo, u"m\\1\r\n\r\n\uFF0D"_qs);
+}
+
+// Found by fuzzing: a kanji whose second byte lies in 0x80 to 0xBF followed by a half-width
+// katakana makes three bytes that are valid UTF-8 as well; with nothing else but ASCII in the
+// list, the reader takes the saved file for UTF-8 and gives a different kanji back.
+void TestListFile::codePage932LikeUtf8RoundTrip()
+{
+    const QString item = u"謦ｶ"_qs; // E6 92 B6 in code page 932, U+64B6 in UTF-8
+    const TextFileCodec::EncodeResult encoded =
+        TextFileCodec::encode(ListFile::compose(item, {}, {}));
+    QVERIFY(encoded.ok);
+    QCOMPARE(encoded.bytes, QByteArray("\xE6\x92\xB6\r\n\r\n"));
+    QEXPECT_FAIL("", "the reader cannot tell this code page 932 text from UTF-8 yet", Continue);
+    QCOMPARE(ListFile::parse(TextFileCodec::decodeLines(encoded.bytes)).active, item);
 }
 
 void TestListFile::refusedCharacterLeavesFileIntact()

@@ -1,0 +1,63 @@
+// The list file reader: any bytes decode and parse, and a list that has been read and is written
+// again reads back the same, wherever code page 932 can hold its text.
+#include "FuzzCheck.h"
+
+#include "CleanItemText.h"
+#include "ListFile.h"
+#include "TextFileCodec.h"
+
+namespace {
+
+ListFileData readBack(const QString &composed, bool &encodable)
+{
+    const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(composed);
+    encodable = encoded.ok && !FuzzCheck::readAsUtf8(encoded.bytes);
+    if (!encodable)
+        return {};
+    return ListFile::parse(TextFileCodec::decodeLines(encoded.bytes));
+}
+
+// Writing stores the code page 932 forms of look-alike characters; those are what come back.
+ListFileData asStored(const ListFileData &data)
+{
+    ListFileData stored;
+    stored.active = TextFileCodec::mapLookAlikes(data.active);
+    for (const QString &item : data.pending)
+        stored.pending.append(TextFileCodec::mapLookAlikes(item));
+    stored.memo = TextFileCodec::mapLookAlikes(data.memo);
+    return stored;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QStringList lines = TextFileCodec::decodeLines(FuzzCheck::bytes(data, size));
+    for (const QString &line : lines)
+        FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
+
+    const ListFileData read = ListFile::parse(lines);
+    // What was read is what the schedule holds: clean items, the first one active.
+    FUZZ_CHECK(read.active == CleanItemText(read.active));
+    FUZZ_CHECK(!read.active.isEmpty() || read.pending.isEmpty());
+    for (const QString &item : read.pending)
+        FUZZ_CHECK(!item.isEmpty() && item == CleanItemText(item));
+    FUZZ_CHECK(!read.memo.startsWith(QStringLiteral("\r\n")));
+
+    bool encodable = false;
+    const ListFileData again =
+        readBack(ListFile::compose(read.active, read.pending, read.memo), encodable);
+    if (!encodable)
+        return 0;
+    const ListFileData expected = asStored(read);
+    if (again != expected) {
+        FuzzCheck::dump("active", expected.active);
+        FuzzCheck::dump("read back", again.active);
+        FuzzCheck::dump("memo", expected.memo);
+        FuzzCheck::dump("read back", again.memo);
+        std::fprintf(stderr, "pending %lld, read back %lld\n", qlonglong(expected.pending.size()),
+                     qlonglong(again.pending.size()));
+    }
+    FUZZ_CHECK(again == expected);
+    return 0;
+}

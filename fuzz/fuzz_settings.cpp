@@ -1,0 +1,57 @@
+// The settings values over any INI file: reading never fails and gives values in their ranges,
+// and what was read, written back at shutdown, reads again the same.
+#include "FuzzCheck.h"
+
+#include "SettingsStore.h"
+#include "SettingsTable.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+namespace {
+
+bool sameSettings(const StoredSettings &a, const StoredSettings &b)
+{
+    return a.left == b.left && a.top == b.top && a.cradleTop == b.cradleTop &&
+           a.cradleLeft == b.cradleLeft && a.switches == b.switches &&
+           a.optionString == b.optionString;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir folder;
+    static unsigned long round = 0;
+    // A fresh name every time: QSettings keeps files it has read in a process-wide cache.
+    const QString path = folder.filePath(QStringLiteral("zumok-%1.conf").arg(++round));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        file.write(reinterpret_cast<const char *>(data), qint64(size));
+    }
+
+    const SettingsStore store(path);
+    StoredSettings read = store.read();
+    FUZZ_CHECK(read.switches.size() == SettingsTable::switches().size());
+    for (const std::optional<int> position : {read.left, read.top})
+        FUZZ_CHECK(!position || (*position >= -1000000000 && *position <= 1000000000));
+
+    store.write(read);
+    // A value that was not a truth value is written as off.
+    for (auto it = read.switches.begin(); it != read.switches.end(); ++it)
+        it.value() = it.value().value_or(false);
+    const StoredSettings again = store.read();
+    if (!sameSettings(read, again)) {
+        FuzzCheck::dump("option string", read.optionString);
+        FuzzCheck::dump("read back", again.optionString);
+    }
+    FUZZ_CHECK(sameSettings(read, again));
+
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral(".lock"));
+    return 0;
+}
