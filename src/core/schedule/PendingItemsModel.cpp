@@ -128,8 +128,7 @@ void PendingItemsModel::clearStorage()
     stampIndex(QStringLiteral("0"));
 }
 
-void PendingItemsModel::rebuild(const std::vector<QString> &texts,
-                                const std::vector<QString> &elapsed)
+template <typename Texts> void PendingItemsModel::clearStorageFor(const Texts &texts)
 {
     clearStorage();
     qsizetype total = 0;
@@ -141,6 +140,12 @@ void PendingItemsModel::rebuild(const std::vector<QString> &texts,
         m_blockCursor = m_blocks.back().get();
         m_blockFree = total;
     }
+}
+
+void PendingItemsModel::rebuild(const std::vector<QString> &texts,
+                                const std::vector<QString> &elapsed)
+{
+    clearStorageFor(texts);
     for (std::size_t i = 0; i < texts.size(); ++i)
         m_rows.push_back(makeEntry(texts[i], elapsed[i]));
 }
@@ -229,15 +234,7 @@ void PendingItemsModel::reset(const QList<Row> &rows)
 void PendingItemsModel::assign(const QStringList &texts, const QString &elapsed)
 {
     beginResetModel();
-    clearStorage();
-    qsizetype total = 0;
-    for (const QString &text : texts)
-        total += text.size();
-    if (total > 0) {
-        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(total)));
-        m_blockCursor = m_blocks.back().get();
-        m_blockFree = total;
-    }
+    clearStorageFor(texts);
     const quint32 stamp = stampIndex(elapsed);
     for (const QString &text : texts)
         m_rows.push_back({storeText(text), quint32(text.size()), stamp});

@@ -77,6 +77,8 @@ private:
     quint32 stampIndex(const QString &elapsed);
     void dropText(const Entry &entry) { m_liveChars -= entry.length; }
     void clearStorage();
+    // Empties the store and makes one block that holds the given texts exactly.
+    template <typename Texts> void clearStorageFor(const Texts &texts);
     // Copies the live texts into fresh blocks once the dead ones outweigh them.
     void compactIfWasteful();
     void rebuild(const std::vector<QString> &texts, const std::vector<QString> &elapsed);
