@@ -68,6 +68,16 @@ public:
     {
         showMessage({title, text, icon, MessageButton::Ok, MessageButton::Ok});
     }
+    // "上書き確認" before a chosen file that exists is replaced: Yes, No (choose again, the
+    // default) or Cancel.
+    MessageButton askOverwrite(const QString &path)
+    {
+        return showMessage(
+            {QStringLiteral("上書き確認"),
+             QStringLiteral("既に存在する名前です。\r\n%1\r\n上書きしますか？").arg(path),
+             MessageIcon::Question, MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
+             MessageButton::No});
+    }
     bool askYesNo(const QString &title, const QString &text, MessageButton defaultButton)
     {
         return showMessage({title, text, MessageIcon::Question,

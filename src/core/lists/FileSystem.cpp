@@ -12,6 +12,13 @@ bool fileExists(const QString &path)
     return QFileInfo(path).isFile();
 }
 
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (path.isEmpty() || suffix.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
+        return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
 bool hasTxtExtension(const QString &path)
 {
     return path.right(4).compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0;

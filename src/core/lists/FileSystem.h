@@ -6,6 +6,8 @@ namespace FileSystem {
 // Only a regular file counts (after following links), whatever its permission bits or hidden
 // name; a folder, device, FIFO or socket of that name does not.
 bool fileExists(const QString &path);
+// A chosen name without an extension gets ".suffix", as a typed name does in the system's dialog.
+QString withSuffix(const QString &path, const QString &suffix);
 // True when the last four characters are ".txt" in any letter case.
 bool hasTxtExtension(const QString &path);
 } // namespace FileSystem

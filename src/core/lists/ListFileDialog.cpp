@@ -1,8 +1,7 @@
 #include "ListFileDialog.h"
 
+#include "FileSystem.h"
 #include "UserDialogs.h"
-
-#include <QFileInfo>
 
 QString ListFileDialog::chooseToSave()
 {
@@ -16,9 +15,7 @@ QString ListFileDialog::chooseToOpen()
 
 QString ListFileDialog::withDefaultSuffix(const QString &path)
 {
-    if (path.isEmpty() || QFileInfo(path).fileName().contains(QLatin1Char('.')))
-        return path;
-    return path + QLatin1Char('.') + defaultSuffix();
+    return FileSystem::withSuffix(path, defaultSuffix());
 }
 
 QString ListFileDialog::choose(bool save)

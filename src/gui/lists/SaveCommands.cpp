@@ -73,12 +73,7 @@ void SaveCommands::writeUnderChosenName(const QString &text)
         if (path.isEmpty())
             return;
         if (FileSystem::fileExists(path)) {
-            const MessageButton answer = m_window.dialogs().showMessage(
-                {QStringLiteral("上書き確認"),
-                 QStringLiteral("既に存在する名前です。\r\n%1\r\n上書きしますか？").arg(path),
-                 MessageIcon::Question,
-                 MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-                 MessageButton::No});
+            const MessageButton answer = m_window.dialogs().askOverwrite(path);
             if (answer == MessageButton::No)
                 continue;
             if (answer != MessageButton::Yes)

@@ -1,6 +1,5 @@
 #include "PrintSettingsDialog.h"
 
-#include "FileSystem.h"
 #include "Form1.h"
 #include "PageComposition.h"
 #include "PainterSurface.h"
@@ -13,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,13 +52,6 @@ QString recordText(const QPlainTextEdit *box)
     return text;
 }
 
-QString withSuffix(const QString &path, const QString &suffix)
-{
-    if (path.isEmpty() || suffix.isEmpty() || QFileInfo(path).fileName().contains(u'.'))
-        return path;
-    return path + QLatin1Char('.') + suffix;
-}
-
 QLabel *label(const QString &text, QWidget *parent)
 {
     return new QLabel(text, parent);
@@ -69,7 +60,8 @@ QLabel *label(const QString &text, QWidget *parent)
 } // namespace
 
 PrintSettingsDialog::PrintSettingsDialog(Form1 &window)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_window(window)
+    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_window(window), m_files(window.dialogs())
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("ZUMok -印刷-"));
@@ -438,12 +430,7 @@ void PrintSettingsDialog::print()
     const std::unique_ptr<QPrinter> printer = PrinterSetup::makePrinter();
     if (!PrinterSetup::hasPrinter()) {
         // With no printer on the system the page goes to a PDF file rather than nowhere.
-        FileDialogRequest request;
-        request.mode = FileDialogRequest::Mode::Save;
-        request.title = QStringLiteral("PDFとして保存");
-        request.filter = QStringLiteral("PDF (*.pdf)");
-        request.defaultSuffix = QStringLiteral("pdf");
-        const QString path = chooseFileToWrite(request, m_pdfPath);
+        const QString path = m_files.pdfFileToWrite();
         if (path.isEmpty())
             return;
         printer->setOutputFileName(path);
@@ -490,50 +477,11 @@ void PrintSettingsDialog::done(int result)
     QDialog::done(result);
 }
 
-QString PrintSettingsDialog::chooseSettingsFile(FileDialogRequest::Mode mode, const QString &title)
-{
-    FileDialogRequest request;
-    request.mode = mode;
-    request.title = title;
-    request.filter = QStringLiteral("テキストファイル(*.txt)");
-    request.defaultSuffix = QStringLiteral("txt");
-    if (mode == FileDialogRequest::Mode::Save)
-        return chooseFileToWrite(request, m_settingsPath);
-    request.initialPath = m_settingsPath;
-    const QString path = m_window.dialogs().chooseFile(request);
-    if (!path.isEmpty())
-        m_settingsPath = path;
-    return path;
-}
-
-QString PrintSettingsDialog::chooseFileToWrite(FileDialogRequest request, QString &lastPath)
-{
-    for (;;) {
-        request.initialPath = lastPath;
-        const QString path =
-            withSuffix(m_window.dialogs().chooseFile(request), request.defaultSuffix);
-        if (path.isEmpty())
-            return {};
-        lastPath = path;
-        if (!FileSystem::fileExists(path))
-            return path;
-        const MessageButton answer = m_window.dialogs().showMessage(
-            {QStringLiteral("上書き確認"),
-             QStringLiteral("既に存在する名前です。\r\n%1\r\n上書きしますか？").arg(path),
-             MessageIcon::Question, MessageButton::Yes | MessageButton::No | MessageButton::Cancel,
-             MessageButton::No});
-        if (answer == MessageButton::Yes)
-            return path;
-        if (answer != MessageButton::No)
-            return {};
-    }
-}
-
 void PrintSettingsDialog::saveSettingsFile()
 {
     // Taken before any dialog opens: what is saved is what the controls held when asked.
     const PrintSettings current = settings();
-    const QString path = chooseSettingsFile(FileDialogRequest::Mode::Save, QStringLiteral("保存"));
+    const QString path = m_files.settingsFileToSave();
     if (path.isEmpty())
         return;
     if (!PrintSettingsFile::write(path, current).ok)
@@ -544,7 +492,7 @@ void PrintSettingsDialog::saveSettingsFile()
 
 void PrintSettingsDialog::loadSettingsFile()
 {
-    const QString path = chooseSettingsFile(FileDialogRequest::Mode::Open, QStringLiteral("開く"));
+    const QString path = m_files.settingsFileToOpen();
     if (path.isEmpty())
         return;
     using Outcome = PrintSettingsFile::ReadResult::Outcome;

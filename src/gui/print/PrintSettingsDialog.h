@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PrintBoxRules.h"
+#include "PrintFileChooser.h"
 #include "PrintSettings.h"
 #include "UserDialogs.h"
 
@@ -62,14 +63,9 @@ private:
     void moveOnFrom(PrintBoxRules::Box box);
     QWidget *widgetOf(PrintBoxRules::Box box) const;
     QStringList items() const;
-    // CommonDialog1: offers the file last chosen in this opening.
-    QString chooseSettingsFile(FileDialogRequest::Mode mode, const QString &title);
-    // A save dialog that asks before an existing file is replaced; "" when the user backed out.
-    QString chooseFileToWrite(FileDialogRequest request, QString &lastPath);
 
     Form1 &m_window;
-    QString m_settingsPath = QStringLiteral("印刷設定データ");
-    QString m_pdfPath;
+    PrintFileChooser m_files;
     QPointer<PrintPreviewWindow> m_previewWindow;
 
     QTabWidget *m_tabs = nullptr;

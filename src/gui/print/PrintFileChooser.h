@@ -1,0 +1,28 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <QString>
+
+// CommonDialog1 of the print settings dialog: the print settings file to save or open, and the
+// PDF file a page goes to when the system has no printer. Each keeps the name chosen last for the
+// dialog's lifetime, and a file to be written that exists is replaced only after "上書き確認".
+class PrintFileChooser
+{
+public:
+    explicit PrintFileChooser(UserDialogs &dialogs) : m_dialogs(dialogs) {}
+
+    // Empty when cancelled.
+    QString settingsFileToSave();
+    QString settingsFileToOpen();
+    QString pdfFileToWrite();
+
+private:
+    static FileDialogRequest settingsRequest(FileDialogRequest::Mode mode, const QString &title);
+    // Asks again after No, gives up on Cancel.
+    QString fileToWrite(FileDialogRequest request, QString &lastPath);
+
+    UserDialogs &m_dialogs;
+    QString m_settingsPath = QStringLiteral("印刷設定データ");
+    QString m_pdfPath;
+};
