@@ -2,10 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,20 +49,6 @@ inline QString utf16(const QByteArray &input)
     for (qsizetype i = 0; i + 1 < input.size(); i += 2)
         text.append(QChar(char16_t(uchar(input[i]) | (uchar(input[i + 1]) << 8))));
     return text;
-}
-
-// Code page 932 bytes that are also valid UTF-8 holding a character of three or more bytes: the
-// reader takes such a file for UTF-8, so a list whose text comes out this way does not read back
-// as written (a kanji with a second byte of 0x80 to 0xBF followed by a half-width katakana, for
-// one). Telling the two apart takes more than the bytes' validity; until the reader does, the
-// round-trip properties leave these texts out.
-inline bool readAsUtf8(const QByteArray &bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString ignored = utf8(bytes);
-    if (utf8.hasError())
-        return false;
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) >= 0xE0; });
 }
 
 inline void dump(const char *label, const QString &text)

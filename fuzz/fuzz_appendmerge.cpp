@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString merged = AppendMerge::compose(items, current.memo, target);
 
     const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(merged);
-    if (!encoded.ok || FuzzCheck::readAsUtf8(encoded.bytes))
+    if (!encoded.ok)
         return 0;
     const ListFileData again = ListFile::parse(TextFileCodec::decodeLines(encoded.bytes));
 

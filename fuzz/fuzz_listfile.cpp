@@ -11,7 +11,7 @@ namespace {
 ListFileData readBack(const QString &composed, bool &encodable)
 {
     const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(composed);
-    encodable = encoded.ok && !FuzzCheck::readAsUtf8(encoded.bytes);
+    encodable = encoded.ok;
     if (!encodable)
         return {};
     return ListFile::parse(TextFileCodec::decodeLines(encoded.bytes));

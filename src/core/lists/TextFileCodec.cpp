@@ -157,6 +157,12 @@ QString decodeCodePage932(QByteArrayView bytes)
     return text;
 }
 
+// How every list writer ends a list: an empty line last, or one before the memo marker.
+bool shapedAsWrittenList(QByteArrayView bytes)
+{
+    return bytes.endsWith("\r\n\r\n") || bytes.indexOf(QByteArrayView("\r\n\r\n/memo\r\n")) >= 0;
+}
+
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
@@ -250,9 +256,19 @@ QString decode(const QByteArray &bytes)
     if (view.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(view.sliced(3));
     const Utf8Check utf8 = checkUtf8(view);
-    if (utf8.valid && utf8.hasLongCharacter)
-        return QString::fromUtf8(view);
-    return decodeCodePage932(view);
+    if (!utf8.valid || !utf8.hasLongCharacter)
+        return decodeCodePage932(view);
+    // Some code page 932 texts are valid UTF-8 too (a kanji whose second byte lies in 0x80 to
+    // 0xBF, then a half-width katakana, reads as one UTF-8 kanji). Every list this program
+    // writes ends with an empty CR LF line or has one before "/memo", which an editor's UTF-8
+    // file rarely does; in that shape, bytes that code page 932 reads cleanly are taken as the
+    // program's own.
+    if (shapedAsWrittenList(view)) {
+        QString text = decodeCodePage932(view);
+        if (!text.contains(QChar::ReplacementCharacter))
+            return text;
+    }
+    return QString::fromUtf8(view);
 }
 
 QStringList decodeLines(const QByteArray &bytes)

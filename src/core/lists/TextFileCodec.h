@@ -8,7 +8,9 @@
 // Bytes of the program's text files to lines and back. Files are written in code page 932 with
 // CR LF. On reading, a file is taken as UTF-8 (what Linux editors write) when it starts with the
 // byte order mark, or when it is entirely valid UTF-8 and holds a character of three or more bytes;
-// everything else is code page 932, the format's own encoding.
+// everything else is code page 932, the format's own encoding. Bytes that both encodings read
+// cleanly, in a file shaped as every written list is (ending with an empty CR LF line, or with
+// one before "/memo"), are code page 932, so that the program's own lists read back as written.
 namespace TextFileCodec {
 
 // Lines of the text; a line ends at CR LF, LF or CR. A last line without an ending counts, an

@@ -176,6 +176,14 @@ void TestListFile::decodeLines_data()
     QTest::newRow("short UTF-8 list of kanji")
         << QByteArray("\xE4\xBA\x88\xE5\xAE\x9A\r\n\xE4\xBC\x9A\xE8\xAD\xB0\r\n")
         << QStringList{u"\u4E88\u5B9A"_qs, u"\u4F1A\u8B70"_qs};
+    QTest::newRow("code page 932 that is also UTF-8, shaped as written")
+        << QByteArray("\xE6\x92\xB6\r\n\r\n") << QStringList{u"\u8B26\uFF76"_qs, QString()};
+    QTest::newRow("code page 932 that is also UTF-8, before the memo marker")
+        << QByteArray("\xE6\x92\xB6\r\n\r\n/memo\r\nm\r\n")
+        << QStringList{u"\u8B26\uFF76"_qs, QString(), u"/memo"_qs, u"m"_qs};
+    QTest::newRow("UTF-8 shaped as written that code page 932 cannot read")
+        << QByteArray("\xE4\xBA\x88\xE5\xAE\x9A\r\n\r\n")
+        << QStringList{u"\u4E88\u5B9A"_qs, QString()};
     QTest::newRow("two-byte UTF-8 alone is code page 932")
         << QByteArray("caf\xC3\xA9") << QStringList{u"caf\uFF83\uFF69"_qs};
     QTest::newRow("two-byte UTF-8 after a BOM") << QByteArray("\xEF\xBB\xBF"
@@ -312,7 +320,6 @@ void TestListFile::codePage932LikeUtf8RoundTrip()
         TextFileCodec::encode(ListFile::compose(item, {}, {}));
     QVERIFY(encoded.ok);
     QCOMPARE(encoded.bytes, QByteArray("\xE6\x92\xB6\r\n\r\n"));
-    QEXPECT_FAIL("", "the reader cannot tell this code page 932 text from UTF-8 yet", Continue);
     QCOMPARE(ListFile::parse(TextFileCodec::decodeLines(encoded.bytes)).active, item);
 }
 
