@@ -1,16 +1,22 @@
 #include "ListFile.h"
 
 #include "CleanItemText.h"
+#include "ItemBlock.h"
 #include "TextFile.h"
 #include "TextFileCodec.h"
+
+#include <cstring>
 
 namespace {
 const QString memoMarker = QStringLiteral("/memo");
 const QString lineEnd = QStringLiteral("\r\n");
-// Takes a list file's lines one at a time and keeps only what the list holds.
-class LineParser
+// Takes a list file's lines one at a time and keeps only what the list holds: the first item as
+// the active one, the later ones in the store, the memo lines after the marker.
+template <typename ItemStore> class LineParser
 {
 public:
+    explicit LineParser(ItemStore &store) : m_store(store) {}
+
     void take(QStringView line)
     {
         if (line == memoMarker) {
@@ -19,31 +25,70 @@ public:
             return;
         }
         if (!m_inMemo) {
-            QString item = line.contains(u'\t') ? CleanItemText(line.toString())
-                                                : TrimItemSpaces(line).toString();
+            QString cleaned;
+            QStringView item;
+            if (line.contains(u'\t')) {
+                cleaned = CleanItemText(line.toString());
+                item = cleaned;
+            } else {
+                item = TrimItemSpaces(line);
+            }
             if (item.isEmpty())
                 return;
             if (m_seenItem)
-                m_data.pending.append(std::move(item));
+                m_store.append(item);
             else
-                m_data.active = std::move(item);
+                m_active = item.toString();
             m_seenItem = true;
         } else if (!line.isEmpty() || m_memoStarted) {
             if (m_memoStarted)
-                m_data.memo += lineEnd;
-            m_data.memo += line;
+                m_memo += lineEnd;
+            m_memo += line;
             m_memoStarted = true;
         }
     }
-    // Room for the items of a text of that many lines, so that the list grows only once.
-    void expectLines(qsizetype lines) { m_data.pending.reserve(lines); }
-    ListFileData finish() { return std::move(m_data); }
+    QString takeActive() { return std::move(m_active); }
+    QString takeMemo() { return std::move(m_memo); }
 
 private:
-    ListFileData m_data;
+    ItemStore &m_store;
+    QString m_active;
+    QString m_memo;
     bool m_inMemo = false;
     bool m_seenItem = false;
     bool m_memoStarted = false;
+};
+
+struct StringListStore
+{
+    QStringList items;
+    void append(QStringView item) { items.append(item.toString()); }
+};
+
+// Keeps the items inside the block the text was decoded into: each one moves down to the end of
+// the one before, over the line ends and spaces that are not kept, and the block is cut to fit
+// afterwards. An item never lies beyond its own line, so nothing unread is overwritten.
+class BlockStore
+{
+public:
+    explicit BlockStore(CharBlock &chars) : m_chars(chars) {}
+    void append(QStringView item)
+    {
+        char16_t *const target = m_chars.data() + m_used;
+        std::memmove(target, item.utf16(), std::size_t(item.size()) * sizeof(char16_t));
+        m_spans.push_back({target, quint32(item.size()), 0});
+        m_used += item.size();
+    }
+    ItemBlock finish()
+    {
+        m_chars.shrink(m_used);
+        return {std::move(m_chars), std::move(m_spans)};
+    }
+
+private:
+    CharBlock &m_chars;
+    std::deque<ItemSpan> m_spans;
+    qsizetype m_used = 0;
 };
 
 } // namespace
@@ -79,25 +124,36 @@ Sections split(const QStringList &lines)
 
 ListFileData parse(const QStringList &lines)
 {
-    LineParser parser;
+    StringListStore store;
+    LineParser parser(store);
     for (const QString &line : lines)
         parser.take(line);
-    return parser.finish();
+    return {parser.takeActive(), std::move(store.items), parser.takeMemo()};
+}
+
+LoadResult load(const QString &path)
+{
+    TextFile::CharsResult file = TextFile::readChars(path);
+    LoadResult result;
+    result.opened = file.opened;
+    result.complete = file.complete;
+    BlockStore store(file.chars);
+    LineParser parser(store);
+    TextFileCodec::forEachLine(QStringView(file.chars.data(), file.size),
+                               [&](QStringView line) { parser.take(line); });
+    result.active = parser.takeActive();
+    result.memo = parser.takeMemo();
+    result.pending = store.finish();
+    return result;
 }
 
 ReadResult read(const QString &path)
 {
+    LoadResult loaded = load(path);
     ReadResult result;
-    {
-        // The text goes as soon as the items are out of it; no line is kept as a string of its own.
-        const TextFile::TextResult file = TextFile::readText(path);
-        result.opened = file.opened;
-        result.complete = file.complete;
-        LineParser parser;
-        parser.expectLines(file.text.count(u'\n') + 1);
-        TextFileCodec::forEachLine(file.text, [&](QStringView line) { parser.take(line); });
-        result.data = parser.finish();
-    }
+    result.opened = loaded.opened;
+    result.complete = loaded.complete;
+    result.data = {std::move(loaded.active), loaded.pending.texts(), std::move(loaded.memo)};
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ItemBlock.h"
 #include "ListFileData.h"
 
 #include <QString>
@@ -29,6 +30,17 @@ struct ReadResult
 };
 // Reading stops where the file stops being readable; data holds what came before.
 ReadResult read(const QString &path);
+
+// As read, with the pending items in one block: how a list is opened into the schedule.
+struct LoadResult
+{
+    QString active;
+    ItemBlock pending;
+    QString memo;
+    bool opened = false;
+    bool complete = false;
+};
+LoadResult load(const QString &path);
 
 // An item as its line is written: "/memo" gets a trailing space so that it stays an item.
 QString itemLine(const QString &item);

@@ -78,36 +78,29 @@ ReadResult readLines(QIODevice &device)
     return {splitText(read.text), read.opened, read.complete};
 }
 
-TextResult readText(const QString &path)
-{
-    // Only a regular file (after following links) is a text file of ours: a FIFO would block
-    // the start for ever, a link to /dev/zero fill the memory.
-    if (!FileSystem::fileExists(path))
-        return {};
-    if (const Opener &opener = currentOpener()) {
-        const std::unique_ptr<QIODevice> device = opener(path);
-        return device ? readText(*device) : TextResult{};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readText(file);
-}
+namespace {
 
-TextResult readText(QIODevice &device)
+struct BytesResult
 {
-    TextResult result;
+    QByteArray bytes;
+    bool opened = false;
+    bool complete = false;
+};
+
+BytesResult readBytes(QIODevice &device)
+{
+    BytesResult result;
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return result;
     result.opened = true;
 
-    QByteArray bytes;
-    const qint64 expected = device.isSequential() ? 0 : device.size();
-    if (expected > 0)
-        bytes.reserve(expected);
     // Read in pieces rather than readAll() so that a failing read is told apart from the end and
-    // what came before it is kept.
+    // what came before it is kept. Room for the whole file and one more piece is taken at once,
+    // so that a long file is never copied on its way in.
     constexpr qint64 pieceSize = 1 << 20;
+    QByteArray &bytes = result.bytes;
+    const qint64 expected = device.isSequential() ? 0 : device.size();
+    bytes.reserve(expected + pieceSize);
     result.complete = true;
     for (;;) {
         const qsizetype before = bytes.size();
@@ -120,7 +113,54 @@ TextResult readText(QIODevice &device)
         }
         bytes.resize(before + got);
     }
-    result.text = TextFileCodec::decode(bytes);
+    return result;
+}
+
+BytesResult readBytes(const QString &path)
+{
+    // Only a regular file (after following links) is a text file of ours: a FIFO would block
+    // the start for ever, a link to /dev/zero fill the memory.
+    if (!FileSystem::fileExists(path))
+        return {};
+    if (const Opener &opener = currentOpener()) {
+        const std::unique_ptr<QIODevice> device = opener(path);
+        return device ? readBytes(*device) : BytesResult{};
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readBytes(file);
+}
+
+TextResult toText(const BytesResult &read)
+{
+    return {TextFileCodec::decode(read.bytes), read.opened, read.complete};
+}
+
+} // namespace
+
+TextResult readText(const QString &path)
+{
+    return toText(readBytes(path));
+}
+
+TextResult readText(QIODevice &device)
+{
+    return toText(readBytes(device));
+}
+
+CharsResult readChars(const QString &path)
+{
+    CharsResult result;
+    {
+        const BytesResult read = readBytes(path);
+        result.opened = read.opened;
+        result.complete = read.complete;
+        result.chars = CharBlock(TextFileCodec::decodedCapacity(read.bytes));
+        result.size = TextFileCodec::decodeInto(read.bytes, result.chars.data());
+    }
+    // What the decoding did not fill goes back before the bytes' room is taken again.
+    result.chars.shrink(result.size);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CharBlock.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -35,6 +37,17 @@ struct TextResult
 // for every line.
 TextResult readText(const QString &path);
 TextResult readText(QIODevice &device);
+
+struct CharsResult
+{
+    // The decoded text, line endings kept, in a block of its own holding size characters.
+    CharBlock chars;
+    qsizetype size = 0;
+    bool opened = false;
+    bool complete = false;
+};
+// As readText, for a text that becomes the store of a long list.
+CharsResult readChars(const QString &path);
 
 // Where readLines(path) gets its device from; tests put a device that fails part-way in its
 // place. An empty opener restores the file system.

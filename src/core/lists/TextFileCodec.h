@@ -20,6 +20,11 @@ QStringList decodeLines(const QByteArray &bytes);
 // The whole text of the bytes, line endings kept.
 QString decode(const QByteArray &bytes);
 
+// Room in characters that decodeInto needs for the bytes.
+qsizetype decodedCapacity(QByteArrayView bytes);
+// Decodes as decode() does, into out, and returns the number of characters written.
+qsizetype decodeInto(QByteArrayView bytes, char16_t *out);
+
 // Calls line(QStringView) for each line of the text, split as decodeLines splits.
 template <typename LineFunction> void forEachLine(QStringView text, LineFunction &&line)
 {

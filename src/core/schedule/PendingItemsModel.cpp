@@ -37,13 +37,13 @@ QVariant PendingItemsModel::data(const QModelIndex &index, int role) const
 
 QString PendingItemsModel::textAt(int row) const
 {
-    const Entry &entry = m_rows[std::size_t(row)];
+    const ItemSpan &entry = m_rows[std::size_t(row)];
     return QString(reinterpret_cast<const QChar *>(entry.text), entry.length);
 }
 
 QStringView PendingItemsModel::textView(int row) const
 {
-    const Entry &entry = m_rows[std::size_t(row)];
+    const ItemSpan &entry = m_rows[std::size_t(row)];
     return QStringView(entry.text, qsizetype(entry.length));
 }
 
@@ -61,7 +61,7 @@ QStringList PendingItemsModel::texts() const
 {
     QStringList result;
     result.reserve(size());
-    for (const Entry &entry : m_rows)
+    for (const ItemSpan &entry : m_rows)
         result.append(QString(reinterpret_cast<const QChar *>(entry.text), entry.length));
     return result;
 }
@@ -70,7 +70,7 @@ QStringList PendingItemsModel::elapsedValues() const
 {
     QStringList result;
     result.reserve(size());
-    for (const Entry &entry : m_rows)
+    for (const ItemSpan &entry : m_rows)
         result.append(m_stamps.at(entry.elapsed));
     return result;
 }
@@ -83,8 +83,8 @@ const char16_t *PendingItemsModel::storeText(const QString &text)
     if (length > m_blockFree) {
         // A text longer than a block gets one of its own.
         const qsizetype size = std::max(length, blockChars);
-        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(size)));
-        m_blockCursor = m_blocks.back().get();
+        m_blocks.emplace_back(size);
+        m_blockCursor = m_blocks.back().data();
         m_blockFree = size;
     }
     char16_t *stored = m_blockCursor;
@@ -107,7 +107,7 @@ quint32 PendingItemsModel::stampIndex(const QString &elapsed)
     return index;
 }
 
-PendingItemsModel::Entry PendingItemsModel::makeEntry(const QString &text, const QString &elapsed)
+ItemSpan PendingItemsModel::makeEntry(const QString &text, const QString &elapsed)
 {
     return {storeText(text), quint32(text.size()), stampIndex(elapsed)};
 }
@@ -136,8 +136,8 @@ template <typename Texts> void PendingItemsModel::clearStorageFor(const Texts &t
         total += text.size();
     // One block holding every text exactly: nothing to spare after a load.
     if (total > 0) {
-        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(std::size_t(total)));
-        m_blockCursor = m_blocks.back().get();
+        m_blocks.emplace_back(total);
+        m_blockCursor = m_blocks.back().data();
         m_blockFree = total;
     }
 }
@@ -193,7 +193,7 @@ void PendingItemsModel::remove(int position)
 
 void PendingItemsModel::setText(int position, const QString &text)
 {
-    Entry &entry = m_rows[std::size_t(position)];
+    ItemSpan &entry = m_rows[std::size_t(position)];
     dropText(entry);
     entry.text = storeText(text);
     entry.length = quint32(text.size());
@@ -241,13 +241,29 @@ void PendingItemsModel::assign(const QStringList &texts, const QString &elapsed)
     endResetModel();
 }
 
+void PendingItemsModel::adopt(ItemBlock &&items, const QString &elapsed)
+{
+    beginResetModel();
+    clearStorage();
+    const quint32 stamp = stampIndex(elapsed);
+    for (ItemSpan &span : items.spans) {
+        span.elapsed = stamp;
+        m_storedChars += span.length;
+    }
+    m_liveChars = m_storedChars;
+    if (items.chars.capacity() > 0)
+        m_blocks.push_back(std::move(items.chars));
+    m_rows = std::move(items.spans);
+    endResetModel();
+}
+
 void PendingItemsModel::setAllElapsed(const QString &elapsed)
 {
     m_stamps.clear();
     m_stampIndex.clear();
     stampIndex(QStringLiteral("0"));
     const quint32 stamp = stampIndex(elapsed);
-    for (Entry &entry : m_rows)
+    for (ItemSpan &entry : m_rows)
         entry.elapsed = stamp;
     if (!m_rows.empty())
         emit dataChanged(index(0, ElapsedColumn), index(size() - 1, ElapsedColumn));

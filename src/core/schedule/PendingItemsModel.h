@@ -1,5 +1,9 @@
 #pragma once
 
+#include "CharBlock.h"
+#include "ItemBlock.h"
+#include "ItemSpan.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QList>
@@ -61,21 +65,17 @@ public:
     void reset(const QList<Row> &rows);
     // The texts as the rows, every one with the same elapsed value; storage sized to fit.
     void assign(const QStringList &texts, const QString &elapsed);
+    // The items of a read list as the rows, every one with the same elapsed value; their block
+    // becomes the store's own.
+    void adopt(ItemBlock &&items, const QString &elapsed);
     // Every row gets the same elapsed value; the texts stay.
     void setAllElapsed(const QString &elapsed);
 
 private:
-    struct Entry
-    {
-        const char16_t *text;
-        quint32 length;
-        quint32 elapsed; // index into m_stamps
-    };
-
-    Entry makeEntry(const QString &text, const QString &elapsed);
+    ItemSpan makeEntry(const QString &text, const QString &elapsed);
     const char16_t *storeText(const QString &text);
     quint32 stampIndex(const QString &elapsed);
-    void dropText(const Entry &entry) { m_liveChars -= entry.length; }
+    void dropText(const ItemSpan &entry) { m_liveChars -= entry.length; }
     void clearStorage();
     // Empties the store and makes one block that holds the given texts exactly.
     template <typename Texts> void clearStorageFor(const Texts &texts);
@@ -83,8 +83,8 @@ private:
     void compactIfWasteful();
     void rebuild(const std::vector<QString> &texts, const std::vector<QString> &elapsed);
 
-    std::deque<Entry> m_rows;
-    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    std::deque<ItemSpan> m_rows;
+    std::vector<CharBlock> m_blocks;
     qsizetype m_blockFree = 0; // characters left in the last block
     char16_t *m_blockCursor = nullptr;
     qsizetype m_storedChars = 0;

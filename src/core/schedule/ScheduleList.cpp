@@ -219,3 +219,11 @@ void ScheduleList::load(const ListFileData &data)
     setActive(data.active);
     setMemo(data.memo);
 }
+
+void ScheduleList::load(const QString &active, ItemBlock &&pending, const QString &memo)
+{
+    restartActive();
+    m_pending.adopt(std::move(pending), newElapsedValue());
+    setActive(active);
+    setMemo(memo);
+}

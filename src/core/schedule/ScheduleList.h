@@ -84,6 +84,7 @@ public:
     void moveActiveToPending();
     void restoreActiveFromPending();
     void load(const ListFileData &data);
+    void load(const QString &active, ItemBlock &&pending, const QString &memo);
 
 signals:
     void activeChanged(const QString &text);

@@ -9,14 +9,13 @@ namespace ListLoading {
 
 bool load(Form1 &window, const QString &path, const ListIdentity &identity)
 {
-    ListFile::ReadResult read = ListFile::read(window.programFolder().resolve(path));
+    ListFile::LoadResult read = ListFile::load(window.programFolder().resolve(path));
     if (!read.opened || nothingRead(read)) {
         window.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
         return false;
     }
     ScheduleList &schedule = window.schedule();
-    schedule.load(read.data);
-    read.data = {};
+    schedule.load(std::move(read.active), std::move(read.pending), std::move(read.memo));
     MemoryTrim::releaseFreed();
     window.text1()->clear();
     if (!read.complete) {
@@ -28,11 +27,12 @@ bool load(Form1 &window, const QString &path, const ListIdentity &identity)
     return true;
 }
 
-bool nothingRead(const ListFile::ReadResult &read)
+bool nothingRead(const ListFile::LoadResult &read)
 {
     // Failing before anything was read is failing to open: the schedule the user has is worth
     // more than an empty one.
-    return !read.complete && read.data == ListFileData{};
+    return !read.complete && read.active.isEmpty() && read.pending.spans.empty() &&
+           read.memo.isEmpty();
 }
 
 void reportIncomplete(Form1 &window, const QString &path)

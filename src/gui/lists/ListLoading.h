@@ -22,6 +22,6 @@ bool load(Form1 &window, const QString &path, const ListIdentity &identity);
 void reportIncomplete(Form1 &window, const QString &path);
 
 // A read that failed before it brought anything: treated as a file that could not be opened.
-bool nothingRead(const ListFile::ReadResult &read);
+bool nothingRead(const ListFile::LoadResult &read);
 
 } // namespace ListLoading

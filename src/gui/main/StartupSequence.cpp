@@ -149,7 +149,7 @@ void StartupSequence::openTodaysList()
 
 void StartupSequence::openAtStartup(const QString &path, const ListIdentity &identity)
 {
-    const ListFile::ReadResult read = ListFile::read(path);
+    ListFile::LoadResult read = ListFile::load(path);
     if (!read.opened || ListLoading::nothingRead(read)) {
         // Unreadable (no permission, say): the run starts as a list without file, so that no
         // save can replace the file the user could not even see.
@@ -157,7 +157,7 @@ void StartupSequence::openAtStartup(const QString &path, const ListIdentity &ide
         m_window.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
         return;
     }
-    m_window.schedule().load(read.data);
+    m_window.schedule().load(std::move(read.active), std::move(read.pending), std::move(read.memo));
     if (!read.complete) {
         ListLoading::reportIncomplete(m_window, path);
         return;

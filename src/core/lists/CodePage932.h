@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+
+// Code page 932 by table. The tables are taken once from the system's converter (with Windows'
+// ASCII in place of its IBM control codes), so the characters are exactly the converter's; the
+// work per byte is one lookup, which lets a long list load in a fraction of the converter's time.
+namespace CodePage932 {
+
+// Decodes into out, which has room for one character per byte, and returns the end of what was
+// written. A byte that starts no character, a lead byte without its second byte and a pair the
+// code page leaves unassigned each become U+FFFD, so that a later save refuses them visibly.
+char16_t *decode(QByteArrayView bytes, char16_t *out);
+
+// Whether decode() would give no U+FFFD.
+bool readsCleanly(QByteArrayView bytes);
+
+struct Encoded
+{
+    QByteArray bytes;
+    // Where the first character lies that the code page cannot hold; -1 when there is none.
+    qsizetype badPosition = -1;
+};
+// Refuses rather than substituting: on a bad character, bytes is empty.
+Encoded encode(QStringView text);
+
+} // namespace CodePage932
