@@ -1,5 +1,6 @@
 #include "CharBlock.h"
 
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 namespace {
+
+constexpr std::size_t largeBlockBytes = 4 << 20;
 
 std::size_t pageSize()
 {
@@ -30,9 +33,22 @@ CharBlock::CharBlock(qsizetype capacity)
     void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
+    adviseLargePages(memory, bytes);
     m_data = static_cast<char16_t *>(memory);
     m_capacity = capacity;
     m_mappedBytes = bytes;
+}
+
+void CharBlock::adviseLargePages(void *memory, std::size_t bytes)
+{
+    if (bytes < largeBlockBytes)
+        return;
+    // Whole pages only; the ends outside them keep small pages.
+    const std::uintptr_t page = pageSize();
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + bytes) / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 CharBlock::CharBlock(CharBlock &&other) noexcept

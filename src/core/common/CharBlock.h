@@ -24,6 +24,10 @@ public:
     // Keeps the first capacity characters where they are and gives back the rest.
     void shrink(qsizetype capacity);
 
+    // Memory that a long text fills at once, block or not: large pages spare the system a fault
+    // for every few thousand characters.
+    static void adviseLargePages(void *memory, std::size_t bytes);
+
 private:
     void release();
 

@@ -101,6 +101,7 @@ BytesResult readBytes(QIODevice &device)
     QByteArray &bytes = result.bytes;
     const qint64 expected = device.isSequential() ? 0 : device.size();
     bytes.reserve(expected + pieceSize);
+    CharBlock::adviseLargePages(bytes.data(), std::size_t(bytes.capacity()));
     result.complete = true;
     for (;;) {
         const qsizetype before = bytes.size();
