@@ -6,6 +6,8 @@
 #include "ListFile.h"
 #include "TextFileCodec.h"
 
+#include <vector>
+
 namespace {
 
 ListFileData readBack(const QString &composed, bool &encodable)
@@ -28,10 +30,27 @@ ListFileData asStored(const ListFileData &data)
     return stored;
 }
 
+// Long files are decoded piece by piece as they are read: wherever the pieces are cut, a file the
+// stream takes for code page 932 reads as the whole does.
+void checkPieces(const QByteArray &bytes)
+{
+    std::vector<char16_t> out(std::size_t(bytes.size()) + 1);
+    TextFileCodec::CodePage932Stream stream(out.data());
+    const qsizetype first = bytes.isEmpty() ? 0 : uchar(bytes.front()) % (bytes.size() + 1);
+    const qsizetype second = first + (bytes.size() - first) / 2;
+    stream.feed(QByteArrayView(bytes).sliced(0, first));
+    stream.feed(QByteArrayView(bytes).sliced(first, second - first));
+    stream.feed(QByteArrayView(bytes).sliced(second));
+    const char16_t *const end = stream.finish();
+    if (stream.certain())
+        FUZZ_CHECK(QStringView(out.data(), end - out.data()) == TextFileCodec::decode(bytes));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    checkPieces(FuzzCheck::bytes(data, size));
     const QStringList lines = TextFileCodec::decodeLines(FuzzCheck::bytes(data, size));
     for (const QString &line : lines)
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));

@@ -167,6 +167,15 @@ namespace CodePage932 {
 
 char16_t *decode(QByteArrayView bytes, char16_t *out)
 {
+    const Step step = decodePart(bytes, out);
+    out = step.out;
+    if (step.consumed < bytes.size())
+        *out++ = replacement;
+    return out;
+}
+
+Step decodePart(QByteArrayView bytes, char16_t *out)
+{
     const DecodeTables &tables = decodeTables();
     const char16_t *const pairs = tables.pairs.get();
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
@@ -190,7 +199,9 @@ char16_t *decode(QByteArrayView bytes, char16_t *out)
             *out++ = b;
             ++p;
         } else if (isLeadByte(b)) {
-            if (end - p >= 2 && isTrailByte(p[1])) {
+            if (end - p < 2)
+                break;
+            if (isTrailByte(p[1])) {
                 *out++ = pairs[b << 8 | p[1]];
                 p += 2;
             } else {
@@ -202,7 +213,7 @@ char16_t *decode(QByteArrayView bytes, char16_t *out)
             ++p;
         }
     }
-    return out;
+    return {out, p - reinterpret_cast<const uchar *>(bytes.data())};
 }
 
 bool readsCleanly(QByteArrayView bytes)

@@ -14,6 +14,15 @@ namespace CodePage932 {
 // code page leaves unassigned each become U+FFFD, so that a later save refuses them visibly.
 char16_t *decode(QByteArrayView bytes, char16_t *out);
 
+struct Step
+{
+    char16_t *out;
+    qsizetype consumed;
+};
+// As decode, but a lead byte that ends the bytes is left unconsumed: its second byte may be the
+// first of the next piece.
+Step decodePart(QByteArrayView bytes, char16_t *out);
+
 // Whether decode() would give no U+FFFD.
 bool readsCleanly(QByteArrayView bytes);
 

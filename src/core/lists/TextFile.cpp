@@ -5,6 +5,7 @@
 #include "TextFileCodec.h"
 
 #include <cerrno>
+#include <optional>
 
 #include <QFile>
 #include <QFileInfo>
@@ -117,20 +118,70 @@ BytesResult readBytes(QIODevice &device)
     return result;
 }
 
-BytesResult readBytes(const QString &path)
+// Only a regular file (after following links) is a text file of ours: a FIFO would block the
+// start for ever, a link to /dev/zero fill the memory.
+std::unique_ptr<QIODevice> openForReading(const QString &path)
 {
-    // Only a regular file (after following links) is a text file of ours: a FIFO would block
-    // the start for ever, a link to /dev/zero fill the memory.
     if (!FileSystem::fileExists(path))
         return {};
     if (const Opener &opener = currentOpener()) {
-        const std::unique_ptr<QIODevice> device = opener(path);
-        return device ? readBytes(*device) : BytesResult{};
+        std::unique_ptr<QIODevice> device = opener(path);
+        if (device && !device->isOpen() && !device->open(QIODevice::ReadOnly))
+            return {};
+        return device;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
         return {};
-    return readBytes(file);
+    return file;
+}
+
+BytesResult readBytes(const QString &path)
+{
+    const std::unique_ptr<QIODevice> device = openForReading(path);
+    return device ? readBytes(*device) : BytesResult{};
+}
+
+CharsResult charsFromBytes(const BytesResult &read)
+{
+    CharsResult result;
+    result.opened = read.opened;
+    result.complete = read.complete;
+    result.chars = CharBlock(TextFileCodec::decodedCapacity(read.bytes));
+    result.size = TextFileCodec::decodeInto(read.bytes, result.chars.data());
+    return result;
+}
+
+// A code page 932 file of known length is decoded as it comes in, a piece at a time, straight
+// into its block: no copy of the whole file is ever held. Anything else (a file that may be UTF-8,
+// a read that fails, a file that grows meanwhile) gets nothing here and is read whole instead.
+std::optional<CharsResult> streamCodePage932(QIODevice &device)
+{
+    constexpr qint64 pieceSize = 1 << 18;
+    const qint64 expected = device.size();
+    CharsResult result;
+    result.chars = CharBlock(expected + 1);
+    const CharBlock piece(pieceSize / 2);
+    char *const buffer = reinterpret_cast<char *>(piece.data());
+    TextFileCodec::CodePage932Stream stream(result.chars.data());
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = device.read(buffer, pieceSize);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        total += got;
+        if (total > expected)
+            return std::nullopt;
+        stream.feed(QByteArrayView(buffer, got));
+    }
+    if (!stream.certain())
+        return std::nullopt;
+    result.size = stream.finish() - result.chars.data();
+    result.opened = true;
+    result.complete = true;
+    return result;
 }
 
 TextResult toText(const BytesResult &read)
@@ -152,15 +203,22 @@ TextResult readText(QIODevice &device)
 
 CharsResult readChars(const QString &path)
 {
+    std::unique_ptr<QIODevice> device = openForReading(path);
+    if (!device)
+        return {};
     CharsResult result;
-    {
-        const BytesResult read = readBytes(path);
-        result.opened = read.opened;
-        result.complete = read.complete;
-        result.chars = CharBlock(TextFileCodec::decodedCapacity(read.bytes));
-        result.size = TextFileCodec::decodeInto(read.bytes, result.chars.data());
+    std::optional<CharsResult> streamed;
+    if (!device->isSequential())
+        streamed = streamCodePage932(*device);
+    if (streamed) {
+        result = std::move(*streamed);
+    } else {
+        device = openForReading(path);
+        if (!device)
+            return {};
+        result = charsFromBytes(readBytes(*device));
     }
-    // What the decoding did not fill goes back before the bytes' room is taken again.
+    // What the decoding did not fill goes back at once.
     result.chars.shrink(result.size);
     return result;
 }

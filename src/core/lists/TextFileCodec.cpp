@@ -8,64 +8,6 @@
 
 namespace {
 
-struct Utf8Check
-{
-    bool valid = true;
-    // A character of three or more bytes: every kana and kanji is one. Two-byte sequences alone
-    // prove nothing, since pairs of half-width katakana in code page 932 form them just as well.
-    bool hasLongCharacter = false;
-};
-
-// Strict: no overlong forms, no surrogates, nothing above U+10FFFF, so that text the UTF-8
-// decoder would have to repair is left to the code page 932 path.
-Utf8Check checkUtf8(QByteArrayView bytes)
-{
-    Utf8Check check;
-    const auto invalid = [] { return Utf8Check{false, false}; };
-    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const uchar b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        uchar min2 = 0x80;
-        uchar max2 = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            extra = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            extra = 2;
-            if (b == 0xE0)
-                min2 = 0xA0;
-            else if (b == 0xED)
-                max2 = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            extra = 3;
-            if (b == 0xF0)
-                min2 = 0x90;
-            else if (b == 0xF4)
-                max2 = 0x8F;
-        } else {
-            return invalid();
-        }
-        if (n - i <= extra)
-            return invalid();
-        if (p[i + 1] < min2 || p[i + 1] > max2)
-            return invalid();
-        for (int k = 2; k <= extra; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return invalid();
-        }
-        if (extra >= 2)
-            check.hasLongCharacter = true;
-        i += extra + 1;
-    }
-    return check;
-}
-
 // How every list writer ends a list: an empty line last, or one before the memo marker.
 bool shapedAsWrittenList(QByteArrayView bytes)
 {
@@ -123,8 +65,9 @@ Encoding encodingOf(QByteArrayView bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return Encoding::Utf8AfterMark;
-    const Utf8Check utf8 = checkUtf8(bytes);
-    if (!utf8.valid || !utf8.hasLongCharacter)
+    TextFileCodec::Utf8Scan utf8;
+    utf8.feed(bytes);
+    if (!utf8.wellFormed() || !utf8.hasLongCharacter)
         return Encoding::CodePage932;
     // Some code page 932 texts are valid UTF-8 too (a kanji whose second byte lies in 0x80 to
     // 0xBF, then a half-width katakana, reads as one UTF-8 kanji). Every list this program
@@ -200,6 +143,83 @@ EncodeResult encode(const QString &text)
     result.badPosition = encoded.badPosition;
     result.badCharacter = codePointAt(mapped, result.badPosition);
     return result;
+}
+
+void Utf8Scan::feed(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (!valid)
+            return;
+        const uchar b = uchar(c);
+        if (m_needed > 0) {
+            if (b < m_low || b > m_high) {
+                valid = false;
+                return;
+            }
+            m_low = 0x80;
+            m_high = 0xBF;
+            --m_needed;
+        } else if (b >= 0x80) {
+            if (b >= 0xC2 && b <= 0xDF) {
+                m_needed = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                m_needed = 2;
+                hasLongCharacter = true;
+                if (b == 0xE0)
+                    m_low = 0xA0;
+                else if (b == 0xED)
+                    m_high = 0x9F;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                m_needed = 3;
+                hasLongCharacter = true;
+                if (b == 0xF0)
+                    m_low = 0x90;
+                else if (b == 0xF4)
+                    m_high = 0x8F;
+            } else {
+                valid = false;
+            }
+        }
+    }
+}
+
+CodePage932Stream::CodePage932Stream(char16_t *out) : m_out(out) {}
+
+void CodePage932Stream::feed(QByteArrayView piece)
+{
+    if (piece.isEmpty())
+        return;
+    if (m_seen == 0)
+        m_startsWithMark = piece.startsWith("\xEF\xBB\xBF");
+    m_seen += piece.size();
+    m_utf8.feed(piece);
+    if (m_carried >= 0) {
+        // The lead byte that ended the last piece, and what follows it here.
+        const char pair[2] = {char(m_carried), piece.front()};
+        const CodePage932::Step step = CodePage932::decodePart(QByteArrayView(pair, 2), m_out);
+        m_out = step.out;
+        piece = piece.sliced(step.consumed - 1);
+        m_carried = -1;
+    }
+    const CodePage932::Step step = CodePage932::decodePart(piece, m_out);
+    m_out = step.out;
+    if (step.consumed < piece.size())
+        m_carried = uchar(piece.back());
+}
+
+char16_t *CodePage932Stream::finish()
+{
+    if (m_carried >= 0) {
+        const char lead = char(m_carried);
+        m_out = CodePage932::decode(QByteArrayView(&lead, 1), m_out);
+        m_carried = -1;
+    }
+    return m_out;
+}
+
+bool CodePage932Stream::certain() const
+{
+    return !m_startsWithMark && !(m_utf8.wellFormed() && m_utf8.hasLongCharacter);
 }
 
 } // namespace TextFileCodec

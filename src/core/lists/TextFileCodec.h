@@ -50,6 +50,45 @@ template <typename LineFunction> void forEachLine(QStringView text, LineFunction
 // forms that Windows users' files hold (U+301C to U+FF5E and the like).
 QString mapLookAlikes(const QString &text);
 
+// Whether bytes, given piece by piece, are strict UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF), and whether they hold a character of three or more bytes: every kana
+// and kanji is one, while two-byte sequences alone are just as likely to be pairs of half-width
+// katakana in code page 932.
+class Utf8Scan
+{
+public:
+    void feed(QByteArrayView bytes);
+    bool wellFormed() const { return valid && m_needed == 0; }
+    bool valid = true;
+    bool hasLongCharacter = false;
+
+private:
+    int m_needed = 0;
+    uchar m_low = 0x80;
+    uchar m_high = 0xBF;
+};
+
+// Decodes a file piece by piece as code page 932, on the chance that decode() would read the
+// whole so too; certain() tells at the end whether it does. Only code page 932 files are
+// decided this way: a file that might be UTF-8 is left to decode(), which weighs it whole.
+class CodePage932Stream
+{
+public:
+    // out has room for one character per byte of the whole file.
+    explicit CodePage932Stream(char16_t *out);
+    void feed(QByteArrayView piece);
+    // The end of the characters written, once every piece has been fed.
+    char16_t *finish();
+    bool certain() const;
+
+private:
+    char16_t *m_out;
+    int m_carried = -1; // a lead byte cut off at the end of the last piece
+    qint64 m_seen = 0;
+    bool m_startsWithMark = false;
+    Utf8Scan m_utf8;
+};
+
 struct EncodeResult
 {
     QByteArray bytes;

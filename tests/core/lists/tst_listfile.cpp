@@ -39,6 +39,8 @@ private slots:
     void encodeRefuses_data();
     void encodeRefuses();
     void largeInputs();
+    void longFilesReadAsTheirBytesDecode_data();
+    void longFilesReadAsTheirBytesDecode();
     void roundTripThroughFile();
     void codePage932LikeUtf8RoundTrip();
     void refusedCharacterLeavesFileIntact();
@@ -285,6 +287,35 @@ void TestListFile::largeInputs()
     QCOMPARE(text.size(), 3 + 100000 * 3 + 2 + 5 + 2 + 1 + 2);
     const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text + u"\U0001F600"_qs);
     QCOMPARE(encoded.badPosition, text.size());
+}
+
+void TestListFile::longFilesReadAsTheirBytesDecode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Long enough to be read in several pieces. After an odd number of ASCII bytes every pair
+    // straddles any even place a piece may end at; after an even number, none does.
+    QTest::newRow("code page 932, pairs cut between pieces") << "a" + QByteArray("\x88\x9F").repeated(300000);
+    QTest::newRow("code page 932, pairs whole in every piece")
+        << "ab" + QByteArray("\x88\x9F").repeated(300000) + "\x88";
+    QTest::newRow("UTF-8") << QByteArray("\xE4\xBA\x88\xE5\xAE\x9A\r\n").repeated(100000);
+    QTest::newRow("UTF-8 after a byte order mark")
+        << "\xEF\xBB\xBF" + QByteArray("caf\xC3\xA9\r\n").repeated(100000);
+    QTest::newRow("code page 932 that is also UTF-8, shaped as written")
+        << QByteArray("\xE6\x92\xB6\r\n").repeated(100000) + "\r\n";
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestListFile::longFilesReadAsTheirBytesDecode()
+{
+    QFETCH(QByteArray, bytes);
+
+    const QString path = m_dir.filePath("long.txt");
+    QVERIFY(putBytes(path, bytes));
+    const TextFile::CharsResult read = TextFile::readChars(path);
+    QVERIFY(read.opened);
+    QVERIFY(read.complete);
+    QCOMPARE(QStringView(read.chars.data(), read.size), TextFileCodec::decode(bytes));
 }
 
 void TestListFile::roundTripThroughFile()
