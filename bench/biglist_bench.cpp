@@ -125,8 +125,12 @@ int runChild(const QString &folder)
         malloc_trim(0);
     std::printf("%ld\n", residentKb());
     std::fflush(stdout);
-    if (qEnvironmentVariableIsSet("BIGLIST_MALLOC_STATS"))
+    if (qEnvironmentVariableIsSet("BIGLIST_MALLOC_STATS")) {
         malloc_stats();
+        QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+        if (rollup.open(QIODevice::ReadOnly))
+            std::fprintf(stderr, "%s", rollup.readAll().constData());
+    }
     // The figure is the way to the window; taking a big list down again is not part of it.
     std::_Exit(0);
 }
@@ -272,9 +276,11 @@ void codecFigures(const QString &root, int rounds)
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer timer;
         timer.start();
-        const ListFile::ReadResult read = ListFile::read(path);
-        TextFile::write(out,
-                        ListFile::compose(read.data.active, read.data.pending, read.data.memo));
+        // The program's own way: the items stay in their block from reading to writing.
+        const ListFile::LoadResult read = ListFile::load(path);
+        const auto item = [&](qsizetype i) { return read.pending.spans[std::size_t(i)].view(); };
+        TextFile::write(out, ListFile::compose(read.active, qsizetype(read.pending.spans.size()),
+                                               item, read.memo));
         ours.push_back(timer.nsecsElapsed() / 1e6);
 
         timer.start();

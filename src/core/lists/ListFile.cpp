@@ -157,25 +157,29 @@ ReadResult read(const QString &path)
     return result;
 }
 
-QString compose(const QString &active, const QStringList &pending, const QString &memo)
+QString compose(const QString &active, qsizetype count, const ItemAt &item, const QString &memo)
 {
+    // An item that reads exactly like the marker keeps a trailing space, as itemLine gives it.
+    const auto appendItemLine = [](QString &text, QStringView line) {
+        text += line;
+        if (line == memoMarker)
+            text += QLatin1Char(' ');
+        text += lineEnd;
+    };
     const QString cleanActive = CleanItemText(active);
     qsizetype size = cleanActive.size() + 3;
-    for (const QString &item : pending)
-        size += item.size() + 3;
+    for (qsizetype i = 0; i < count; ++i)
+        size += item(i).size() + 3;
     if (!memo.isEmpty())
         size += 2 + memoMarker.size() + 2 + memo.size();
     size += 2;
 
     QString text;
     text.reserve(size);
-    text += itemLine(cleanActive);
-    text += lineEnd;
+    appendItemLine(text, cleanActive);
     // Pending items were cleaned when they entered the list; they go out as they are.
-    for (const QString &item : pending) {
-        text += itemLine(item);
-        text += lineEnd;
-    }
+    for (qsizetype i = 0; i < count; ++i)
+        appendItemLine(text, item(i));
     if (!memo.isEmpty()) {
         text += lineEnd;
         text += memoMarker;
@@ -184,6 +188,12 @@ QString compose(const QString &active, const QStringList &pending, const QString
     }
     text += lineEnd;
     return text;
+}
+
+QString compose(const QString &active, const QStringList &pending, const QString &memo)
+{
+    return compose(active, pending.size(), [&](qsizetype i) { return QStringView(pending.at(i)); },
+                   memo);
 }
 
 } // namespace ListFile

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The list file format: item lines, then optionally "/memo" and the memo lines.
 namespace ListFile {
 
@@ -48,5 +50,9 @@ QString itemLine(const QString &item);
 // The written form: cleaned active item, pending items, then a blank line, "/memo" and the memo
 // when there is one; every line ends in CR LF and one more CR LF closes the text.
 QString compose(const QString &active, const QStringList &pending, const QString &memo);
+// The same for count pending items given one at a time, so that a long list is written without
+// a string per item.
+using ItemAt = std::function<QStringView(qsizetype)>;
+QString compose(const QString &active, qsizetype count, const ItemAt &item, const QString &memo);
 
 } // namespace ListFile

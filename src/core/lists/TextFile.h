@@ -46,7 +46,8 @@ struct CharsResult
     bool opened = false;
     bool complete = false;
 };
-// As readText, for a text that becomes the store of a long list.
+// As readText, for a text that becomes the store of a long list: a code page 932 file is decoded
+// piece by piece as it is read, so that no copy of the whole file is held on the way.
 CharsResult readChars(const QString &path);
 
 // Where readLines(path) gets its device from; tests put a device that fails part-way in its

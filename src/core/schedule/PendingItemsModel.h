@@ -11,7 +11,6 @@
 #include <QStringList>
 
 #include <deque>
-#include <memory>
 #include <vector>
 
 // The pending items and their elapsed values, kept in one row each so that the two can never

@@ -44,7 +44,10 @@ bool SaveCommands::startSaving()
 QString SaveCommands::composeList() const
 {
     const ScheduleList &schedule = m_window.schedule();
-    return ListFile::compose(schedule.active(), schedule.pending()->texts(), schedule.memo());
+    const PendingItemsModel &pending = *schedule.pending();
+    return ListFile::compose(
+        schedule.active(), pending.size(), [&](qsizetype row) { return pending.textView(int(row)); },
+        schedule.memo());
 }
 
 bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)

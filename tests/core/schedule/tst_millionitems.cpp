@@ -46,18 +46,20 @@ private slots:
 
         FakeClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0))};
         ScheduleList schedule(clock);
-        const ListFile::ReadResult read = ListFile::read(path);
+        ListFile::LoadResult read = ListFile::load(path);
         QVERIFY(read.complete);
-        schedule.load(read.data);
+        schedule.load(read.active, std::move(read.pending), read.memo);
         QCOMPARE(schedule.pendingCount(), count - 1);
         schedule.complete();
         QCOMPARE(schedule.pendingCount(), count - 2);
         QCOMPARE(schedule.elapsedValue(count - 3), QStringLiteral("0"));
 
         const QString saved = dir.filePath(QStringLiteral("saved.txt"));
-        const TextFile::WriteResult written =
-            TextFile::write(saved, ListFile::compose(schedule.active(), schedule.pending()->texts(),
-                                                     schedule.memo()));
+        const PendingItemsModel &pending = *schedule.pending();
+        const TextFile::WriteResult written = TextFile::write(
+            saved, ListFile::compose(
+                       schedule.active(), pending.size(),
+                       [&](qsizetype row) { return pending.textView(int(row)); }, schedule.memo()));
         QVERIFY2(written.ok, qPrintable(written.error));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
