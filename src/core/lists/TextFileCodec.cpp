@@ -189,9 +189,9 @@ void CodePage932Stream::feed(QByteArrayView piece)
 {
     if (piece.isEmpty())
         return;
-    if (m_seen == 0)
-        m_startsWithMark = piece.startsWith("\xEF\xBB\xBF");
-    m_seen += piece.size();
+    // The byte order mark may come in more than one piece.
+    for (qsizetype i = 0; m_head.size() < 3 && i < piece.size(); ++i)
+        m_head.append(piece[i]);
     m_utf8.feed(piece);
     if (m_carried >= 0) {
         // The lead byte that ended the last piece, and what follows it here.
@@ -219,7 +219,7 @@ char16_t *CodePage932Stream::finish()
 
 bool CodePage932Stream::certain() const
 {
-    return !m_startsWithMark && !(m_utf8.wellFormed() && m_utf8.hasLongCharacter);
+    return m_head != "\xEF\xBB\xBF" && !(m_utf8.wellFormed() && m_utf8.hasLongCharacter);
 }
 
 } // namespace TextFileCodec

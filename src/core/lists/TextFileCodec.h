@@ -84,8 +84,7 @@ public:
 private:
     char16_t *m_out;
     int m_carried = -1; // a lead byte cut off at the end of the last piece
-    qint64 m_seen = 0;
-    bool m_startsWithMark = false;
+    QByteArray m_head; // the first three bytes
     Utf8Scan m_utf8;
 };
 

@@ -39,6 +39,8 @@ private slots:
     void encodeRefuses_data();
     void encodeRefuses();
     void largeInputs();
+    void streamFedByteByByte_data();
+    void streamFedByteByByte();
     void longFilesReadAsTheirBytesDecode_data();
     void longFilesReadAsTheirBytesDecode();
     void roundTripThroughFile();
@@ -287,6 +289,36 @@ void TestListFile::largeInputs()
     QCOMPARE(text.size(), 3 + 100000 * 3 + 2 + 5 + 2 + 1 + 2);
     const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text + u"\U0001F600"_qs);
     QCOMPARE(encoded.badPosition, text.size());
+}
+
+void TestListFile::streamFedByteByByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("certain");
+
+    QTest::newRow("code page 932") << QByteArray("\x88\x9F\r\n\xB1") << true;
+    QTest::newRow("lead byte last") << QByteArray("a\x88") << true;
+    QTest::newRow("byte order mark before what UTF-8 cannot read")
+        << QByteArray("\xEF\xBB\xBF\x88\x9F") << false;
+    QTest::newRow("UTF-8 kanji") << QByteArray("\xE4\xBA\x88\r\n") << false;
+    QTest::newRow("two-byte UTF-8 alone") << QByteArray("caf\xC3\xA9") << true;
+}
+
+// Fed one byte at a time, the stream reads what the whole reads, and leaves to the whole what
+// might be UTF-8.
+void TestListFile::streamFedByteByByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, certain);
+
+    std::vector<char16_t> out(std::size_t(bytes.size()) + 1);
+    TextFileCodec::CodePage932Stream stream(out.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        stream.feed(QByteArrayView(bytes).sliced(i, 1));
+    const char16_t *const end = stream.finish();
+    QCOMPARE(stream.certain(), certain);
+    if (certain)
+        QCOMPARE(QStringView(out.data(), end - out.data()), TextFileCodec::decode(bytes));
 }
 
 void TestListFile::longFilesReadAsTheirBytesDecode_data()
