@@ -45,15 +45,15 @@ void CharBlock::adviseLargePages(void *memory, std::size_t bytes)
         return;
     // Whole pages only; the ends outside them keep small pages.
     const std::uintptr_t page = pageSize();
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
+    const std::uintptr_t begin =
+        (reinterpret_cast<std::uintptr_t>(memory) + page - 1) / page * page;
     const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(memory) + bytes) / page * page;
     if (end > begin)
         madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 CharBlock::CharBlock(CharBlock &&other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)),
-      m_capacity(std::exchange(other.m_capacity, 0)),
+    : m_data(std::exchange(other.m_data, nullptr)), m_capacity(std::exchange(other.m_capacity, 0)),
       m_mappedBytes(std::exchange(other.m_mappedBytes, 0))
 {
 }

@@ -192,8 +192,8 @@ QString compose(const QString &active, qsizetype count, const ItemAt &item, cons
 
 QString compose(const QString &active, const QStringList &pending, const QString &memo)
 {
-    return compose(active, pending.size(), [&](qsizetype i) { return QStringView(pending.at(i)); },
-                   memo);
+    return compose(
+        active, pending.size(), [&](qsizetype i) { return QStringView(pending.at(i)); }, memo);
 }
 
 } // namespace ListFile

@@ -102,7 +102,8 @@ qsizetype decodeInto(QByteArrayView bytes, char16_t *out)
         break;
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    return utf8.appendToBuffer(reinterpret_cast<QChar *>(out), bytes) - reinterpret_cast<QChar *>(out);
+    return utf8.appendToBuffer(reinterpret_cast<QChar *>(out), bytes) -
+           reinterpret_cast<QChar *>(out);
 }
 
 QString decode(const QByteArray &bytes)
@@ -129,7 +130,9 @@ QString mapLookAlikes(const QString &text)
 EncodeResult encode(const QString &text)
 {
     // Most texts hold nothing to map: they are encoded as they are, uncopied.
-    const auto needsMapping = [](QChar c) { return lookAlikeReplacement(c.unicode()) != c.unicode(); };
+    const auto needsMapping = [](QChar c) {
+        return lookAlikeReplacement(c.unicode()) != c.unicode();
+    };
     const QString mapped =
         std::any_of(text.cbegin(), text.cend(), needsMapping) ? mapLookAlikes(text) : text;
 

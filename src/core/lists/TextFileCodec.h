@@ -84,7 +84,7 @@ public:
 private:
     char16_t *m_out;
     int m_carried = -1; // a lead byte cut off at the end of the last piece
-    QByteArray m_head; // the first three bytes
+    QByteArray m_head;  // the first three bytes
     Utf8Scan m_utf8;
 };
 

@@ -46,8 +46,8 @@ QString SaveCommands::composeList() const
     const ScheduleList &schedule = m_window.schedule();
     const PendingItemsModel &pending = *schedule.pending();
     return ListFile::compose(
-        schedule.active(), pending.size(), [&](qsizetype row) { return pending.textView(int(row)); },
-        schedule.memo());
+        schedule.active(), pending.size(),
+        [&](qsizetype row) { return pending.textView(int(row)); }, schedule.memo());
 }
 
 bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)

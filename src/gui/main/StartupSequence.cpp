@@ -12,9 +12,9 @@
 #include "MenuName.h"
 #include "OptionString.h"
 #include "SettingsTable.h"
-#include "WindowPlacement.h"
 #include "StartupTexts.h"
 #include "WindowAppearance.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QDir>

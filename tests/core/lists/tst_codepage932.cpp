@@ -84,7 +84,8 @@ void TestCodePage932::piecesDecodeAsTheWhole_data()
     QTest::newRow("lead byte taken as the second byte of a pair")
         << QByteArray("\x88\x88\x9F") << u"\uFFFD\uFFFD"_qs;
     QTest::newRow("unassigned pair") << QByteArray("\x85\x40z") << u"\uFFFDz"_qs;
-    QTest::newRow("bytes that start nothing") << QByteArray("\x80\xA0\xFD") << u"\uFFFD\uFFFD\uFFFD"_qs;
+    QTest::newRow("bytes that start nothing")
+        << QByteArray("\x80\xA0\xFD") << u"\uFFFD\uFFFD\uFFFD"_qs;
     QTest::newRow("half-width katakana") << QByteArray("\xB1\xDF") << u"\uFF71\uFF9F"_qs;
 }
 

@@ -327,7 +327,8 @@ void TestListFile::longFilesReadAsTheirBytesDecode_data()
 
     // Long enough to be read in several pieces. After an odd number of ASCII bytes every pair
     // straddles any even place a piece may end at; after an even number, none does.
-    QTest::newRow("code page 932, pairs cut between pieces") << "a" + QByteArray("\x88\x9F").repeated(300000);
+    QTest::newRow("code page 932, pairs cut between pieces")
+        << "a" + QByteArray("\x88\x9F").repeated(300000);
     QTest::newRow("code page 932, pairs whole in every piece")
         << "ab" + QByteArray("\x88\x9F").repeated(300000) + "\x88";
     QTest::newRow("UTF-8") << QByteArray("\xE4\xBA\x88\xE5\xAE\x9A\r\n").repeated(100000);
