@@ -17,9 +17,12 @@ template <typename ItemStore> class LineParser
 public:
     explicit LineParser(ItemStore &store) : m_store(store) {}
 
-    void take(QStringView line)
+    void take(QStringView line) { take(line, line.contains(u'\t')); }
+
+    // The same for a line whose tabs the caller has already looked for.
+    void take(QStringView line, bool hasTab)
     {
-        if (line == memoMarker) {
+        if (line.size() == memoMarker.size() && line == memoMarker) {
             // A marker inside the memo is not memo text: writing puts back exactly one.
             m_inMemo = true;
             return;
@@ -27,7 +30,7 @@ public:
         if (!m_inMemo) {
             QString cleaned;
             QStringView item;
-            if (line.contains(u'\t')) {
+            if (hasTab) {
                 cleaned = CleanItemText(line.toString());
                 item = cleaned;
             } else {
@@ -87,7 +90,7 @@ public:
 
 private:
     CharBlock &m_chars;
-    std::deque<ItemSpan> m_spans;
+    ItemSpans m_spans;
     qsizetype m_used = 0;
 };
 
@@ -139,8 +142,25 @@ LoadResult load(const QString &path)
     result.complete = file.complete;
     BlockStore store(file.chars);
     LineParser parser(store);
-    TextFileCodec::forEachLine(QStringView(file.chars.data(), file.size),
-                               [&](QStringView line) { parser.take(line); });
+    // Lines split as forEachLine splits them, with the tabs noted on the way: one look at each
+    // character, which is most of a long list's parsing.
+    const char16_t *p = file.chars.data();
+    const char16_t *const end = p + file.size;
+    while (p < end) {
+        const char16_t *const start = p;
+        bool hasTab = false;
+        for (; p < end; ++p) {
+            const char16_t c = *p;
+            if (c >= 0x20)
+                continue;
+            if (c == u'\n' || c == u'\r')
+                break;
+            hasTab = hasTab || c == u'\t';
+        }
+        parser.take(QStringView(start, p - start), hasTab);
+        if (p < end)
+            p += (*p == u'\r' && p + 1 < end && p[1] == u'\n') ? 2 : 1;
+    }
     result.active = parser.takeActive();
     result.memo = parser.takeMemo();
     result.pending = store.finish();

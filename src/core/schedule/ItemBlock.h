@@ -12,7 +12,7 @@
 struct ItemBlock
 {
     CharBlock chars;
-    std::deque<ItemSpan> spans;
+    ItemSpans spans;
 
     QStringList texts() const
     {

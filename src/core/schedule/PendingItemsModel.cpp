@@ -114,8 +114,8 @@ ItemSpan PendingItemsModel::makeEntry(const QString &text, const QString &elapse
 
 void PendingItemsModel::clearStorage()
 {
-    m_rows.clear();
-    m_rows.shrink_to_fit();
+    // A fresh container with a pool of its own: the old rows' slabs go back at once.
+    m_rows = ItemSpans();
     m_blocks.clear();
     m_blocks.shrink_to_fit();
     m_blockCursor = nullptr;

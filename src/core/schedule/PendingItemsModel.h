@@ -82,7 +82,7 @@ private:
     void compactIfWasteful();
     void rebuild(const std::vector<QString> &texts, const std::vector<QString> &elapsed);
 
-    std::deque<ItemSpan> m_rows;
+    ItemSpans m_rows;
     std::vector<CharBlock> m_blocks;
     qsizetype m_blockFree = 0; // characters left in the last block
     char16_t *m_blockCursor = nullptr;
