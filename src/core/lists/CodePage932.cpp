@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QThreadPool>
 
 #include <array>
 #include <cstring>
@@ -164,6 +165,12 @@ const quint16 *encodeTable()
 } // namespace
 
 namespace CodePage932 {
+
+void prepareInBackground()
+{
+    // The table is a function's static: a reading that comes first waits for it, not twice.
+    QThreadPool::globalInstance()->start([] { decodeTables(); });
+}
 
 char16_t *decode(QByteArrayView bytes, char16_t *out)
 {

@@ -9,6 +9,9 @@
 // work per byte is one lookup, which lets a long list load in a fraction of the converter's time.
 namespace CodePage932 {
 
+// Makes the decoding table on another thread, so that the first reading need not wait for it.
+void prepareInBackground();
+
 // Decodes into out, which has room for one character per byte, and returns the end of what was
 // written. A byte that starts no character, a lead byte without its second byte and a pair the
 // code page leaves unassigned each become U+FFFD, so that a later save refuses them visibly.

@@ -3,6 +3,7 @@
 #include "AppearanceCommands.h"
 #include "ArrangeCommands.h"
 #include "ButtonLayout.h"
+#include "CodePage932.h"
 #include "EditingCommands.h"
 #include "ElapsedCommands.h"
 #include "ExitCommands.h"
@@ -62,6 +63,8 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_schedule(services.clock),
       m_listFileDialog(services.dialogs)
 {
+    // Today's list is read once the window is built; its decoding table is made meanwhile.
+    CodePage932::prepareInBackground();
     // Lists live in the program folder, so the file dialog starts there, not wherever the
     // program happened to be started from.
     m_listFileDialog.setStartFolder(services.programFolder.path());
