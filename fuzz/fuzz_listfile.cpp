@@ -56,6 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
 
     const ListFileData read = ListFile::parse(lines);
+    {
+        // Opening a list parses its decoded text in place; it must give what the lines give.
+        const QByteArray bytes = FuzzCheck::bytes(data, size);
+        CharBlock text(TextFileCodec::decodedCapacity(bytes));
+        const qsizetype length = TextFileCodec::decodeInto(bytes, text.data());
+        const ListFile::LoadResult loaded = ListFile::parseText(std::move(text), length);
+        FUZZ_CHECK(loaded.active == read.active);
+        FUZZ_CHECK(loaded.pending.texts() == read.pending);
+        FUZZ_CHECK(loaded.memo == read.memo);
+    }
     // What was read is what the schedule holds: clean items, the first one active.
     FUZZ_CHECK(read.active == CleanItemText(read.active));
     FUZZ_CHECK(!read.active.isEmpty() || read.pending.isEmpty());

@@ -1,4 +1,9 @@
 #pragma once
 
 // alhigh, almiddle, allow: how many confirmations and error boxes the commands show.
-enum class AssistLevel { High, Middle, Low };
+enum class AssistLevel
+{
+    High,
+    Middle,
+    Low
+};

@@ -6,7 +6,11 @@
 // The program's switches, read left to right; spaces between them are optional.
 struct CommandLine
 {
-    enum class Switch { WideMode, NoRegistry };
+    enum class Switch
+    {
+        WideMode,
+        NoRegistry
+    };
 
     // The switches found before the command line turned out invalid (all of them when valid).
     QList<Switch> switches;

@@ -134,18 +134,15 @@ ListFileData parse(const QStringList &lines)
     return {parser.takeActive(), std::move(store.items), parser.takeMemo()};
 }
 
-LoadResult load(const QString &path)
+LoadResult parseText(CharBlock text, qsizetype size)
 {
-    TextFile::CharsResult file = TextFile::readChars(path);
     LoadResult result;
-    result.opened = file.opened;
-    result.complete = file.complete;
-    BlockStore store(file.chars);
+    BlockStore store(text);
     LineParser parser(store);
     // Lines split as forEachLine splits them, with the tabs noted on the way: one look at each
     // character, which is most of a long list's parsing.
-    const char16_t *p = file.chars.data();
-    const char16_t *const end = p + file.size;
+    const char16_t *p = text.data();
+    const char16_t *const end = p + size;
     while (p < end) {
         const char16_t *const start = p;
         bool hasTab = false;
@@ -164,6 +161,15 @@ LoadResult load(const QString &path)
     result.active = parser.takeActive();
     result.memo = parser.takeMemo();
     result.pending = store.finish();
+    return result;
+}
+
+LoadResult load(const QString &path)
+{
+    TextFile::CharsResult file = TextFile::readChars(path);
+    LoadResult result = parseText(std::move(file.chars), file.size);
+    result.opened = file.opened;
+    result.complete = file.complete;
     return result;
 }
 

@@ -43,6 +43,9 @@ struct LoadResult
     bool complete = false;
 };
 LoadResult load(const QString &path);
+// The parsing of load, over the first size characters of a decoded text; the items stay in its
+// block, which is cut to fit them.
+LoadResult parseText(CharBlock text, qsizetype size);
 
 // An item as its line is written: "/memo" gets a trailing space so that it stays an item.
 QString itemLine(const QString &item);
