@@ -3,7 +3,7 @@
 // commands on a million items with layout and repaint, and list reading plus writing against
 // glibc iconv on the same bytes.
 //
-//   biglist_bench [rounds]          all figures
+//   biglist_bench [rounds]          all figures (BIGLIST_CODEC_ONLY=1: reading and writing only)
 //   biglist_bench --child FOLDER    one start-up; prints the resident size and exits
 //   biglist_bench --commands FOLDER the command figures alone, on the list in FOLDER
 #include "DateNamedList.h"
@@ -322,8 +322,10 @@ int main(int argc, char *argv[])
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))
         std::printf("%s", load.readAll().constData());
-    startupFigures(QCoreApplication::applicationFilePath(), root.path(), rounds);
-    commandFigures(root.path() + u"/list1000000"_qs, rounds);
+    if (!qEnvironmentVariableIsSet("BIGLIST_CODEC_ONLY")) {
+        startupFigures(QCoreApplication::applicationFilePath(), root.path(), rounds);
+        commandFigures(root.path() + u"/list1000000"_qs, rounds);
+    }
     codecFigures(root.path(), rounds);
     return 0;
 }
