@@ -153,6 +153,11 @@ std::unique_ptr<quint16[]> makeEncodeTable()
     // Windows keeps ASCII as it is.
     for (char16_t c = 0; c < 0x80; ++c)
         table[c] = c;
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        const char16_t form = CodePage932::lookAlikeReplacement(char16_t(c));
+        if (form != c)
+            table[c] = table[form];
+    }
     return table;
 }
 
@@ -165,6 +170,32 @@ const quint16 *encodeTable()
 } // namespace
 
 namespace CodePage932 {
+
+char16_t lookAlikeReplacement(char16_t c)
+{
+    switch (c) {
+    case 0x301C: // WAVE DASH
+        return 0xFF5E;
+    case 0x2212: // MINUS SIGN
+        return 0xFF0D;
+    case 0x2016: // DOUBLE VERTICAL LINE
+        return 0x2225;
+    case 0x00A2: // CENT SIGN
+        return 0xFFE0;
+    case 0x00A3: // POUND SIGN
+        return 0xFFE1;
+    case 0x00AC: // NOT SIGN
+        return 0xFFE2;
+    case 0x2014: // EM DASH
+        return 0x2015;
+    case 0x00A5: // YEN SIGN, what many input methods give for the yen key
+        return 0xFFE5;
+    case 0x203E: // OVERLINE
+        return 0xFFE3;
+    default:
+        return c;
+    }
+}
 
 void prepareInBackground()
 {

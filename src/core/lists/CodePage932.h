@@ -29,13 +29,18 @@ Step decodePart(QByteArrayView bytes, char16_t *out);
 // Whether decode() would give no U+FFFD.
 bool readsCleanly(QByteArrayView bytes);
 
+// The code page 932 form that Windows users' files hold for a look-alike character that Linux
+// input methods give (U+301C for U+FF5E and the like); any other character as it is.
+char16_t lookAlikeReplacement(char16_t c);
+
 struct Encoded
 {
     QByteArray bytes;
     // Where the first character lies that the code page cannot hold; -1 when there is none.
     qsizetype badPosition = -1;
 };
-// Refuses rather than substituting: on a bad character, bytes is empty.
+// Look-alike characters are written in their code page 932 forms. Refuses rather than
+// substituting: on a bad character, bytes is empty.
 Encoded encode(QStringView text);
 
 } // namespace CodePage932

@@ -21,32 +21,6 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
-char16_t lookAlikeReplacement(char16_t c)
-{
-    switch (c) {
-    case 0x301C: // WAVE DASH
-        return 0xFF5E;
-    case 0x2212: // MINUS SIGN
-        return 0xFF0D;
-    case 0x2016: // DOUBLE VERTICAL LINE
-        return 0x2225;
-    case 0x00A2: // CENT SIGN
-        return 0xFFE0;
-    case 0x00A3: // POUND SIGN
-        return 0xFFE1;
-    case 0x00AC: // NOT SIGN
-        return 0xFFE2;
-    case 0x2014: // EM DASH
-        return 0x2015;
-    case 0x00A5: // YEN SIGN, what many input methods give for the yen key
-        return 0xFFE5;
-    case 0x203E: // OVERLINE
-        return 0xFFE3;
-    default:
-        return c;
-    }
-}
-
 char32_t codePointAt(QStringView text, qsizetype i)
 {
     if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -123,28 +97,22 @@ QString mapLookAlikes(const QString &text)
 {
     QString result = text;
     for (QChar &c : result)
-        c = QChar(lookAlikeReplacement(c.unicode()));
+        c = QChar(CodePage932::lookAlikeReplacement(c.unicode()));
     return result;
 }
 
 EncodeResult encode(const QString &text)
 {
-    // Most texts hold nothing to map: they are encoded as they are, uncopied.
-    const auto needsMapping = [](QChar c) {
-        return lookAlikeReplacement(c.unicode()) != c.unicode();
-    };
-    const QString mapped =
-        std::any_of(text.cbegin(), text.cend(), needsMapping) ? mapLookAlikes(text) : text;
-
     EncodeResult result;
-    CodePage932::Encoded encoded = CodePage932::encode(mapped);
+    CodePage932::Encoded encoded = CodePage932::encode(text);
     if (encoded.badPosition < 0) {
         result.bytes = std::move(encoded.bytes);
         result.ok = true;
         return result;
     }
+    // Look-alike characters always encode, so the culprit is in the text as it was given.
     result.badPosition = encoded.badPosition;
-    result.badCharacter = codePointAt(mapped, result.badPosition);
+    result.badCharacter = codePointAt(text, result.badPosition);
     return result;
 }
 

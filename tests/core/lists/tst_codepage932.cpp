@@ -5,8 +5,9 @@
 #include <QTest>
 
 // The tables must give exactly what the system's converter gives, save where the program
-// deliberately differs: ASCII is kept whole (the converter swaps 0x1A, 0x1C and 0x7F), and a
-// byte sequence the converter cannot read becomes U+FFFD.
+// deliberately differs: ASCII is kept whole (the converter swaps 0x1A, 0x1C and 0x7F), a byte
+// sequence the converter cannot read becomes U+FFFD, and look-alike characters are written in
+// their code page 932 forms.
 class TestCodePage932 : public QObject
 {
     Q_OBJECT
@@ -57,8 +58,10 @@ void TestCodePage932::everyCharacterEncodesAsTheConverterDoes()
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
         const char16_t ch = char16_t(c);
+        // What the converter gives for the character's written form.
+        const char16_t form = CodePage932::lookAlikeReplacement(ch);
         QStringEncoder converter("Shift_JIS", QStringConverter::Flag::Stateless);
-        const QByteArray expected = converter(QStringView(&ch, 1));
+        const QByteArray expected = converter(QStringView(&form, 1));
         const CodePage932::Encoded got = CodePage932::encode(QStringView(&ch, 1));
         if (converter.hasError() || expected.isEmpty()) {
             QVERIFY2(got.badPosition == 0, qPrintable(QString::number(uint(c), 16)));
