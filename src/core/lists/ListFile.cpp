@@ -139,25 +139,8 @@ LoadResult parseText(CharBlock text, qsizetype size)
     LoadResult result;
     BlockStore store(text);
     LineParser parser(store);
-    // Lines split as forEachLine splits them, with the tabs noted on the way: one look at each
-    // character, which is most of a long list's parsing.
-    const char16_t *p = text.data();
-    const char16_t *const end = p + size;
-    while (p < end) {
-        const char16_t *const start = p;
-        bool hasTab = false;
-        for (; p < end; ++p) {
-            const char16_t c = *p;
-            if (c >= 0x20)
-                continue;
-            if (c == u'\n' || c == u'\r')
-                break;
-            hasTab = hasTab || c == u'\t';
-        }
-        parser.take(QStringView(start, p - start), hasTab);
-        if (p < end)
-            p += (*p == u'\r' && p + 1 < end && p[1] == u'\n') ? 2 : 1;
-    }
+    TextFileCodec::forEachLine(QStringView(text.data(), size),
+                               [&](QStringView line, bool hasTab) { parser.take(line, hasTab); });
     result.active = parser.takeActive();
     result.memo = parser.takeMemo();
     result.pending = store.finish();

@@ -38,13 +38,6 @@ QString refusalText(const QString &text, const TextFileCodec::EncodeResult &enco
         .arg(shown, code, lineAround(text, encoded.badPosition));
 }
 
-QStringList splitText(const QString &text)
-{
-    QStringList lines;
-    TextFileCodec::forEachLine(text, [&](QStringView line) { lines.append(line.toString()); });
-    return lines;
-}
-
 QString writeFailureText(const QString &path, const QString &reason)
 {
     return QStringLiteral("ファイルに書き込めませんでした。\r\n%1\r\n%2").arg(path, reason);
@@ -65,18 +58,6 @@ Opener &currentOpener()
 void setOpenerForTests(Opener opener)
 {
     currentOpener() = std::move(opener);
-}
-
-ReadResult readLines(const QString &path)
-{
-    TextResult read = readText(path);
-    return {splitText(read.text), read.opened, read.complete};
-}
-
-ReadResult readLines(QIODevice &device)
-{
-    TextResult read = readText(device);
-    return {splitText(read.text), read.opened, read.complete};
 }
 
 namespace {
@@ -184,21 +165,18 @@ std::optional<CharsResult> streamCodePage932(QIODevice &device)
     return result;
 }
 
-TextResult toText(const BytesResult &read)
-{
-    return {TextFileCodec::decode(read.bytes), read.opened, read.complete};
-}
-
 } // namespace
 
-TextResult readText(const QString &path)
+ReadResult readLines(const QString &path)
 {
-    return toText(readBytes(path));
+    const BytesResult read = readBytes(path);
+    return {TextFileCodec::decodeLines(read.bytes), read.opened, read.complete};
 }
 
-TextResult readText(QIODevice &device)
+ReadResult readLines(QIODevice &device)
 {
-    return toText(readBytes(device));
+    const BytesResult read = readBytes(device);
+    return {TextFileCodec::decodeLines(read.bytes), read.opened, read.complete};
 }
 
 CharsResult readChars(const QString &path)

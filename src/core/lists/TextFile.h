@@ -26,18 +26,6 @@ ReadResult readLines(const QString &path);
 // The same over an open (or openable) device.
 ReadResult readLines(QIODevice &device);
 
-struct TextResult
-{
-    // The whole text, line endings kept; split it with TextFileCodec::forEachLine.
-    QString text;
-    bool opened = false;
-    bool complete = false;
-};
-// As readLines, but the text in one piece: long files are walked line by line without a string
-// for every line.
-TextResult readText(const QString &path);
-TextResult readText(QIODevice &device);
-
 struct CharsResult
 {
     // The decoded text, line endings kept, in a block of its own holding size characters.
@@ -46,8 +34,8 @@ struct CharsResult
     bool opened = false;
     bool complete = false;
 };
-// As readText, for a text that becomes the store of a long list: a code page 932 file is decoded
-// piece by piece as it is read, so that no copy of the whole file is held on the way.
+// As readLines, but the text in one piece that becomes the store of a long list: a code page 932
+// file is decoded piece by piece as it is read, so that no copy of the whole file is held.
 CharsResult readChars(const QString &path);
 
 // Where readLines(path) gets its device from; tests put a device that fails part-way in its

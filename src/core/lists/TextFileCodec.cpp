@@ -17,7 +17,8 @@ bool shapedAsWrittenList(QByteArrayView bytes)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    TextFileCodec::forEachLine(text, [&](QStringView line) { lines.append(line.toString()); });
+    TextFileCodec::forEachLine(text,
+                               [&](QStringView line, bool) { lines.append(line.toString()); });
     return lines;
 }
 

@@ -25,25 +25,28 @@ qsizetype decodedCapacity(QByteArrayView bytes);
 // Decodes as decode() does, into out, and returns the number of characters written.
 qsizetype decodeInto(QByteArrayView bytes, char16_t *out);
 
-// Calls line(QStringView) for each line of the text, split as decodeLines splits.
+// Calls line(QStringView, bool hasTab) for each line of the text, split as decodeLines splits,
+// with whether the line holds a tab: one look at each character, which is most of the work of
+// reading a long list.
 template <typename LineFunction> void forEachLine(QStringView text, LineFunction &&line)
 {
-    const char16_t *const data = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const char16_t c = data[i];
-        if (c == u'\n' || c == u'\r') {
-            line(text.sliced(start, i - start));
-            i += (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ? 2 : 1;
-            start = i;
-        } else {
-            ++i;
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p < end) {
+        const char16_t *const start = p;
+        bool hasTab = false;
+        for (; p < end; ++p) {
+            const char16_t c = *p;
+            if (c >= 0x20)
+                continue;
+            if (c == u'\n' || c == u'\r')
+                break;
+            hasTab = hasTab || c == u'\t';
         }
+        line(QStringView(start, p - start), hasTab);
+        if (p < end)
+            p += (*p == u'\r' && p + 1 < end && p[1] == u'\n') ? 2 : 1;
     }
-    if (start < n)
-        line(text.sliced(start));
 }
 
 // Replaces the look-alike characters that Linux input methods produce with the code page 932
