@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 
 // Item texts as a list file gives them: one block sized to hold every text exactly, each item a
@@ -13,6 +14,24 @@ struct ItemBlock
 {
     CharBlock chars;
     ItemSpans spans;
+
+    // The texts copied into one block that holds them exactly, every elapsed index 0.
+    template <typename Texts> static ItemBlock fromTexts(const Texts &texts)
+    {
+        qsizetype total = 0;
+        for (const QString &text : texts)
+            total += text.size();
+        ItemBlock block;
+        block.chars = CharBlock(total);
+        char16_t *cursor = block.chars.data();
+        for (const QString &text : texts) {
+            std::copy_n(reinterpret_cast<const char16_t *>(text.constData()), text.size(), cursor);
+            // An empty text points at an empty string, as the store's own empty texts do.
+            block.spans.push_back({text.isEmpty() ? u"" : cursor, quint32(text.size()), 0});
+            cursor += text.size();
+        }
+        return block;
+    }
 
     QStringList texts() const
     {

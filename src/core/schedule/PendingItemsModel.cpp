@@ -128,26 +128,24 @@ void PendingItemsModel::clearStorage()
     stampIndex(QStringLiteral("0"));
 }
 
-template <typename Texts> void PendingItemsModel::clearStorageFor(const Texts &texts)
+void PendingItemsModel::storeBlock(ItemBlock &&items)
 {
     clearStorage();
-    qsizetype total = 0;
-    for (const QString &text : texts)
-        total += text.size();
-    // One block holding every text exactly: nothing to spare after a load.
-    if (total > 0) {
-        m_blocks.emplace_back(total);
-        m_blockCursor = m_blocks.back().data();
-        m_blockFree = total;
-    }
+    for (const ItemSpan &span : items.spans)
+        m_storedChars += span.length;
+    m_liveChars = m_storedChars;
+    if (items.chars.capacity() > 0)
+        m_blocks.push_back(std::move(items.chars));
+    m_rows = std::move(items.spans);
 }
 
 void PendingItemsModel::rebuild(const std::vector<QString> &texts,
                                 const std::vector<QString> &elapsed)
 {
-    clearStorageFor(texts);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        m_rows.push_back(makeEntry(texts[i], elapsed[i]));
+    // One block holding every text exactly: nothing to spare.
+    storeBlock(ItemBlock::fromTexts(texts));
+    for (std::size_t i = 0; i < elapsed.size(); ++i)
+        m_rows[i].elapsed = stampIndex(elapsed[i]);
 }
 
 void PendingItemsModel::compactIfWasteful()
@@ -231,29 +229,13 @@ void PendingItemsModel::reset(const QList<Row> &rows)
     endResetModel();
 }
 
-void PendingItemsModel::assign(const QStringList &texts, const QString &elapsed)
-{
-    beginResetModel();
-    clearStorageFor(texts);
-    const quint32 stamp = stampIndex(elapsed);
-    for (const QString &text : texts)
-        m_rows.push_back({storeText(text), quint32(text.size()), stamp});
-    endResetModel();
-}
-
 void PendingItemsModel::adopt(ItemBlock &&items, const QString &elapsed)
 {
     beginResetModel();
-    clearStorage();
+    storeBlock(std::move(items));
     const quint32 stamp = stampIndex(elapsed);
-    for (ItemSpan &span : items.spans) {
+    for (ItemSpan &span : m_rows)
         span.elapsed = stamp;
-        m_storedChars += span.length;
-    }
-    m_liveChars = m_storedChars;
-    if (items.chars.capacity() > 0)
-        m_blocks.push_back(std::move(items.chars));
-    m_rows = std::move(items.spans);
     endResetModel();
 }
 

@@ -62,8 +62,6 @@ public:
     void setElapsed(int position, const QString &elapsed);
     void swap(int first, int second);
     void reset(const QList<Row> &rows);
-    // The texts as the rows, every one with the same elapsed value; storage sized to fit.
-    void assign(const QStringList &texts, const QString &elapsed);
     // The items of a read list as the rows, every one with the same elapsed value; their block
     // becomes the store's own.
     void adopt(ItemBlock &&items, const QString &elapsed);
@@ -76,8 +74,8 @@ private:
     quint32 stampIndex(const QString &elapsed);
     void dropText(const ItemSpan &entry) { m_liveChars -= entry.length; }
     void clearStorage();
-    // Empties the store and makes one block that holds the given texts exactly.
-    template <typename Texts> void clearStorageFor(const Texts &texts);
+    // Empties the store and makes the block and rows its own.
+    void storeBlock(ItemBlock &&items);
     // Copies the live texts into fresh blocks once the dead ones outweigh them.
     void compactIfWasteful();
     void rebuild(const std::vector<QString> &texts, const std::vector<QString> &elapsed);

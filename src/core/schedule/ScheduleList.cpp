@@ -213,15 +213,12 @@ void ScheduleList::restoreActiveFromPending()
 
 void ScheduleList::load(const ListFileData &data)
 {
-    // The rows are built once, with their fresh elapsed values.
-    restartActive();
-    m_pending.assign(data.pending, newElapsedValue());
-    setActive(data.active);
-    setMemo(data.memo);
+    load(data.active, ItemBlock::fromTexts(data.pending), data.memo);
 }
 
 void ScheduleList::load(const QString &active, ItemBlock &&pending, const QString &memo)
 {
+    // The rows are built once, with their fresh elapsed values.
     restartActive();
     m_pending.adopt(std::move(pending), newElapsedValue());
     setActive(active);
