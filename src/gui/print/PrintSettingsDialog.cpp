@@ -422,6 +422,15 @@ QStringList PrintSettingsDialog::items() const
     return m_window.schedule().pending()->texts();
 }
 
+QSizeF PrintSettingsDialog::fitToPaper(QPrinter &printer, PrintSettings &settings)
+{
+    PrinterSetup::setPaper(printer, settings.paperSize);
+    const QSizeF printable = PrinterSetup::printableTwips(printer);
+    settings = PrintPreparation::withMarginClamped(settings, printable.width());
+    m_margin->setText(settings.margin);
+    return printable;
+}
+
 void PrintSettingsDialog::print()
 {
     PrintSettings s = PrintPreparation::withCopiesRaised(settings());
@@ -436,10 +445,7 @@ void PrintSettingsDialog::print()
         printer->setOutputFileName(path);
     }
     printer->setCopyCount(PrintPreparation::printerCopies(s));
-    PrinterSetup::setPaper(*printer, s.paperSize);
-    const QSizeF printable = PrinterSetup::printableTwips(*printer);
-    s = PrintPreparation::withMarginClamped(s, printable.width());
-    m_margin->setText(s.margin);
+    const QSizeF printable = fitToPaper(*printer, s);
 
     QPainter painter;
     if (!painter.begin(printer.get()))
@@ -457,10 +463,7 @@ void PrintSettingsDialog::preview()
     PrintSettings s = settings();
     // The page comes from the printer, or from PDF output when the system has none.
     const std::unique_ptr<QPrinter> printer = PrinterSetup::makePrinter();
-    PrinterSetup::setPaper(*printer, s.paperSize);
-    const QSizeF printable = PrinterSetup::printableTwips(*printer);
-    s = PrintPreparation::withMarginClamped(s, printable.width());
-    m_margin->setText(s.margin);
+    const QSizeF printable = fitToPaper(*printer, s);
 
     // A new window each time, so every preview starts on a blank page; it goes when closed.
     PrintPreviewWindow window(this, printable);

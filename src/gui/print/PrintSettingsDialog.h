@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QMenuBar;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -63,6 +64,9 @@ private:
     void moveOnFrom(PrintBoxRules::Box box);
     QWidget *widgetOf(PrintBoxRules::Box box) const;
     QStringList items() const;
+    // Sets the printer's paper, holds the margin to what the page can take (showing it in its
+    // box) and gives the printable size in twips.
+    QSizeF fitToPaper(QPrinter &printer, PrintSettings &settings);
 
     Form1 &m_window;
     PrintFileChooser m_files;
