@@ -487,8 +487,12 @@ void PrintSettingsDialog::saveSettingsFile()
     const QString path = m_files.settingsFileToSave();
     if (path.isEmpty())
         return;
-    if (!PrintSettingsFile::write(path, current).ok)
+    const TextFile::WriteResult written = PrintSettingsFile::write(path, current);
+    if (!written.ok) {
+        m_window.feedback().fileFailure(QStringLiteral("印刷設定データを保存できませんでした。"),
+                                        written.error);
         return;
+    }
     m_window.dialogs().inform(QStringLiteral("ZUMok"),
                               QStringLiteral("印刷設定データを保存しました。"));
 }

@@ -86,7 +86,7 @@ private slots:
     void saveWritesTheControls();
     void overwriteQuestion_data();
     void overwriteQuestion();
-    void failedSaveSaysNothing();
+    void failedSaveIsReported();
     void loadFillsTheControls();
     void loadStopsAtAValueTheDialogCannotTake();
     void loadRefusesOtherNames();
@@ -163,16 +163,22 @@ void TestPrintSettingsFileCommands::overwriteQuestion()
     QCOMPARE(d.fx.dialogs.unanswered, 0);
 }
 
-void TestPrintSettingsFileCommands::failedSaveSaysNothing()
+void TestPrintSettingsFileCommands::failedSaveIsReported()
 {
     OpenDialog d;
     QVERIFY(d.open());
-    // A folder is no existing file: nothing is asked, and writing there fails without a word.
+    // A folder is no existing file: nothing is asked, writing there fails, and the user is told
+    // why instead of being told the settings were saved.
     QDir(d.fx.programFolder()).mkdir("folder.txt");
-    d.fx.dialogs.queueFile(d.fx.pathOf("folder.txt"));
+    const QString path = d.fx.pathOf("folder.txt");
+    d.fx.dialogs.queueFile(path);
     d.trigger("psdhozon");
-    QVERIFY(d.fx.dialogs.messages.isEmpty());
-    QVERIFY(QFileInfo(d.fx.pathOf("folder.txt")).isDir());
+    QCOMPARE(d.fx.dialogs.messages,
+             QList{errorBox(QStringLiteral("印刷設定データを保存できませんでした。\r\n"
+                                           "ファイルに書き込めませんでした。\r\n%1\r\n"
+                                           "同じ名前のフォルダがあります。")
+                                .arg(path))});
+    QVERIFY(QFileInfo(path).isDir());
     QVERIFY(d.dialog->isVisible());
 }
 
