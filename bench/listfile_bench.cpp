@@ -51,8 +51,9 @@ int main()
         }
         file.close();
 
-        ListFileData data;
-        const double readMs = bestOfThree([&] { data = ListFile::read(path).data; });
+        ListFile::LoadResult loaded;
+        const double readMs = bestOfThree([&] { loaded = ListFile::load(path); });
+        const ListFileData data{loaded.active, loaded.pending.texts(), loaded.memo};
         if (data.pending.size() != count - 1 || data.memo != memo) {
             std::fprintf(stderr, "read back wrong for %d items\n", count);
             return 1;

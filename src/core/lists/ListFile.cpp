@@ -156,16 +156,6 @@ LoadResult load(const QString &path)
     return result;
 }
 
-ReadResult read(const QString &path)
-{
-    LoadResult loaded = load(path);
-    ReadResult result;
-    result.opened = loaded.opened;
-    result.complete = loaded.complete;
-    result.data = {std::move(loaded.active), loaded.pending.texts(), std::move(loaded.memo)};
-    return result;
-}
-
 QString compose(const QString &active, qsizetype count, const ItemAt &item, const QString &memo)
 {
     // An item that reads exactly like the marker keeps a trailing space, as itemLine gives it.

@@ -24,16 +24,8 @@ Sections split(const QStringList &lines);
 // the first item becomes the active item.
 ListFileData parse(const QStringList &lines);
 
-struct ReadResult
-{
-    ListFileData data;
-    bool opened = false;
-    bool complete = false;
-};
-// Reading stops where the file stops being readable; data holds what came before.
-ReadResult read(const QString &path);
-
-// As read, with the pending items in one block: how a list is opened into the schedule.
+// What a list file holds, with the pending items in one block: how a list is opened into the
+// schedule. Reading stops where the file stops being readable; what came before is kept.
 struct LoadResult
 {
     QString active;

@@ -96,12 +96,12 @@ void TestListFile::parse()
 
     const QString path = m_dir.filePath("parse.txt");
     QVERIFY(putBytes(path, bytes));
-    const ListFile::ReadResult read = ListFile::read(path);
+    const ListFile::LoadResult read = ListFile::load(path);
     QVERIFY(read.opened);
     QVERIFY(read.complete);
-    QCOMPARE(read.data.active, expected.active);
-    QCOMPARE(read.data.pending, expected.pending);
-    QCOMPARE(read.data.memo, expected.memo);
+    QCOMPARE(read.active, expected.active);
+    QCOMPARE(read.pending.texts(), expected.pending);
+    QCOMPARE(read.memo, expected.memo);
 }
 
 void TestListFile::compose_data()
@@ -366,12 +366,12 @@ void TestListFile::roundTripThroughFile()
                                                     "m\\1\r\n\r\n\x81\x7C\r\n")
                                              .toHex(' '));
 
-    const ListFile::ReadResult read = ListFile::read(path);
+    const ListFile::LoadResult read = ListFile::load(path);
     QVERIFY(read.opened);
     QVERIFY(read.complete);
-    QCOMPARE(read.data.active, u"C:\\tmp\uFF5E"_qs);
-    QCOMPARE(read.data.pending, (QStringList{u"\uFF5E\u2460\u2461"_qs, u"\uFF71\uFF72"_qs}));
-    QCOMPARE(read.data.memo, u"m\\1\r\n\r\n\uFF0D"_qs);
+    QCOMPARE(read.active, u"C:\\tmp\uFF5E"_qs);
+    QCOMPARE(read.pending.texts(), (QStringList{u"\uFF5E\u2460\u2461"_qs, u"\uFF71\uFF72"_qs}));
+    QCOMPARE(read.memo, u"m\\1\r\n\r\n\uFF0D"_qs);
 }
 
 // Found by fuzzing: a kanji whose second byte lies in 0x80 to 0xBF followed by a half-width
@@ -560,10 +560,10 @@ void TestListFile::onlyRegularFilesAreRead()
 
     for (const QString &path : {fifo, zero, m_dir.path()}) {
         QVERIFY(!FileSystem::fileExists(path));
-        QVERIFY(!ListFile::read(path).opened);
+        QVERIFY(!ListFile::load(path).opened);
     }
     QVERIFY(FileSystem::fileExists(linked));
-    QCOMPARE(ListFile::read(linked).data.active, "a");
+    QCOMPARE(ListFile::load(linked).active, "a");
 }
 
 void TestListFile::readErrorIsReported()
@@ -573,14 +573,14 @@ void TestListFile::readErrorIsReported()
     TextFile::setOpenerForTests([](const QString &) {
         return std::unique_ptr<QIODevice>(new FailingDevice("a\r\nb\r\n"));
     });
-    const ListFile::ReadResult read = ListFile::read(path);
+    const ListFile::LoadResult read = ListFile::load(path);
     TextFile::setOpenerForTests({});
 
     QVERIFY(read.opened);
     QVERIFY(!read.complete);
-    QCOMPARE(read.data.active, "a");
-    QCOMPARE(read.data.pending, QStringList{"b"});
-    QVERIFY(ListFile::read(path).complete);
+    QCOMPARE(read.active, "a");
+    QCOMPARE(read.pending.texts(), QStringList{"b"});
+    QVERIFY(ListFile::load(path).complete);
 }
 
 void TestListFile::unopenable_data()
@@ -595,9 +595,11 @@ void TestListFile::unopenable()
     QFETCH(QString, name);
     QDir(m_dir.path()).mkdir("sub");
 
-    const ListFile::ReadResult read = ListFile::read(m_dir.filePath(name));
+    const ListFile::LoadResult read = ListFile::load(m_dir.filePath(name));
     QVERIFY(!read.opened);
-    QCOMPARE(read.data, ListFileData{});
+    QCOMPARE(read.active, QString());
+    QCOMPARE(read.pending.texts(), QStringList());
+    QCOMPARE(read.memo, QString());
 }
 
 void TestListFile::binaryFileReads()
