@@ -18,10 +18,8 @@ Target readTarget(const QStringList &lines)
 QString compose(const QStringList &items, const QString &memo, const Target &target)
 {
     QString text;
-    for (const QString &item : items) {
-        text += ListFile::itemLine(item);
-        text += lineEnd;
-    }
+    for (const QString &item : items)
+        ListFile::appendItemLine(text, item);
     // The target's block ends its line even when it holds no items; the empty lines that leaves
     // before the memo cost nothing, since reading skips blank item lines.
     text += target.items.join(lineEnd);

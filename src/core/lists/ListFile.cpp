@@ -98,11 +98,14 @@ private:
 
 namespace ListFile {
 
-QString itemLine(const QString &item)
+void appendItemLine(QString &text, QStringView item)
 {
+    text += item;
     // An item that reads exactly like the marker would turn the rest of the list into memo on
     // the next reading; one trailing space keeps it an item, and cleaning gives it back unchanged.
-    return item == memoMarker ? item + QLatin1Char(' ') : item;
+    if (item == memoMarker)
+        text += QLatin1Char(' ');
+    text += lineEnd;
 }
 
 Sections split(const QStringList &lines)
@@ -158,13 +161,6 @@ LoadResult load(const QString &path)
 
 QString compose(const QString &active, qsizetype count, const ItemAt &item, const QString &memo)
 {
-    // An item that reads exactly like the marker keeps a trailing space, as itemLine gives it.
-    const auto appendItemLine = [](QString &text, QStringView line) {
-        text += line;
-        if (line == memoMarker)
-            text += QLatin1Char(' ');
-        text += lineEnd;
-    };
     const QString cleanActive = CleanItemText(active);
     qsizetype size = cleanActive.size() + 3;
     for (qsizetype i = 0; i < count; ++i)

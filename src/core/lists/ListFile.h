@@ -39,8 +39,9 @@ LoadResult load(const QString &path);
 // block, which is cut to fit them.
 LoadResult parseText(CharBlock text, qsizetype size);
 
-// An item as its line is written: "/memo" gets a trailing space so that it stays an item.
-QString itemLine(const QString &item);
+// Appends an item's line as it is written, CR LF included: "/memo" gets a trailing space so that
+// it stays an item.
+void appendItemLine(QString &text, QStringView item);
 
 // The written form: cleaned active item, pending items, then a blank line, "/memo" and the memo
 // when there is one; every line ends in CR LF and one more CR LF closes the text.
