@@ -21,6 +21,9 @@ QString reason(int systemError, const QString &fallback)
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("ファイルまたはフォルダが見つかりません。");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("ファイルが使用中です。");
     case EIO:
         return QStringLiteral("読み書き中に装置のエラーが起きました。");
     default:

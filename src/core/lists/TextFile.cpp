@@ -167,10 +167,10 @@ std::optional<CharsResult> streamCodePage932(QIODevice &device)
 
 } // namespace
 
-ReadResult readLines(const QString &path)
+ReadResult readLines(const QString &path, TextFileCodec::Rule rule)
 {
     const BytesResult read = readBytes(path);
-    return {TextFileCodec::decodeLines(read.bytes), read.opened, read.complete};
+    return {TextFileCodec::decodeLines(read.bytes, rule), read.opened, read.complete};
 }
 
 ReadResult readLines(QIODevice &device)
