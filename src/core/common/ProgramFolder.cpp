@@ -15,8 +15,8 @@ bool holdsOwnLists(const QFileInfo &binaryDir)
     if (!binaryDir.isDir() || !binaryDir.isWritable() || binaryDir.ownerId() != ::geteuid())
         return false;
     const QString real = binaryDir.canonicalFilePath();
-    for (const QString prefix : {QStringLiteral("/usr"), QStringLiteral("/opt")}) {
-        if (real == prefix || real.startsWith(prefix + QLatin1Char('/')))
+    for (const QLatin1String prefix : {QLatin1String("/usr"), QLatin1String("/opt")}) {
+        if (real == prefix || real.startsWith(QString(prefix) + QLatin1Char('/')))
             return false;
     }
     return true;

@@ -32,4 +32,14 @@ QString reason(int systemError, const QString &fallback)
     return fallback.isEmpty() ? QStringLiteral("原因不明のエラーです。") : fallback;
 }
 
+QString notRegularFile()
+{
+    return QStringLiteral("通常のファイルではないため、書き込めません。");
+}
+
+QString noCopyOfOldBytes()
+{
+    return QStringLiteral("元の内容の控えを作れないため、書き込みをやめました。");
+}
+
 } // namespace FileErrorText

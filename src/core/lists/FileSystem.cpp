@@ -35,7 +35,8 @@ RemoveResult remove(const QString &path)
     errno = 0;
     if (file.remove())
         return {true, QString()};
-    return {false, path + QStringLiteral("\r\n") + FileErrorText::reason(errno, file.errorString())};
+    return {false,
+            path + QStringLiteral("\r\n") + FileErrorText::reason(errno, file.errorString())};
 }
 
 } // namespace FileSystem
