@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "PlatformSelection.h"
 #include "QtUserDialogs.h"
+#include "SaveJournal.h"
 #include "SystemClock.h"
 #include "TerminationWatcher.h"
 
@@ -31,6 +32,10 @@ int main(int argc, char *argv[])
     if (qtTranslation.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslation);
+
+    // A list rewritten in place when the program died gets its old bytes back before anything
+    // reads it.
+    SaveJournal::repairInterrupted();
 
     SystemClock clock;
     QtUserDialogs dialogs;

@@ -29,7 +29,7 @@ start() {
   local dir=$1
   shift
   cp "$bin" "$dir/zumok"
-  (cd / && XDG_CONFIG_HOME="$dir/.config" exec "$dir/zumok" "$@") &
+  (cd / && XDG_CONFIG_HOME="$dir/.config" XDG_STATE_HOME="$dir/.state" exec "$dir/zumok" "$@") &
   pid=$!
   win=""
   for _ in $(seq 100); do
@@ -112,7 +112,7 @@ fi
 # --- 4. The command line is the program's: Qt's own options are refused, not obeyed.
 four="$work/four"; mkdir -p "$four/.config"
 cp "$bin" "$four/zumok"
-(cd / && XDG_CONFIG_HOME="$four/.config" exec "$four/zumok" -title Foo) &
+(cd / && XDG_CONFIG_HOME="$four/.config" XDG_STATE_HOME="$four/.state" exec "$four/zumok" -title Foo) &
 pid=$!
 box=""
 for _ in $(seq 50); do
@@ -129,6 +129,21 @@ if [[ -n $box ]]; then
   kill -0 $pid 2>/dev/null && fail "the program went on after the refused command line"
 fi
 stop
+
+# --- 5. A list whose in-place save was cut short gets its old bytes back before it is opened.
+five="$work/five"; mkdir -p "$five/.config" "$five/.state/zumok"
+printf 'new items, cut off mid-w' > "$five/yotei.txt"
+{
+  printf 'zumok old bytes 1\n%s\n%s\n%s\n' "$five/yotei.txt" 999999 unfinished
+  cp932 'old\r\nitems\r\n\r\n'
+} > "$five/.state/zumok/cut.old"
+if start "$five"; then
+  expected=$(cp932 'old\r\nitems\r\n\r\n' | od -An -tx1)
+  written=$(od -An -tx1 < "$five/yotei.txt")
+  [[ $written == "$expected" ]] || fail "the cut list holds$written, expected$expected"
+  [[ ! -e $five/.state/zumok/cut.old ]] || fail "the copy of the old bytes is still there"
+  stop
+fi
 
 if (( failures > 0 )); then
   echo "$failures check(s) failed"

@@ -2,15 +2,16 @@
 
 #include <QString>
 
-// The folder that holds the lists opened by name: where the program file lies when the user may
-// write there, else the per-user data folder.
+// The folder that holds the lists opened by name: where the program file lies when that folder
+// is the user's own and he may write there, else the per-user data folder.
 class ProgramFolder
 {
 public:
     explicit ProgramFolder(const QString &path) : m_path(path) {}
 
     // Chooses the folder for a program file in binaryDir, falling back to dataDir (created when
-    // missing) when binaryDir is not writable.
+    // missing) when binaryDir is not writable, not owned by the running user, or lies under /usr
+    // or /opt.
     static ProgramFolder locate(const QString &binaryDir, const QString &dataDir);
 
     QString path() const { return m_path; }

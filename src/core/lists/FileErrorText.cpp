@@ -21,12 +21,25 @@ QString reason(int systemError, const QString &fallback)
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("ファイルまたはフォルダが見つかりません。");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("ファイルが使用中です。");
     case EIO:
         return QStringLiteral("読み書き中に装置のエラーが起きました。");
     default:
         break;
     }
     return fallback.isEmpty() ? QStringLiteral("原因不明のエラーです。") : fallback;
+}
+
+QString notRegularFile()
+{
+    return QStringLiteral("通常のファイルではないため、書き込めません。");
+}
+
+QString noCopyOfOldBytes()
+{
+    return QStringLiteral("元の内容の控えを作れないため、書き込みをやめました。");
 }
 
 } // namespace FileErrorText

@@ -10,4 +10,10 @@ namespace FileErrorText {
 // without a sentence of their own.
 QString reason(int systemError, const QString &fallback);
 
+// A FIFO, device or socket where a file was to be written.
+QString notRegularFile();
+
+// A file rewritten in place needs a copy of its old bytes in the state folder first.
+QString noCopyOfOldBytes();
+
 } // namespace FileErrorText

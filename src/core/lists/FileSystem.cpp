@@ -1,6 +1,11 @@
 #include "FileSystem.h"
 
+#include "FileErrorText.h"
+
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace FileSystem {
 
@@ -22,6 +27,16 @@ QString withSuffix(const QString &path, const QString &suffix)
 bool hasTxtExtension(const QString &path)
 {
     return path.right(4).compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0;
+}
+
+RemoveResult remove(const QString &path)
+{
+    QFile file(path);
+    errno = 0;
+    if (file.remove())
+        return {true, QString()};
+    return {false,
+            path + QStringLiteral("\r\n") + FileErrorText::reason(errno, file.errorString())};
 }
 
 } // namespace FileSystem

@@ -10,4 +10,13 @@ bool fileExists(const QString &path);
 QString withSuffix(const QString &path, const QString &suffix);
 // True when the last four characters are ".txt" in any letter case.
 bool hasTxtExtension(const QString &path);
+
+struct RemoveResult
+{
+    bool ok = false;
+    // When !ok: the path and the system's reason, one line each, for under a headline.
+    QString reason;
+};
+// Deletes the file and says why when it could not.
+RemoveResult remove(const QString &path);
 } // namespace FileSystem

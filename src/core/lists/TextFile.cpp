@@ -2,13 +2,19 @@
 
 #include "FileErrorText.h"
 #include "FileSystem.h"
+#include "InPlaceWrite.h"
+#include "SaveJournal.h"
 #include "TextFileCodec.h"
 
 #include <cerrno>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -167,10 +173,10 @@ std::optional<CharsResult> streamCodePage932(QIODevice &device)
 
 } // namespace
 
-ReadResult readLines(const QString &path)
+ReadResult readLines(const QString &path, TextFileCodec::Rule rule)
 {
     const BytesResult read = readBytes(path);
-    return {TextFileCodec::decodeLines(read.bytes), read.opened, read.complete};
+    return {TextFileCodec::decodeLines(read.bytes, rule), read.opened, read.complete};
 }
 
 ReadResult readLines(QIODevice &device)
@@ -201,40 +207,93 @@ CharsResult readChars(const QString &path)
     return result;
 }
 
+namespace {
+
+WriteResult writeFailure(const QString &path, const QString &reason)
+{
+    return {false, writeFailureText(path, reason)};
+}
+
+// A kill at the very end of a save can leave the finished temporary copy under the name QSaveFile
+// gave it, the list's name and six letters. Only those of a save that died (made since it began,
+// by this user) are cleared; a user's own "yotei.txt.backup" of older date stays.
+void clearStaleTemporaries(const QString &target, const QDateTime &since)
+{
+    const QFileInfo info(target);
+    const QDir folder = info.absoluteDir();
+    const QRegularExpression ours(
+        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(info.fileName())));
+    const QDateTime notBefore = since.addSecs(-2); // file times may be coarse
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!ours.match(entry.fileName()).hasMatch() || entry.isSymLink() ||
+            entry.ownerId() != ::geteuid() || entry.lastModified() < notBefore)
+            continue;
+        QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+// The new file takes the old one's permission bits (and, where allowed, its owner), which QSaveFile
+// would otherwise derive from what the running user may do: root turned a 444 list into 644.
+void keepOwnerAndMode(int fd, const QString &target)
+{
+    struct stat old
+    {
+    };
+    if (::stat(QFile::encodeName(target).constData(), &old) != 0)
+        return;
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
+        (void)!::fchown(fd, old.st_uid, old.st_gid);
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
+} // namespace
+
 WriteResult write(const QString &path, const QString &text)
 {
-    WriteResult result;
     const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text);
-    if (!encoded.ok) {
-        result.error = refusalText(text, encoded);
-        return result;
-    }
+    if (!encoded.ok)
+        return {false, refusalText(text, encoded)};
 
-    if (QFileInfo(path).isDir()) {
-        result.error = writeFailureText(path, FileErrorText::reason(EISDIR, QString()));
-        return result;
-    }
-    QSaveFile file(path);
-    // A file the user may write in a folder he may not cannot get its temporary file beside it;
-    // it is then written in place rather than not at all.
-    file.setDirectWriteFallback(true);
+    // Only a regular file (after links) is ever replaced: a FIFO, a device or a socket of that
+    // name is refused like a folder, and nothing on disk changes.
+    const QFileInfo info(path);
+    if (info.isDir())
+        return writeFailure(path, FileErrorText::reason(EISDIR, QString()));
+    if (info.exists() && !info.isFile())
+        return writeFailure(path, FileErrorText::notRegularFile());
+    const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+
+    SaveJournal journal(target);
+    if (const std::optional<QDateTime> since = journal.interruptedSince())
+        clearStaleTemporaries(target, *since);
+
+    QSaveFile file(target);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        result.error = writeFailureText(path, FileErrorText::reason(errno, file.errorString()));
-        return result;
+        const QString reason = FileErrorText::reason(errno, file.errorString());
+        if (!info.exists())
+            return writeFailure(path, reason);
+        // A file the user may write in a folder he may not cannot get its temporary file beside
+        // it; it is then written in place rather than not at all.
+        const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, encoded.bytes, journal);
+        if (inPlace.ok)
+            return {true, QString()};
+        if (inPlace.notRegular)
+            return writeFailure(path, FileErrorText::notRegularFile());
+        if (inPlace.systemError == 0)
+            return writeFailure(path, FileErrorText::noCopyOfOldBytes());
+        return writeFailure(path, FileErrorText::reason(inPlace.systemError, reason));
     }
+    if (info.exists())
+        keepOwnerAndMode(file.handle(), target);
     if (file.write(encoded.bytes) != encoded.bytes.size()) {
         const QString reason = FileErrorText::reason(errno, file.errorString());
         file.cancelWriting();
-        result.error = writeFailureText(path, reason);
-        return result;
+        return writeFailure(path, reason);
     }
-    if (!file.commit()) {
-        result.error = writeFailureText(path, FileErrorText::reason(errno, file.errorString()));
-        return result;
-    }
-    result.ok = true;
-    return result;
+    if (!file.commit())
+        return writeFailure(path, FileErrorText::reason(errno, file.errorString()));
+    return {true, QString()};
 }
 
 } // namespace TextFile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CharBlock.h"
+#include "TextFileCodec.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,8 @@ struct ReadResult
 };
 
 // Only a regular file (links followed) is read; anything else counts as absent.
-ReadResult readLines(const QString &path);
+ReadResult readLines(const QString &path,
+                     TextFileCodec::Rule rule = TextFileCodec::Rule::ListShape);
 // The same over an open (or openable) device.
 ReadResult readLines(QIODevice &device);
 

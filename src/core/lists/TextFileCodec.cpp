@@ -36,7 +36,7 @@ enum class Encoding
     Utf8AfterMark
 };
 
-Encoding encodingOf(QByteArrayView bytes)
+Encoding encodingOf(QByteArrayView bytes, TextFileCodec::Rule rule)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return Encoding::Utf8AfterMark;
@@ -49,7 +49,8 @@ Encoding encodingOf(QByteArrayView bytes)
     // writes ends with an empty CR LF line or has one before "/memo", which an editor's UTF-8
     // file rarely does; in that shape, bytes that code page 932 reads cleanly are taken as the
     // program's own.
-    if (shapedAsWrittenList(bytes) && CodePage932::readsCleanly(bytes))
+    if (rule == TextFileCodec::Rule::ListShape && shapedAsWrittenList(bytes) &&
+        CodePage932::readsCleanly(bytes))
         return Encoding::CodePage932;
     return Encoding::Utf8;
 }
@@ -65,9 +66,9 @@ qsizetype decodedCapacity(QByteArrayView bytes)
     return std::max(bytes.size(), QStringDecoder(QStringDecoder::Utf8).requiredSpace(bytes.size()));
 }
 
-qsizetype decodeInto(QByteArrayView bytes, char16_t *out)
+qsizetype decodeInto(QByteArrayView bytes, char16_t *out, Rule rule)
 {
-    switch (encodingOf(bytes)) {
+    switch (encodingOf(bytes, rule)) {
     case Encoding::CodePage932:
         return CodePage932::decode(bytes, out) - out;
     case Encoding::Utf8AfterMark:
@@ -81,17 +82,17 @@ qsizetype decodeInto(QByteArrayView bytes, char16_t *out)
            reinterpret_cast<QChar *>(out);
 }
 
-QString decode(const QByteArray &bytes)
+QString decode(const QByteArray &bytes, Rule rule)
 {
     QString text(decodedCapacity(bytes), Qt::Uninitialized);
-    text.truncate(decodeInto(bytes, reinterpret_cast<char16_t *>(text.data())));
+    text.truncate(decodeInto(bytes, reinterpret_cast<char16_t *>(text.data()), rule));
     text.squeeze();
     return text;
 }
 
-QStringList decodeLines(const QByteArray &bytes)
+QStringList decodeLines(const QByteArray &bytes, Rule rule)
 {
-    return splitLines(decode(bytes));
+    return splitLines(decode(bytes, rule));
 }
 
 QString mapLookAlikes(const QString &text)

@@ -13,17 +13,25 @@
 // one before "/memo"), are code page 932, so that the program's own lists read back as written.
 namespace TextFileCodec {
 
+// The list shape tells the program's own lists; a file the program never writes (the events file)
+// has no such shape to go by and is UTF-8 by the plain rule alone.
+enum class Rule
+{
+    ListShape,
+    Plain
+};
+
 // Lines of the text; a line ends at CR LF, LF or CR. A last line without an ending counts, an
 // empty remainder after the last ending does not.
-QStringList decodeLines(const QByteArray &bytes);
+QStringList decodeLines(const QByteArray &bytes, Rule rule = Rule::ListShape);
 
 // The whole text of the bytes, line endings kept.
-QString decode(const QByteArray &bytes);
+QString decode(const QByteArray &bytes, Rule rule = Rule::ListShape);
 
 // Room in characters that decodeInto needs for the bytes.
 qsizetype decodedCapacity(QByteArrayView bytes);
 // Decodes as decode() does, into out, and returns the number of characters written.
-qsizetype decodeInto(QByteArrayView bytes, char16_t *out);
+qsizetype decodeInto(QByteArrayView bytes, char16_t *out, Rule rule = Rule::ListShape);
 
 // Calls line(QStringView, bool hasTab) for each line of the text, split as decodeLines splits,
 // with whether the line holds a tab: one look at each character, which is most of the work of

@@ -62,7 +62,8 @@ QStringList readBoxes(const QString &path, const QDate &today)
     // A pipe or device of that name would block start-up or never end; only a file is read.
     if (!QFileInfo(path).isFile())
         return {};
-    const TextFile::ReadResult read = TextFile::readLines(path);
+    // Never written by the program, the file cannot have its lists' shape on purpose.
+    const TextFile::ReadResult read = TextFile::readLines(path, TextFileCodec::Rule::Plain);
     if (!read.opened || !read.complete)
         return {};
     return boxes(read.lines, today);

@@ -3,41 +3,29 @@
 #include "FileSystem.h"
 #include "Form1.h"
 
-#include <QFile>
-
 namespace ListFileDeletion {
 
-namespace {
-const QString failed = QStringLiteral("リストの消去に失敗しました。");
-}
-
-Result deleteCurrentList(Form1 &window)
+bool offerDeletion(Form1 &window, const QString &question)
 {
+    if (!window.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
+                                   MessageButton::Yes))
+        return false;
+    const QString failed = QStringLiteral("リストの消去に失敗しました。");
     const QString path = window.programFolder().resolve(window.schedule().currentListPath());
     if (!FileSystem::fileExists(path)) {
         window.feedback().report(
             {failed, QStringLiteral("エラー"),
              QStringLiteral("リストの消去に失敗しました。\r\n指定されたリストが存在しません。"),
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
-        return {Result::Outcome::Missing, QString()};
+        return true;
     }
-    QFile file(path);
-    if (!file.remove()) {
-        window.setStatus(failed);
-        return {Result::Outcome::Failed, file.errorString()};
+    const FileSystem::RemoveResult removed = FileSystem::remove(path);
+    if (!removed.ok) {
+        window.feedback().fileFailure(failed, removed.reason);
+        return true;
     }
     window.setStatus(QStringLiteral("ディスクから消去しました。"));
-    return {Result::Outcome::Deleted, QString()};
-}
-
-void offerDeletion(Form1 &window, const QString &question)
-{
-    if (!window.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
-                                   MessageButton::Yes))
-        return;
-    const Result result = deleteCurrentList(window);
-    if (result.outcome == Result::Outcome::Failed)
-        window.feedback().fileFailure(failed, result.reason);
+    return true;
 }
 
 } // namespace ListFileDeletion

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -275,10 +274,19 @@ void ListLoaderDialog::deleteSelected()
         reportMissing();
         return;
     }
-    // A file that will not go stays listed; the rebuilt listing shows it.
-    for (const QString &path : existing)
-        QFile::remove(path);
+    // A file that will not go stays listed; the rebuilt listing shows it, and the user learns why.
+    QStringList reasons;
+    for (const QString &path : existing) {
+        const FileSystem::RemoveResult removed = FileSystem::remove(path);
+        if (!removed.ok)
+            reasons.append(removed.reason);
+    }
     fillListing();
+    if (!reasons.isEmpty()) {
+        m_window.feedback().fileFailure(QStringLiteral("リストデータの削除に失敗しました。"),
+                                        reasons.join(QStringLiteral("\r\n")));
+        return;
+    }
     dialogs.inform(QStringLiteral("データ削除"),
                    QStringLiteral("リストデータの削除に成功しました。"));
 }

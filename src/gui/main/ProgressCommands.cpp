@@ -34,15 +34,13 @@ void ProgressCommands::complete()
 void ProgressCommands::offerDeletion()
 {
     ScheduleList &schedule = m_window.schedule();
-    const QString question = QStringLiteral("リストが空になりました。\r\n%1をディスクから消去しま"
-                                            "すか？\r\n消去したリストは元に戻せません。")
-                                 .arg(schedule.currentListPath());
-    if (!m_window.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
-                                     MessageButton::Yes))
-        return;
     // A file that is already gone or cannot be deleted is reported, but the user has said the
     // list is finished with, so it stops naming that file either way.
-    ListFileDeletion::deleteCurrentList(m_window);
+    if (!ListFileDeletion::offerDeletion(
+            m_window, QStringLiteral("リストが空になりました。\r\n%1をディスクから消去しますか？"
+                                     "\r\n消去したリストは元に戻せません。")
+                          .arg(schedule.currentListPath())))
+        return;
     schedule.setIdentity(ListIdentity::newList());
     schedule.setMemo(QString());
     m_window.text1()->clear();

@@ -1,7 +1,9 @@
 #include "FailingDevice.h"
 #include "FileErrorText.h"
 #include "FileSystem.h"
+#include "InPlaceWrite.h"
 #include "ListFile.h"
+#include "SaveJournal.h"
 #include "TestFiles.h"
 #include "TextFile.h"
 #include "TextFileCodec.h"
@@ -11,12 +13,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +33,7 @@ class TestListFile : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void parse_data();
     void parse();
     void compose_data();
@@ -59,10 +65,27 @@ private slots:
     void unopenable_data();
     void unopenable();
     void binaryFileReads();
+    void writersRefuseWhatIsNotAFile_data();
+    void writersRefuseWhatIsNotAFile();
+    void keepsPermissionBits_data();
+    void keepsPermissionBits();
+    void clearsTemporariesOfASaveThatDied();
+    void fullDiskInPlaceChangesNothing();
+    void killedInPlaceWriteIsRepaired_data();
+    void killedInPlaceWriteIsRepaired();
 
 private:
     QTemporaryDir m_dir;
+    // Where saves keep their locks and old bytes; open to the unprivileged user of the tests.
+    QTemporaryDir m_state;
 };
+
+void TestListFile::initTestCase()
+{
+    QVERIFY(m_state.isValid());
+    QVERIFY(::chmod(QFile::encodeName(m_state.path()).constData(), 0777) == 0);
+    SaveJournal::setFolderForTests(m_state.path());
+}
 
 void TestListFile::parse_data()
 {
@@ -617,6 +640,216 @@ void TestListFile::binaryFileReads()
     QVERIFY(read.complete);
     QVERIFY(!read.lines.isEmpty());
     QVERIFY(read.lines.first().contains(QChar(0)));
+}
+
+void TestListFile::writersRefuseWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("FIFO") << "fifo.txt";
+    QTest::newRow("link to a FIFO") << "link.txt";
+}
+
+// A save over a FIFO (or a device: a link to /dev/zero, saved by root, replaced the machine's
+// /dev/zero) is refused like a folder in the way, and nothing on disk changes.
+void TestListFile::writersRefuseWhatIsNotAFile()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath("fifo.txt");
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY(QFile::link(fifo, dir.filePath("link.txt")));
+    const QString path = dir.filePath(name);
+
+    const TextFile::WriteResult result = TextFile::write(path, "new\r\n");
+
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, u"ファイルに書き込めませんでした。\r\n"_qs + path +
+                               u"\r\n通常のファイルではないため、書き込めません。"_qs);
+    struct stat st
+    {
+    };
+    QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    QCOMPARE(QFileInfo(dir.filePath("link.txt")).symLinkTarget(), fifo);
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name),
+             (QStringList{"fifo.txt", "link.txt"}));
+}
+
+void TestListFile::keepsPermissionBits_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("read-only for everyone (root may still write)") << 0444;
+    QTest::newRow("owner only") << 0600;
+    QTest::newRow("group may read") << 0640;
+    QTest::newRow("others may read, group not") << 0604;
+}
+
+void TestListFile::keepsPermissionBits()
+{
+    QFETCH(int, mode);
+    if (!(mode & 0200) && ::geteuid() != 0)
+        QSKIP("only root writes a read-only file");
+    const QString path = m_dir.filePath("mode.txt");
+    QFile::remove(path);
+    QVERIFY(putBytes(path, "old\r\n"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+
+    const TextFile::WriteResult result = TextFile::write(path, "new\r\n");
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
+    struct stat st
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+}
+
+// Runs step in a child process that is then killed; false when it ended any other way.
+static bool killedWhile(const std::function<void()> &step)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        step();
+        _exit(3);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+// A save killed between writing its temporary copy in full and putting it in the list's place
+// leaves the copy under QSaveFile's name for it. The next save of the list clears exactly that.
+void TestListFile::clearsTemporariesOfASaveThatDied()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("yotei.txt");
+    QVERIFY(putBytes(path, "old\r\n"));
+    // Names the user may have given files of his own, all older than the save that died.
+    const QStringList others{"other.txt.AbCdEf", "yotei.txt.AbCdEfG", "yotei.txt.backup"};
+    for (const QString &name : others) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+
+    QVERIFY(killedWhile([&] {
+        const SaveJournal journal(QFileInfo(path).canonicalFilePath());
+        // Named as QSaveFile names them: the list's name, a dot and six random letters.
+        if (putBytes(path + ".QsWxYz", "new\r\n"))
+            ::raise(SIGKILL);
+    }));
+    const QRegularExpression temporary("^yotei\\.txt\\.[A-Za-z]{6}$");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(temporary).size(), 2);
+
+    const TextFile::WriteResult result = TextFile::write(path, "newer\r\n");
+
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(fileBytes(path), QByteArray("newer\r\n"));
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+        (QStringList{"other.txt.AbCdEf", "yotei.txt", "yotei.txt.AbCdEfG", "yotei.txt.backup"}));
+    QCOMPARE(QDir(m_state.path()).entryList(QDir::Files), QStringList());
+}
+
+// A full disk fails the in-place write before any byte of the list changes.
+void TestListFile::fullDiskInPlaceChangesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+    const QString mountPoint = dir.filePath("small");
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint}) != 0)
+        QSKIP("no small file system can be mounted here (needs root)");
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {mountPoint}); });
+
+    const QString path = QDir(mountPoint).filePath("list.txt");
+    const QByteArray old = QByteArray(8000, 'o') + "\r\n";
+    QVERIFY(putBytes(path, old));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    {
+        QFile filler(QDir(mountPoint).filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    // No temporary file can go beside the list: it is written in place.
+    QVERIFY(::chmod(QFile::encodeName(mountPoint).constData(), 0555) == 0);
+
+    const std::optional<bool> refused = runUnprivileged([&] {
+        const TextFile::WriteResult result = TextFile::write(path, QString(20000, u'n') + "\r\n");
+        return !result.ok && result.error.endsWith(u"ディスクの空き容量が足りません。"_qs);
+    });
+    if (!refused)
+        QSKIP("could not run as an unprivileged user");
+    QVERIFY(*refused);
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"filler", "list.txt"}));
+    QCOMPARE(QDir(m_state.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestListFile::killedInPlaceWriteIsRepaired_data()
+{
+    QTest::addColumn<bool>("everyByteWritten");
+    QTest::addColumn<bool>("oldBytesBack");
+    QTest::newRow("cut after the first piece: the old list comes back") << false << true;
+    QTest::newRow("killed once the new list was written: it stays") << true << false;
+}
+
+// A long list written in place, the writer killed mid-way: the next start puts it right.
+void TestListFile::killedInPlaceWriteIsRepaired()
+{
+    QFETCH(bool, everyByteWritten);
+    QFETCH(bool, oldBytesBack);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    const auto items = [](const QString &form) {
+        QStringList texts;
+        for (int i = 0; i < 100000; ++i)
+            texts.append(form.arg(i));
+        return texts;
+    };
+    const QByteArray old =
+        TextFileCodec::encode(ListFile::compose("old", items(u"予定その%1"_qs), {})).bytes;
+    const QString newText = ListFile::compose("new", items(u"新しい予定その%1"_qs), u"memo"_qs);
+    const QByteArray replacement = TextFileCodec::encode(newText).bytes;
+    QVERIFY(old.size() > (1 << 20) && replacement.size() > old.size());
+    QVERIFY(putBytes(path, old));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+    // A folder the writer may not write in: the list is rewritten in place.
+    QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
+    const auto writable =
+        qScopeGuard([&] { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); });
+
+    const qint64 stopAt = everyByteWritten ? replacement.size() : 1;
+    QVERIFY(killedWhile([&] {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(2);
+        InPlaceWrite::setPieceHookForTests([stopAt](qint64 written) {
+            if (written >= stopAt)
+                ::raise(SIGKILL);
+        });
+        TextFile::write(path, newText);
+    }));
+    const QByteArray left = fileBytes(path);
+    QCOMPARE(left == replacement, everyByteWritten);
+    QVERIFY(left != old);
+
+    const QStringList repaired = SaveJournal::repairInterrupted();
+
+    QCOMPARE(repaired,
+             oldBytesBack ? QStringList{QFileInfo(path).canonicalFilePath()} : QStringList());
+    QVERIFY(fileBytes(path) == (oldBytesBack ? old : replacement));
+    QCOMPARE(QDir(m_state.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.txt"});
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

@@ -2,11 +2,15 @@
 #include "PrintSettingsFile.h"
 #include "TestFiles.h"
 
+#include "SaveJournal.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,6 +92,7 @@ private slots:
     void readableName_data();
     void readableName();
     void readOutcomes();
+    void writerRefusesWhatIsNotAFile();
 
 private:
     QTemporaryDir m_dir;
@@ -277,6 +282,28 @@ void TestPrintSettingsFile::readOutcomes()
     PrintSettings expected = start;
     expected.copies = "3";
     QCOMPARE(stopped.settings, expected);
+}
+
+// Saved over a FIFO, the settings would replace it with a file; the writer takes regular files
+// only.
+void TestPrintSettingsFile::writerRefusesWhatIsNotAFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SaveJournal::setFolderForTests(dir.filePath("state"));
+    const QString fifo = dir.filePath("settings.txt");
+    QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+    const TextFile::WriteResult result =
+        PrintSettingsFile::write(fifo, PrintSettings::initial("yotei.txt", today));
+
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.endsWith(QStringLiteral("通常のファイルではないため、書き込めません。")),
+             qPrintable(result.error));
+    struct stat st
+    {
+    };
+    QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 QTEST_APPLESS_MAIN(TestPrintSettingsFile)

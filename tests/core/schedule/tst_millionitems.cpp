@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "ListFile.h"
+#include "SaveJournal.h"
 #include "ScheduleList.h"
 #include "TextFile.h"
 #include "TextFileCodec.h"
@@ -37,6 +38,7 @@ private slots:
         QVERIFY(beforeBytes.ok && afterBytes.ok);
 
         QTemporaryDir dir;
+        SaveJournal::setFolderForTests(dir.filePath(QStringLiteral("state")));
         const QString path = dir.filePath(QStringLiteral("big.txt"));
         {
             QFile file(path);

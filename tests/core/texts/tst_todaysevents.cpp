@@ -96,19 +96,27 @@ void TestTodaysEvents::boxes()
 void TestTodaysEvents::readFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("events");
 
     const QString text = QStringLiteral("1/5\t七草の準備\r\n1/6\tx\r\n2026年1月5日\t仕事始め\r\n");
-    QTest::newRow("code page 932") << TextFileCodec::encode(text).bytes;
-    QTest::newRow("UTF-8 with LF") << QString(text).remove(u'\r').toUtf8();
-    QTest::newRow("UTF-8 with byte order mark") << ("\xEF\xBB\xBF" + text.toUtf8());
+    const QStringList events{"七草の準備", "仕事始め"};
+    QTest::newRow("code page 932") << TextFileCodec::encode(text).bytes << events;
+    QTest::newRow("UTF-8 with LF") << QString(text).remove(u'\r').toUtf8() << events;
+    QTest::newRow("UTF-8 with byte order mark") << ("\xEF\xBB\xBF" + text.toUtf8()) << events;
+    // Code page 932 reads these bytes cleanly too, and they end as the program's lists end; the
+    // events file is not a list, so that shape counts for nothing.
+    QTest::newRow("UTF-8 ending with an empty CR LF line")
+        << QStringLiteral("1/5\t仕事始め\r\n1/6\tx\r\n5日\t初詣\r\n\r\n").toUtf8()
+        << QStringList{"仕事始め", "初詣"};
 }
 
 void TestTodaysEvents::readFile()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, events);
     const QString path = m_dir.filePath(TodaysEvents::fileName());
     QVERIFY(putBytes(path, bytes));
-    const QStringList expected = {box({"七草の準備", "仕事始め"})};
+    const QStringList expected = {box(events)};
     QCOMPARE(TodaysEvents::readBoxes(path, QDate(2026, 1, 5)), expected);
 
     // A link to the file is followed.

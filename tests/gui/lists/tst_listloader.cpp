@@ -2,6 +2,7 @@
 #include "ItemInputBox.h"
 #include "ListLoaderDialog.h"
 #include "MemoWindow.h"
+#include "TestFiles.h"
 #include "TestRows.h"
 
 #include <QAction>
@@ -11,8 +12,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -299,6 +302,7 @@ private slots:
     void deleteAsksByLevel();
     void deleteActsOnListedMonth();
     void deleteVanishedFile();
+    void deleteRefusedBySystem();
     void openReplacesSchedule_data();
     void openReplacesSchedule();
     void openDiscardQuestion_data();
@@ -544,6 +548,40 @@ void TestListLoader::deleteVanishedFile()
                                                           MessageIcon::Critical, MessageButton::Ok,
                                                           MessageButton::Ok}}));
     // Nothing was rebuilt: the stale line is still there.
+    QVERIFY(lines(dialog).contains("5日(土)：リストが存在します。"));
+    QVERIFY(dialog.isEnabled());
+}
+
+// A list the system will not delete is not reported deleted: the failure comes with its reason,
+// and the listing still shows the day.
+void TestListLoader::deleteRefusedBySystem()
+{
+    GuiFixture fx;
+    fx.writeFile("2026-12-5.txt", "a\r\n");
+    const QString list = fx.pathOf("2026-12-5.txt");
+    const QString pinned = fx.root.filePath("pinned");
+    QVERIFY(putBytes(pinned, "b\r\n"));
+    // Another file bound over it makes it a mount point, which nobody, root included, may delete.
+    if (QProcess::execute("mount", {"--bind", pinned, list}) != 0)
+        QSKIP("no bind mount here (needs root)");
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {list}); });
+    QVERIFY(fx.start());
+    setAssistLevel(*fx.window, AssistLevel::Middle);
+    ListLoaderDialog dialog(*fx.window);
+    click(dialog, "Command1");
+    QVERIFY(select(dialog, "5日"));
+    fx.dialogs.clear();
+    fx.dialogs.queueAnswer(MessageButton::Yes);
+
+    click(dialog, "Command2");
+
+    const QString failed = QStringLiteral("リストデータの削除に失敗しました。");
+    QCOMPARE(fx.dialogs.messages.size(), 2);
+    const MessageRequest error = fx.dialogs.messages.at(1);
+    QCOMPARE(error.title, QStringLiteral("エラー"));
+    QCOMPARE(error.icon, MessageIcon::Critical);
+    QCOMPARE(error.text, failed + "\r\n" + list + "\r\n" + "ファイルが使用中です。");
+    QCOMPARE(fx.window->status(), failed);
     QVERIFY(lines(dialog).contains("5日(土)：リストが存在します。"));
     QVERIFY(dialog.isEnabled());
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -319,6 +320,8 @@ private slots:
     void deletionOffer_data();
     void deletionOffer();
     void newListIsNotOfferedForDeletion();
+    void deletionRefusedBySystem_data();
+    void deletionRefusedBySystem();
 };
 
 void TestProgressCommands::moveForward_data()
@@ -489,6 +492,48 @@ void TestProgressCommands::newListIsNotOfferedForDeletion()
     QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{});
     QCOMPARE(fx.window->status(), QStringLiteral("リストが空になりました。"));
     QCOMPARE(fx.window->schedule().memo(), QStringLiteral("m"));
+}
+
+void TestProgressCommands::deletionRefusedBySystem_data()
+{
+    QTest::addColumn<AssistLevel>("level");
+    QTest::addColumn<int>("errorBoxes"); // after the deletion question
+    QTest::newRow("middle: box with the reason") << AssistLevel::Middle << 1;
+    QTest::newRow("low: status only") << AssistLevel::Low << 0;
+}
+
+// The refusal is told like any other failed file operation: headline, path and the system's word.
+void TestProgressCommands::deletionRefusedBySystem()
+{
+    QFETCH(AssistLevel, level);
+    QFETCH(int, errorBoxes);
+    // A file that exists but that nobody, root included, may delete.
+    const QString undeletable = QStringLiteral("/proc/version");
+    if (!QFileInfo(undeletable).isFile())
+        QSKIP("needs /proc");
+
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    setAssistLevel(*fx.window, level);
+    fx.window->schedule().load({QStringLiteral("a"), {}, QStringLiteral("m")});
+    fx.window->schedule().setIdentity(ListIdentity::chosenPath(undeletable));
+    fx.dialogs.queueAnswer(MessageButton::Yes);
+
+    fx.trigger(QStringLiteral("kanryou"));
+
+    const QString failed = QStringLiteral("リストの消去に失敗しました。");
+    QCOMPARE(fx.window->status(), failed);
+    QCOMPARE(fx.dialogs.messages.size(), 1 + errorBoxes);
+    for (const MessageRequest &error : fx.dialogs.messages.mid(1)) {
+        QCOMPARE(error.title, QStringLiteral("エラー"));
+        QCOMPARE(error.icon, MessageIcon::Critical);
+        QVERIFY2(error.text.startsWith(failed + "\r\n" + undeletable + "\r\n") &&
+                     error.text.size() > failed.size() + undeletable.size() + 4,
+                 qPrintable(error.text));
+    }
+    QVERIFY(QFileInfo(undeletable).isFile());
+    QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
+    QCOMPARE(fx.window->schedule().memo(), QString());
 }
 
 QTEST_MAIN(TestProgressCommands)

@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeUserDialogs.h"
 #include "Form1.h"
+#include "SaveJournal.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,7 +32,12 @@ struct GuiFixture
     FakeUserDialogs dialogs;
     std::unique_ptr<Form1> window;
 
-    GuiFixture() { QDir(root.path()).mkpath(QStringLiteral("prog")); }
+    GuiFixture()
+    {
+        QDir(root.path()).mkpath(QStringLiteral("prog"));
+        // Saves keep their locks here, not in the user's state folder.
+        SaveJournal::setFolderForTests(root.filePath(QStringLiteral("state")));
+    }
     ~GuiFixture()
     {
         // Closing would run the shutdown; tests that want it call close() themselves.

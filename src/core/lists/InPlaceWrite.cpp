@@ -1,0 +1,120 @@
+#include "InPlaceWrite.h"
+
+#include "SaveJournal.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace InPlaceWrite {
+
+namespace {
+
+std::function<void(qint64)> &pieceHook()
+{
+    static std::function<void(qint64)> hook;
+    return hook;
+}
+
+Result failure(int systemError)
+{
+    return {false, systemError, false};
+}
+
+bool readAll(int fd, QByteArray &bytes)
+{
+    char piece[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        bytes.append(piece, got);
+    }
+}
+
+} // namespace
+
+void setPieceHookForTests(std::function<void(qint64 written)> hook)
+{
+    pieceHook() = std::move(hook);
+}
+
+Result overwrite(int fd, const QByteArray &bytes)
+{
+    constexpr qint64 pieceSize = 1 << 20;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 length = std::min(pieceSize, bytes.size() - done);
+        const ssize_t put = ::pwrite(fd, bytes.constData() + done, size_t(length), off_t(done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return failure(errno);
+        done += put;
+        if (pieceHook())
+            pieceHook()(done);
+    }
+    if (::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0)
+        return failure(errno);
+    return {true, 0, false};
+}
+
+Result write(const QString &path, const QByteArray &bytes, SaveJournal &journal)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return failure(errno);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    struct stat before
+    {
+    };
+    if (::fstat(fd, &before) != 0)
+        return failure(errno);
+    // Checked on the file actually opened: a device put in its place meanwhile is not written.
+    if (!S_ISREG(before.st_mode))
+        return {false, 0, true};
+    if (!journal.isLocked())
+        return failure(0);
+    QByteArray old;
+    if (!readAll(fd, old))
+        return failure(errno);
+    if (!journal.keepOldBytes(old, bytes))
+        return failure(0);
+
+    if (!bytes.isEmpty()) {
+        const int reserved = ::posix_fallocate(fd, 0, off_t(bytes.size()));
+        // A file system that cannot reserve room is written all the same; the copy still guards.
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
+            // Only room was asked for, not a byte written; a file the attempt lengthened gets
+            // its length back, or the copy stays to put it back at the next start.
+            struct stat now
+            {
+            };
+            if (::fstat(fd, &now) == 0 &&
+                (now.st_size == before.st_size || ::ftruncate(fd, before.st_size) == 0))
+                journal.forgetOldBytes();
+            return failure(reserved);
+        }
+    }
+    const Result written = overwrite(fd, bytes);
+    if (!written.ok) {
+        // The old bytes go straight back; should even that fail, the copy stays for the next
+        // start to put back.
+        if (overwrite(fd, old).ok)
+            journal.forgetOldBytes();
+        return written;
+    }
+    journal.forgetOldBytes();
+    return written;
+}
+
+} // namespace InPlaceWrite
