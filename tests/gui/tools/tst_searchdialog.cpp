@@ -272,6 +272,12 @@ void TestSearchDialog::keysOfUnavailableOrUnfocusedButtonsDoNothing()
     QVERIFY(whenOpen(window, [&](SearchDialog &dialog) {
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        textBox(dialog)->setFocus();
+        textBox(dialog)->setText("report");
+        textBox(dialog)->selectAll();
+        QTest::keyClick(textBox(dialog), Qt::Key_R, Qt::AltModifier);
+        seen.textAfterAltR = textBox(dialog)->text();
+        seen.openAfterAltR = dialog.isVisible();
         // Every button has had the focus once.
         for (const char *name : {"Command2", "Command3"})
             button(dialog, name)->setFocus(Qt::TabFocusReason);
@@ -279,19 +285,12 @@ void TestSearchDialog::keysOfUnavailableOrUnfocusedButtonsDoNothing()
         QTest::keyClick(exactSwitch(dialog), Qt::Key_Return);
         seen.openAfterEnterOnSwitch = dialog.isVisible();
         seen.switchChecked = exactSwitch(dialog)->isChecked();
-
-        textBox(dialog)->setFocus();
-        textBox(dialog)->setText("report");
-        textBox(dialog)->selectAll();
-        QTest::keyClick(textBox(dialog), Qt::Key_R, Qt::AltModifier);
-        seen.textAfterAltR = textBox(dialog)->text();
-        seen.openAfterAltR = dialog.isVisible();
     }));
 
-    QVERIFY(seen.openAfterEnterOnSwitch);
-    QVERIFY(!seen.switchChecked);
     QCOMPARE(seen.textAfterAltR, "report");
     QVERIFY(seen.openAfterAltR);
+    QVERIFY(seen.openAfterEnterOnSwitch);
+    QVERIFY(!seen.switchChecked);
 }
 
 // Opened in the middle of the screen the dialog stands over the list; a match far down must be
