@@ -1,7 +1,7 @@
 #include "AutoArrangeDialog.h"
 
 #include "Form1.h"
-#include "GothicFont.h"
+#include "RatingGroup.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -9,28 +9,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 const QString title = QStringLiteral("オートアレンジ");
-// &HFF8080 in the dialog's BGR notation.
-const QColor chosenBackground(128, 128, 255);
-const QColor chosenText(Qt::white);
-
-QFont ratingFont()
-{
-    return GothicFont(14.25, true);
-}
-
-void paintRating(QLabel *label, bool chosen, const QColor &dialogBackground)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, chosen ? chosenBackground : dialogBackground);
-    palette.setColor(QPalette::WindowText, chosen ? chosenText : QColor(Qt::black));
-    label->setPalette(palette);
-}
 } // namespace
 
 AutoArrangeDialog::AutoArrangeDialog(Form1 &window)
@@ -75,20 +58,10 @@ AutoArrangeDialog::RatingRow AutoArrangeDialog::makeRow(AutoArrange::Scale scale
     RatingRow row;
     row.scale = scale;
     row.caption = new QLabel(caption, this);
+    row.ratings = new RatingGroup(name, this);
     row.arrow = new QLabel(arrow, this);
-    const QFont font = ratingFont();
-    // Squares as tall as the text, side by side without a gap.
-    const int side = QFontMetrics(font).height();
-    for (int i = 0; i < 5; ++i) {
-        auto *label = new QLabel(QString::number(i + 1), this);
-        label->setObjectName(QStringLiteral("%1(%2)").arg(name).arg(i));
-        label->setFont(font);
-        label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(true);
-        label->setFixedSize(side, side);
-        label->installEventFilter(this);
-        row.ratings[std::size_t(i)] = label;
-    }
+    connect(row.ratings, &RatingGroup::rated, this,
+            [this, scale](int rating) { rate(scale, rating); });
     return row;
 }
 
@@ -137,17 +110,18 @@ void AutoArrangeDialog::buildControls()
 
     auto *ratings = new QGridLayout;
     ratings->setHorizontalSpacing(0);
-    ratings->setVerticalSpacing(m_window.twipsToPixels(120));
-    constexpr int arrowGapColumn = 6;
+    // The squares stand where they would without the focus frame's room around them.
+    const int frameMargin = m_rows[0].ratings->frameMargin();
+    ratings->setVerticalSpacing(m_window.twipsToPixels(120) - 2 * frameMargin);
+    constexpr int arrowGapColumn = 2;
     for (int r = 0; r < 3; ++r) {
         const RatingRow &row = m_rows[std::size_t(r)];
-        row.caption->setContentsMargins(0, 0, m_window.twipsToPixels(90), 0);
+        row.caption->setContentsMargins(0, 0, m_window.twipsToPixels(90) - frameMargin, 0);
         ratings->addWidget(row.caption, r, 0);
-        for (int i = 0; i < 5; ++i)
-            ratings->addWidget(row.ratings[std::size_t(i)], r, i + 1);
+        ratings->addWidget(row.ratings, r, 1);
         ratings->addWidget(row.arrow, r, arrowGapColumn + 1);
     }
-    ratings->setColumnMinimumWidth(arrowGapColumn, m_window.twipsToPixels(100));
+    ratings->setColumnMinimumWidth(arrowGapColumn, m_window.twipsToPixels(100) - frameMargin);
     ratings->setColumnStretch(arrowGapColumn + 2, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -171,27 +145,10 @@ void AutoArrangeDialog::buildControls()
     outer->addLayout(right);
 }
 
-bool AutoArrangeDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        for (const RatingRow &row : m_rows)
-            for (int i = 0; i < 5; ++i) {
-                QLabel *label = row.ratings[std::size_t(i)];
-                if (watched == label && mouse->button() == Qt::LeftButton &&
-                    label->rect().contains(mouse->position().toPoint())) {
-                    rowClicked(row.scale, i);
-                    return true;
-                }
-            }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void AutoArrangeDialog::rowClicked(AutoArrange::Scale scale, int index)
+void AutoArrangeDialog::rate(AutoArrange::Scale scale, int rating)
 {
     // Only shown: the rating reaches the item when the selection moves or 実行 runs.
-    m_session.rate(scale, index + 1);
+    m_session.rate(scale, rating);
     showSession();
 }
 
@@ -222,11 +179,9 @@ void AutoArrangeDialog::showSession()
         m_list->setCurrentRow(m_session.selectedIndex(), QItemSelectionModel::ClearAndSelect);
         m_list->scrollToItem(m_list->currentItem());
     }
-    const QColor background = palette().color(QPalette::Window);
     const AutoArrange::Ratings shown = m_session.shownRatings();
     for (const RatingRow &row : m_rows)
-        for (int i = 0; i < 5; ++i)
-            paintRating(row.ratings[std::size_t(i)], shown.value(row.scale) == i + 1, background);
+        row.ratings->showRating(shown.value(row.scale));
 }
 
 void AutoArrangeDialog::run()

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class RatingGroup;
 
 // Form4: the user rates every pending item on three scales and chooses a weighting; 実行 reorders
 // the main window's pending items by score. The ratings live in the session only, so every
@@ -31,23 +32,19 @@ public slots:
     // 実行: asks first at the high assist level; a No keeps the dialog open.
     void run();
 
-protected:
-    // The rating labels answer clicks.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     struct RatingRow
     {
         AutoArrange::Scale scale = AutoArrange::Scale::Deadline;
         QLabel *caption = nullptr;
-        std::array<QLabel *, 5> ratings{};
+        RatingGroup *ratings = nullptr;
         QLabel *arrow = nullptr;
     };
 
     void buildControls();
     RatingRow makeRow(AutoArrange::Scale scale, const QString &name, const QString &caption,
                       const QString &arrow);
-    void rowClicked(AutoArrange::Scale scale, int index);
+    void rate(AutoArrange::Scale scale, int rating);
     void selectionMoved(int row);
     // The list's selection and the label colours follow the session.
     void showSession();

@@ -4,6 +4,7 @@
 #include "ArrangeCommands.h"
 #include "ButtonLayout.h"
 #include "CodePage932.h"
+#include "DesktopKeys.h"
 #include "EditingCommands.h"
 #include "ElapsedCommands.h"
 #include "ExitCommands.h"
@@ -65,6 +66,8 @@ Form1::Form1(const AppServices &services, QWidget *parent)
 {
     // Today's list is read once the window is built; its decoding table is made meanwhile.
     CodePage932::prepareInBackground();
+    // Every window of the program is opened from this one; they all take keys the same way.
+    DesktopKeys::install();
     // Lists live in the program folder, so the file dialog starts there, not wherever the
     // program happened to be started from.
     m_listFileDialog.setStartFolder(services.programFolder.path());

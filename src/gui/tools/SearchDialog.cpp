@@ -1,5 +1,6 @@
 #include "SearchDialog.h"
 
+#include "DialogPlacement.h"
 #include "Form1.h"
 #include "ItemInputBox.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -54,6 +56,10 @@ void SearchDialog::buildControls()
     m_search = new QPushButton(this);
     m_search->setObjectName(QStringLiteral("Command2"));
     m_search->setMinimumHeight(m_cancel->sizeHint().height() * 3 / 2);
+    // No default button: Enter on the check box would otherwise press whichever button last had
+    // the focus, キャンセル to begin with. Enter in the box and on a button keeps its own meaning.
+    for (QPushButton *button : {m_cancel, m_conditions, m_search})
+        button->setAutoDefault(false);
 
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
@@ -104,6 +110,7 @@ void SearchDialog::search()
     showState();
     switch (step.outcome) {
     case SearchSession::Outcome::Found:
+        keepListInSight();
         // Pressing the same button again finds the next match.
         m_search->setFocus();
         break;
@@ -112,6 +119,20 @@ void SearchDialog::search()
         m_text->setFocus();
         break;
     }
+}
+
+void SearchDialog::keepListInSight()
+{
+    // Opened in the middle of the screen, the dialog may well stand over the row it selects.
+    const QListView *list = m_window.list1();
+    const QRect shown(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->size());
+    if (!frameGeometry().intersects(shown))
+        return;
+    const QScreen *screen = m_window.screen() ? m_window.screen() : this->screen();
+    if (!screen)
+        return;
+    move(DialogPlacement::besideOwner(frameGeometry(), m_window.frameGeometry(),
+                                      screen->availableGeometry()));
 }
 
 void SearchDialog::resetConditions()

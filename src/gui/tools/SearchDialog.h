@@ -32,6 +32,8 @@ public slots:
 private:
     void buildControls();
     void enterPressed();
+    // Moves the dialog beside the main window when it stands over the pending items.
+    void keepListInSight();
     // The controls follow the session's state.
     void showState();
     int selectedRow() const;

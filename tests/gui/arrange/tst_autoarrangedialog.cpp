@@ -3,6 +3,7 @@
 #include "ListTestHelpers.h"
 #include "MenuName.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -96,6 +97,7 @@ private slots:
     void fewerThanTwoItems_data();
     void fewerThanTwoItems();
     void ratingLabelsAndNavigation();
+    void ratingsByKeyboard();
     void opensOnWholeScheduleWithTimerPaused_data();
     void opensOnWholeScheduleWithTimerPaused();
     void runReordersWithElapsedValues_data();
@@ -198,6 +200,52 @@ void TestAutoArrangeDialog::ratingLabelsAndNavigation()
     QCOMPARE(shownRatings(dialog), "5,3,1");
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(fx.dialogs.messages.size(), 0);
+}
+
+// Tab reaches each rating row after 次へ; the digits and the arrows rate the row with the focus,
+// which a focus frame shows.
+void TestAutoArrangeDialog::ratingsByKeyboard()
+{
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    fillSchedule(window, "A", {"B"});
+
+    struct
+    {
+        QStringList focusNames;
+        QStringList shown;
+        QString storedFirst;
+        bool frameShown = false;
+    } seen;
+    QVERIFY(whenOpen(window, [&](AutoArrangeDialog &dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QWidget *rowK = dialog.findChild<QWidget *>("Labelk", Qt::FindDirectChildrenOnly);
+        QVERIFY(rowK);
+        const QImage unfocused = rowK->grab().toImage();
+        dialog.findChild<QPushButton *>("Command2")->setFocus(Qt::TabFocusReason);
+        for (Qt::Key key : {Qt::Key_5, Qt::Key_1, Qt::Key_Right}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *focused = QApplication::focusWidget();
+            seen.focusNames << (focused ? focused->objectName() : QString());
+            QTest::keyClick(focused, key);
+            seen.shown << shownRatings(dialog);
+        }
+        // Out of range and other keys change nothing.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+        seen.shown << shownRatings(dialog);
+        rowK->setFocus(Qt::TabFocusReason);
+        seen.frameShown = rowK->grab().toImage() != unfocused;
+        click(dialog, "Command2");
+        seen.storedFirst = stored(dialog, 0);
+    }));
+
+    QCOMPARE(seen.focusNames, (QStringList{"Labelk", "Labelh", "Labelj"}));
+    QCOMPARE(seen.shown, (QStringList{"5,3,3", "5,1,3", "5,1,4", "5,1,4"}));
+    QCOMPARE(seen.storedFirst, "5,1,4");
+    QVERIFY(seen.frameShown);
 }
 
 void TestAutoArrangeDialog::opensOnWholeScheduleWithTimerPaused_data()

@@ -19,7 +19,8 @@ private slots:
             << QByteArray("wayland-0") << QByteArray("") << QByteArray(":0") << QByteArray()
             << QByteArray("xcb");
         QTest::newRow("wayland session with X server")
-            << QByteArray() << QByteArray("wayland") << QByteArray(":1") << QByteArray() << QByteArray("xcb");
+            << QByteArray() << QByteArray("wayland") << QByteArray(":1") << QByteArray()
+            << QByteArray("xcb");
         QTest::newRow("wayland without X server")
             << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray() << QByteArray()
             << QByteArray();

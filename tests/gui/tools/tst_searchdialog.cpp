@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -108,6 +109,8 @@ private slots:
     void searchesThroughWholeSchedule();
     void conditionsButtonStartsOver();
     void enterMovesToButtonOnlyWithText();
+    void keysOfUnavailableOrUnfocusedButtonsDoNothing();
+    void matchStaysInSight();
     void dialogLeavesTimerRunningAndRestoresActive_data();
     void dialogLeavesTimerRunningAndRestoresActive();
     void emptySchedule_data();
@@ -248,6 +251,85 @@ void TestSearchDialog::enterMovesToButtonOnlyWithText()
     QCOMPARE(seen.focusAfterEnter, seen.button);
     QCOMPARE(seen.statusAfterEnter, "");
     QCOMPARE(seen.statusAfterSecondEnter, "1番目の項目の中に見つかりました。");
+}
+
+// Enter on the check box must not press a button that merely had the focus before, and the Alt
+// key of the disabled 条件設定 must not reach the box as a typed letter.
+void TestSearchDialog::keysOfUnavailableOrUnfocusedButtonsDoNothing()
+{
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    fillSchedule(window, "item", {});
+
+    struct
+    {
+        bool openAfterEnterOnSwitch = false;
+        bool switchChecked = true;
+        QString textAfterAltR;
+        bool openAfterAltR = false;
+    } seen;
+    QVERIFY(whenOpen(window, [&](SearchDialog &dialog) {
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        textBox(dialog)->setFocus();
+        textBox(dialog)->setText("report");
+        textBox(dialog)->selectAll();
+        QTest::keyClick(textBox(dialog), Qt::Key_R, Qt::AltModifier);
+        seen.textAfterAltR = textBox(dialog)->text();
+        seen.openAfterAltR = dialog.isVisible();
+        // Every button has had the focus once.
+        for (const char *name : {"Command2", "Command3"})
+            button(dialog, name)->setFocus(Qt::TabFocusReason);
+        exactSwitch(dialog)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(exactSwitch(dialog), Qt::Key_Return);
+        seen.openAfterEnterOnSwitch = dialog.isVisible();
+        seen.switchChecked = exactSwitch(dialog)->isChecked();
+    }));
+
+    QCOMPARE(seen.textAfterAltR, "report");
+    QVERIFY(seen.openAfterAltR);
+    QVERIFY(seen.openAfterEnterOnSwitch);
+    QVERIFY(!seen.switchChecked);
+}
+
+// Opened in the middle of the screen the dialog stands over the list; a match far down must be
+// seen: the list scrolls to it and the dialog steps aside, still on the screen.
+void TestSearchDialog::matchStaysInSight()
+{
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    QStringList pending;
+    for (int i = 1; i <= 60; ++i)
+        pending << QStringLiteral("item %1").arg(i);
+    fillSchedule(window, "first", pending);
+    window.show();
+    Form1::centerOnScreen(&window);
+
+    struct
+    {
+        bool coveredAtOpening = false;
+        bool rowInView = false;
+        bool listCovered = true;
+        bool onScreen = false;
+    } seen;
+    QVERIFY(whenOpen(window, [&](SearchDialog &dialog) {
+        QListView *list = window.list1();
+        const QRect listArea(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->size());
+        seen.coveredAtOpening = dialog.frameGeometry().intersects(listArea);
+        textBox(dialog)->setText("item 55");
+        button(dialog, "Command2")->click();
+        const QModelIndex found = list->model()->index(55, 0);
+        seen.rowInView = list->viewport()->rect().contains(list->visualRect(found));
+        seen.listCovered = dialog.frameGeometry().intersects(listArea);
+        seen.onScreen = window.screen()->availableGeometry().contains(dialog.frameGeometry());
+    }));
+
+    QVERIFY(seen.coveredAtOpening);
+    QVERIFY(seen.rowInView);
+    QVERIFY(!seen.listCovered);
+    QVERIFY(seen.onScreen);
 }
 
 void TestSearchDialog::dialogLeavesTimerRunningAndRestoresActive_data()
