@@ -59,6 +59,13 @@ bool near(double a, double b)
     return std::abs(a - b) <= 1e-6 * std::max({1.0, std::abs(a), std::abs(b)});
 }
 
+// a above b on the page; a top margin far beyond any paper leaves no room between lines, as a
+// double keeps only about 16 digits.
+bool above(double a, double b)
+{
+    return a < b || std::max(std::abs(a), std::abs(b)) > 1e15;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -83,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double W = surface.printableSize().width();
     const PrintSettings settings = PrintPreparation::withMarginClamped(loaded, W);
     const double m = NumericText::value(settings.margin);
-    FUZZ_CHECK(m <= W / 3);
+    // The third is kept as a decimal text of 15 significant digits, which may round it up.
+    FUZZ_CHECK(m <= W / 3 || near(m, W / 3));
     if (NumericText::value(loaded.margin) <= W / 3)
         FUZZ_CHECK(settings.margin == loaded.margin);
     PageComposition::compose(surface, settings, items);
@@ -102,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    std::isfinite(d.y2));
         FUZZ_CHECK(d.y1 >= top && d.y1 >= lastY);
         if (d.isText) {
-            FUZZ_CHECK(d.y1 > lastTextY || std::abs(d.y1) > 1e15);
+            FUZZ_CHECK(above(lastTextY, d.y1));
             lastTextY = d.y1;
         } else {
             // Rules run across the page between the margins; with a margin of 0 or more they
@@ -184,9 +192,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qsizetype row = i / fixedLines.size();
         FUZZ_CHECK(fixed[i].text == fixedLines[i % fixedLines.size()]);
         FUZZ_CHECK(near(fixed[i].x1, 400 + m));
-        FUZZ_CHECK(fixed[i].y1 > rows[row].y1);
+        FUZZ_CHECK(above(rows[row].y1, fixed[i].y1));
         if (row + 1 < rows.size())
-            FUZZ_CHECK(fixed[i].y1 < rows[row + 1].y1);
+            FUZZ_CHECK(above(fixed[i].y1, rows[row + 1].y1));
     }
     // A rule under the header when it has a part, and one under every row.
     qsizetype rules = 0;
