@@ -1,7 +1,8 @@
 // The schedule under a random day of work: a list file is read, then edits, progress commands,
-// alarm ticks, auto-arrange and searches run on it while the clock moves on. A plain model of
-// the same commands (ScheduleModel) runs beside the program's schedule, and after every step
-// the two must hold the same items, elapsed data, memo and list file.
+// alarm ticks, auto-arrange, searches and the opening of other lists run on it while the clock
+// moves on. A plain model of the same commands (ScheduleModel) runs beside the program's
+// schedule, and after every step the two must hold the same items, elapsed data, memo and list
+// file.
 //
 // Input: the list file, a NUL byte, then the steps. The first step byte chooses the counting
 // method and whether the list came from "yotei.txt"; every later step is one byte for the
@@ -20,6 +21,7 @@
 #include "SearchSession.h"
 #include "TextFileCodec.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -363,7 +365,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     for (step.index = 1; step.index <= 64 && !input.atEnd(); ++step.index) {
         const int rows = schedule.pendingCount();
-        switch (input.below(16)) {
+        switch (input.below(17)) {
         case 0: {
             step.command = "add";
             const QString typed = input.text();
@@ -483,6 +485,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             step.command = "search";
             search(step, input, schedule, model);
             break;
+        case 16: {
+            step.command = "open a list";
+            const bool yotei = input.flag();
+            QStringList lines;
+            for (int n = input.below(8); n > 0; --n)
+                lines.append(input.text());
+            // Every line ended, as in a written file, so that a last empty line is a line.
+            QString content;
+            for (const QString &line : lines)
+                content += line + QStringLiteral("\r\n");
+            CharBlock text(content.size());
+            std::copy(content.utf16(), content.utf16() + content.size(), text.data());
+            ListFile::LoadResult read = ListFile::parseText(std::move(text), content.size());
+            schedule.load(std::move(read.active), std::move(read.pending), std::move(read.memo));
+            model.load(lines);
+            const QString path = QStringLiteral("/home/user/list.txt");
+            schedule.setIdentity(yotei ? ListIdentity::yotei() : ListIdentity::chosenPath(path));
+            model.listPath = yotei ? QStringLiteral("yotei.txt") : path;
+            break;
+        }
         default: {
             step.command = "time passes";
             const qint64 seconds = input.byte() | (input.byte() << 8) | ((input.byte() & 3) << 16);
