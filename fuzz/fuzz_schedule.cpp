@@ -1,0 +1,519 @@
+// The schedule under a random day of work: a list file is read, then edits, progress commands,
+// alarm ticks, auto-arrange, searches and the opening of other lists run on it while the clock
+// moves on. A plain model of the same commands (ScheduleModel) runs beside the program's
+// schedule, and after every step the two must hold the same items, elapsed data, memo and list
+// file.
+//
+// Input: the list file, a NUL byte, then the steps. The first step byte chooses the counting
+// method and whether the list came from "yotei.txt"; every later step is one byte for the
+// command and the bytes its choices need (FuzzInput).
+#include "FuzzCheck.h"
+#include "FuzzClock.h"
+#include "FuzzInput.h"
+#include "ScheduleModel.h"
+
+#include "AlarmCheck.h"
+#include "ArrangeSession.h"
+#include "AutoArrange.h"
+#include "CleanItemText.h"
+#include "ListFile.h"
+#include "ScheduleList.h"
+#include "SearchSession.h"
+#include "TextFileCodec.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using Model = ScheduleModel;
+
+struct Step
+{
+    int index = 0;
+    const char *command = "load";
+};
+
+[[noreturn]] void differ(const Step &step, const char *what)
+{
+    std::fprintf(stderr, "step %d (%s): %s differs from the model\n", step.index, step.command,
+                 what);
+    std::abort();
+}
+
+void dumpBoth(const char *label, const QString &program, const QString &model)
+{
+    std::fprintf(stderr, "%s\n", label);
+    FuzzCheck::dump("  program", program);
+    FuzzCheck::dump("  model", model);
+}
+
+void compare(const Step &step, const ScheduleList &schedule, const Model &model)
+{
+    if (schedule.active() != model.active) {
+        dumpBoth("active item", schedule.active(), model.active);
+        differ(step, "the active item");
+    }
+    if (schedule.pendingCount() != int(model.pending.size())) {
+        std::fprintf(stderr, "pending items: program %d, model %zu\n", schedule.pendingCount(),
+                     model.pending.size());
+        differ(step, "the number of pending items");
+    }
+    for (int row = 0; row < schedule.pendingCount(); ++row) {
+        if (schedule.pendingText(row) != model.pending[std::size_t(row)]) {
+            std::fprintf(stderr, "row %d\n", row);
+            dumpBoth("pending item", schedule.pendingText(row), model.pending[std::size_t(row)]);
+            differ(step, "a pending item");
+        }
+        if (schedule.elapsedValue(row) != model.elapsed[std::size_t(row)]) {
+            std::fprintf(stderr, "row %d\n", row);
+            dumpBoth("elapsed value", schedule.elapsedValue(row), model.elapsed[std::size_t(row)]);
+            differ(step, "an elapsed value");
+        }
+        // Nothing may put a blank or unclean text among the pending items.
+        const QString &item = model.pending[std::size_t(row)];
+        if (item.isEmpty() || Model::clean(item) != item)
+            differ(step, "the cleanness of a pending item");
+    }
+    if (schedule.memo() != model.memo) {
+        dumpBoth("memo", schedule.memo(), model.memo);
+        differ(step, "the memo");
+    }
+    if (schedule.activeElapsed() != model.activeElapsed) {
+        dumpBoth("active elapsed", schedule.activeElapsed(), model.activeElapsed);
+        differ(step, "the active item's elapsed value");
+    }
+    // Under count-always the start of the active period is not kept up.
+    if (model.whileActive && schedule.activeSince() != model.activeSince) {
+        dumpBoth("active since", schedule.activeSince(), model.activeSince);
+        differ(step, "the start of the active period");
+    }
+    if (schedule.currentListPath() != model.listPath) {
+        dumpBoth("list path", schedule.currentListPath(), model.listPath);
+        differ(step, "the list file");
+    }
+}
+
+// The selected row of the pending list: none, or one of the rows when there are any.
+int selectedRow(FuzzInput &input, int rowCount)
+{
+    const int choice = input.byte();
+    if (rowCount == 0 || choice == 0xff)
+        return -1;
+    return choice % rowCount;
+}
+
+// The program's side of each command, the way the main window's command handlers call the
+// schedule: their checks come first, then the schedule's operation.
+namespace Program {
+
+void add(ScheduleList &schedule, const QString &typed)
+{
+    if (typed.isEmpty() || CleanItemText(typed).isEmpty())
+        return;
+    if (schedule.isExactlyEmpty())
+        schedule.placeFirstItem(typed);
+    else
+        schedule.addAtEnd(typed);
+}
+
+bool rowCommandAllowed(const ScheduleList &schedule, const QString &typed, int row)
+{
+    return schedule.pendingCount() > 0 && !typed.isEmpty() && !CleanItemText(typed).isEmpty() &&
+           row >= 0;
+}
+
+void clearAll(ScheduleList &schedule, Model::AssistLevel level, bool confirmed, bool memoConfirmed)
+{
+    if (schedule.isExactlyEmpty())
+        return;
+    if (schedule.isBlank()) {
+        schedule.setActive(QString());
+        return;
+    }
+    if (level != Model::AssistLevel::Low && !confirmed)
+        return;
+    schedule.clearAll();
+    if (schedule.memo().isEmpty())
+        return;
+    if (level == Model::AssistLevel::High && !memoConfirmed)
+        return;
+    schedule.setMemo(QString());
+}
+
+void complete(ScheduleList &schedule, bool deletionConfirmed)
+{
+    if (schedule.isExactlyEmpty())
+        return;
+    const bool wasLast = schedule.pendingCount() == 0;
+    schedule.complete();
+    if (!wasLast || schedule.identity().isNewList() || !deletionConfirmed)
+        return;
+    schedule.setIdentity(ListIdentity::newList());
+    schedule.setMemo(QString());
+}
+
+void moveOn(ScheduleList &schedule, void (ScheduleList::*step)())
+{
+    if (schedule.pendingCount() > 0)
+        (schedule.*step)();
+    else if (!schedule.hasActiveItem() && !schedule.active().isEmpty())
+        schedule.setActive(QString());
+}
+
+} // namespace Program
+
+AfterNotification programAfter(Model::AfterNotification after)
+{
+    switch (after) {
+    case Model::AfterNotification::Mark:
+        return AfterNotification::Mark;
+    case Model::AfterNotification::RemoveItem:
+        return AfterNotification::RemoveItem;
+    case Model::AfterNotification::StripTime:
+        return AfterNotification::StripTime;
+    }
+    return AfterNotification::Mark;
+}
+
+void compareArrangeDialog(const Step &step, const ArrangeSession &session,
+                          const Model::ArrangeDialog &dialog)
+{
+    const auto same = [](const AutoArrange::Ratings &program, const Model::Ratings &model) {
+        return program.deadline == model.k && program.requiredTime == model.h &&
+               program.importance == model.j;
+    };
+    if (session.selectedIndex() != dialog.shownIndex)
+        differ(step, "the auto-arrange dialog's selected item");
+    if (!same(session.shownRatings(), dialog.shown))
+        differ(step, "the auto-arrange dialog's shown ratings");
+    if (int(session.mode()) != dialog.mode)
+        differ(step, "the auto-arrange dialog's weighting");
+    if (session.itemCount() != int(dialog.stored.size()))
+        differ(step, "the auto-arrange dialog's item count");
+    for (int i = 0; i < session.itemCount(); ++i) {
+        if (!same(session.storedRatings(i), dialog.stored[std::size_t(i)]))
+            differ(step, "the auto-arrange dialog's stored ratings");
+    }
+}
+
+void arrange(Step &step, FuzzInput &input, ScheduleList &schedule, Model &model)
+{
+    const AutoArrange::Opening opening = AutoArrange::begin(schedule);
+    const QString refusal = model.arrangeBegin();
+    if (opening.refusal != refusal) {
+        dumpBoth("refusal", opening.refusal, refusal);
+        differ(step, "the auto-arrange refusal");
+    }
+    compare(step, schedule, model);
+    if (!opening.showDialog)
+        return;
+
+    ArrangeSession session(schedule.pendingCount());
+    Model::ArrangeDialog dialog = model.arrangeOpen();
+    const int actions = input.below(16);
+    for (int a = 0; a < actions; ++a) {
+        const int n = int(dialog.stored.size());
+        switch (input.below(5)) {
+        case 0: {
+            const int index = input.below(n);
+            session.select(index);
+            Model::arrangeSelect(dialog, index);
+            break;
+        }
+        case 1:
+            session.previous();
+            Model::arrangePrevious(dialog);
+            break;
+        case 2:
+            session.next();
+            Model::arrangeNext(dialog);
+            break;
+        case 3: {
+            const int scale = input.below(3);
+            const int rating = input.below(5) + 1;
+            session.rate(AutoArrange::Scale(scale), rating);
+            Model::arrangeRate(dialog, scale, rating);
+            break;
+        }
+        default: {
+            const int mode = input.below(3);
+            session.setMode(AutoArrange::Mode(mode));
+            dialog.mode = mode;
+            break;
+        }
+        }
+        compareArrangeDialog(step, session, dialog);
+    }
+    if (input.flag()) {
+        if (!AutoArrange::reorder(schedule, session.run()))
+            differ(step, "the acceptance of the arranged order");
+        model.arrangeRun(dialog);
+        compare(step, schedule, model);
+    }
+    AutoArrange::end(schedule);
+    model.arrangeEnd();
+}
+
+void search(Step &step, FuzzInput &input, ScheduleList &schedule, Model &model)
+{
+    schedule.moveActiveToPending();
+    model.moveActiveToPending();
+    compare(step, schedule, model);
+    if (schedule.pendingCount() == 0)
+        return;
+
+    SearchSession session;
+    QString text;
+    bool exact = false;
+    int selected = -1;
+    Model::SearchDialog dialog;
+    const int actions = input.below(12);
+    for (int a = 0; a < actions; ++a) {
+        switch (input.below(3)) {
+        case 0: {
+            // The text and the switch can be edited only while no match is shown.
+            const QString typed = input.text();
+            const bool exactOnly = input.flag();
+            if (session.conditionsEditable()) {
+                text = typed;
+                exact = exactOnly;
+            }
+            if (!dialog.matchShown) {
+                dialog.text = typed;
+                dialog.exact = exactOnly;
+            }
+            break;
+        }
+        case 1: {
+            const QStringList rows = schedule.pending()->texts();
+            const SearchSession::Step found = session.search(text, exact, rows, selected);
+            text = found.searchText;
+            selected = found.selectRow;
+            model.searchPress(dialog);
+            break;
+        }
+        default:
+            // 条件設定 is enabled only while a match is shown.
+            if (session.canResetConditions()) {
+                session.resetConditions();
+                selected = -1;
+            }
+            if (dialog.matchShown)
+                Model::searchResetConditions(dialog);
+            break;
+        }
+        if (session.status() != dialog.status) {
+            dumpBoth("status", session.status(), dialog.status);
+            differ(step, "the search status");
+        }
+        if (text != dialog.text) {
+            dumpBoth("search text", text, dialog.text);
+            differ(step, "the search text");
+        }
+        if (selected != dialog.selected)
+            differ(step, "the row the search selected");
+        if ((session.state() == SearchSession::State::MatchShown) != dialog.matchShown)
+            differ(step, "the search dialog's state");
+        const QString caption =
+            dialog.matchShown ? QStringLiteral("次を検索(&S)") : QStringLiteral("検索(&S)");
+        if (session.buttonCaption() != caption)
+            differ(step, "the search button's caption");
+        compare(step, schedule, model);
+    }
+    schedule.restoreActiveFromPending();
+    model.restoreActiveFromPending();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // Elapsed times are counted in local time; a zone without summer time keeps every stamp
+    // readable the one way.
+    qputenv("TZ", "Asia/Tokyo");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const FuzzCheck::Halves parts = FuzzCheck::halves(FuzzCheck::bytes(data, size));
+    FuzzInput input(parts.second);
+    const uint8_t setup = input.byte();
+    FuzzClock clock(QDateTime(QDate(2024, 3, 10), QTime(8, 59, 30)));
+    ScheduleList schedule(clock);
+    Model model;
+    model.now = clock.now();
+    model.whileActive = !(setup & 1);
+    schedule.setCountingMethod(model.whileActive ? CountingMethod::WhileActive
+                                                 : CountingMethod::Always);
+
+    // Opened the way the program opens a list: decoded into one block and parsed in place.
+    {
+        CharBlock text(TextFileCodec::decodedCapacity(parts.first));
+        const qsizetype length = TextFileCodec::decodeInto(parts.first, text.data());
+        ListFile::LoadResult read = ListFile::parseText(std::move(text), length);
+        schedule.load(std::move(read.active), std::move(read.pending), std::move(read.memo));
+    }
+    model.load(TextFileCodec::decodeLines(parts.first));
+    if (setup & 2) {
+        schedule.setIdentity(ListIdentity::yotei());
+        model.listPath = QStringLiteral("yotei.txt");
+    }
+    Step step;
+    compare(step, schedule, model);
+
+    for (step.index = 1; step.index <= 64 && !input.atEnd(); ++step.index) {
+        const int rows = schedule.pendingCount();
+        switch (input.below(17)) {
+        case 0: {
+            step.command = "add";
+            const QString typed = input.text();
+            Program::add(schedule, typed);
+            model.add(typed);
+            break;
+        }
+        case 1: {
+            step.command = "insert";
+            const int row = selectedRow(input, rows);
+            const QString typed = input.text();
+            if (Program::rowCommandAllowed(schedule, typed, row))
+                schedule.insertBefore(row, typed);
+            model.insert(row, typed);
+            break;
+        }
+        case 2: {
+            step.command = "change";
+            const int row = selectedRow(input, rows);
+            const QString typed = input.text();
+            if (Program::rowCommandAllowed(schedule, typed, row))
+                schedule.replaceRow(row, typed);
+            model.change(row, typed);
+            break;
+        }
+        case 3: {
+            step.command = "delete";
+            const int row = selectedRow(input, rows);
+            if (row >= 0) {
+                schedule.removeRow(row);
+                model.remove(row);
+            }
+            break;
+        }
+        case 4: {
+            step.command = "move up";
+            const int row = selectedRow(input, rows);
+            if (row >= 0) {
+                if (row > 0)
+                    schedule.swapRows(row, row - 1);
+                model.moveUp(row);
+            }
+            break;
+        }
+        case 5: {
+            step.command = "move down";
+            const int row = selectedRow(input, rows);
+            if (row >= 0) {
+                if (row + 1 < rows)
+                    schedule.swapRows(row, row + 1);
+                model.moveDown(row);
+            }
+            break;
+        }
+        case 6: {
+            step.command = "promote";
+            const int row = selectedRow(input, rows);
+            if (row >= 0)
+                schedule.promote(row);
+            model.promote(row);
+            break;
+        }
+        case 7: {
+            step.command = "complete";
+            const bool yes = input.flag();
+            Program::complete(schedule, yes);
+            model.complete(yes);
+            break;
+        }
+        case 8:
+            step.command = "postpone";
+            Program::moveOn(schedule, &ScheduleList::postpone);
+            model.postpone();
+            break;
+        case 9:
+            step.command = "hold";
+            Program::moveOn(schedule, &ScheduleList::hold);
+            model.hold();
+            break;
+        case 10: {
+            step.command = "clear all";
+            const auto level = Model::AssistLevel(input.below(3));
+            const bool yes = input.flag();
+            const bool memoYes = input.flag();
+            Program::clearAll(schedule, level, yes, memoYes);
+            model.clearAll(level, yes, memoYes);
+            break;
+        }
+        case 11: {
+            step.command = "edit the active item";
+            const QString text = input.text();
+            schedule.setActive(text);
+            model.active = text;
+            break;
+        }
+        case 12: {
+            step.command = "alarm tick";
+            const auto after = Model::AfterNotification(input.below(3));
+            const int hour = input.below(24);
+            const int minute = input.below(60);
+            clock.advanceTo(QTime(hour, minute, input.below(60)));
+            model.now = clock.now();
+            const AlarmCheck::Outcome outcome =
+                AlarmCheck::tick(schedule, clock.now().time(), programAfter(after));
+            const QString message = model.alarmTick(hour, minute, after);
+            if (outcome.message != message) {
+                dumpBoth("message", outcome.message, message);
+                differ(step, "the notification");
+            }
+            break;
+        }
+        case 13:
+            step.command = "auto-arrange";
+            arrange(step, input, schedule, model);
+            break;
+        case 14:
+            step.command = "search";
+            search(step, input, schedule, model);
+            break;
+        case 16: {
+            step.command = "open a list";
+            const bool yotei = input.flag();
+            QStringList lines;
+            for (int n = input.below(8); n > 0; --n)
+                lines.append(input.text());
+            // Every line ended, as in a written file, so that a last empty line is a line.
+            QString content;
+            for (const QString &line : lines)
+                content += line + QStringLiteral("\r\n");
+            CharBlock text(content.size());
+            std::copy(content.utf16(), content.utf16() + content.size(), text.data());
+            ListFile::LoadResult read = ListFile::parseText(std::move(text), content.size());
+            schedule.load(std::move(read.active), std::move(read.pending), std::move(read.memo));
+            model.load(lines);
+            const QString path = QStringLiteral("/home/user/list.txt");
+            schedule.setIdentity(yotei ? ListIdentity::yotei() : ListIdentity::chosenPath(path));
+            model.listPath = yotei ? QStringLiteral("yotei.txt") : path;
+            break;
+        }
+        default: {
+            step.command = "time passes";
+            const qint64 seconds = input.byte() | (input.byte() << 8) | ((input.byte() & 3) << 16);
+            clock.advance(seconds);
+            model.now = clock.now();
+            break;
+        }
+        }
+        compare(step, schedule, model);
+    }
+    return 0;
+}
