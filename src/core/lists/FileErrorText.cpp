@@ -29,4 +29,9 @@ QString reason(int systemError, const QString &fallback)
     return fallback.isEmpty() ? QStringLiteral("原因不明のエラーです。") : fallback;
 }
 
+QString writeFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("ファイルに書き込めませんでした。\r\n%1\r\n%2").arg(path, reason);
+}
+
 } // namespace FileErrorText

@@ -10,4 +10,7 @@ namespace FileErrorText {
 // without a sentence of their own.
 QString reason(int systemError, const QString &fallback);
 
+// The sentence for a file that could not be written: what failed, the path and the reason.
+QString writeFailure(const QString &path, const QString &reason);
+
 } // namespace FileErrorText
