@@ -216,7 +216,8 @@ QWidget *PrintSettingsDialog::buildHeaderTab()
     m_year = addBox(Box::Year, page, "Text4", Qt::AlignCenter);
     m_month = addBox(Box::Month, page, "Text5", Qt::AlignCenter);
     m_day = addBox(Box::Day, page, "Text6", Qt::AlignCenter);
-    m_freeTextOn = new QCheckBox(QStringLiteral("フリーテキストを出力(&F)"), page);
+    // Not Alt+F: that opens the file menu.
+    m_freeTextOn = new QCheckBox(QStringLiteral("フリーテキストを出力(&X)"), page);
     m_freeTextOn->setObjectName(QStringLiteral("Check3"));
     m_freeText = addMultiLineBox(page, "Text2");
 
