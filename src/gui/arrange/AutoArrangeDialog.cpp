@@ -1,5 +1,6 @@
 #include "AutoArrangeDialog.h"
 
+#include "FixedDialogFrame.h"
 #include "Form1.h"
 #include "GothicFont.h"
 
@@ -34,10 +35,9 @@ void paintRating(QLabel *label, bool chosen, const QColor &dialogBackground)
 } // namespace
 
 AutoArrangeDialog::AutoArrangeDialog(Form1 &window)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_window(window), m_session(window.schedule().pendingCount())
+    : QDialog(&window), m_window(window), m_session(window.schedule().pendingCount())
 {
+    FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::Shown);
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("ZUMok -オートアレンジ-"));
     setModal(true);

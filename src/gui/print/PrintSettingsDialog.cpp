@@ -1,5 +1,6 @@
 #include "PrintSettingsDialog.h"
 
+#include "FixedDialogFrame.h"
 #include "Form1.h"
 #include "PageComposition.h"
 #include "PainterSurface.h"
@@ -62,9 +63,9 @@ QLabel *label(const QString &text, QWidget *parent)
 } // namespace
 
 PrintSettingsDialog::PrintSettingsDialog(Form1 &window)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_window(window), m_files(window.dialogs(), window.programFolder().path())
+    : QDialog(&window), m_window(window), m_files(window.dialogs(), window.programFolder().path())
 {
+    FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::None);
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("ZUMok -印刷-"));
     setModal(true);
