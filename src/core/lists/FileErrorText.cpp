@@ -42,4 +42,9 @@ QString noCopyOfOldBytes()
     return QStringLiteral("元の内容の控えを作れないため、書き込みをやめました。");
 }
 
+QString writeFailure(const QString &path, const QString &reason)
+{
+    return QStringLiteral("ファイルに書き込めませんでした。\r\n%1\r\n%2").arg(path, reason);
+}
+
 } // namespace FileErrorText

@@ -16,4 +16,7 @@ QString notRegularFile();
 // A file rewritten in place needs a copy of its old bytes in the state folder first.
 QString noCopyOfOldBytes();
 
+// The sentence for a file that could not be written: what failed, the path and the reason.
+QString writeFailure(const QString &path, const QString &reason);
+
 } // namespace FileErrorText

@@ -30,7 +30,8 @@ QString lineAround(const QString &text, qsizetype position)
     return text.mid(begin, end - begin);
 }
 
-QString refusalText(const QString &text, const TextFileCodec::EncodeResult &encoded)
+QString refusalText(const QString &text, const TextFileCodec::EncodeResult &encoded,
+                    const QString &fileKind)
 {
     const char32_t c = encoded.badCharacter;
     // A lone surrogate cannot be shown by itself; its code is still named.
@@ -40,13 +41,8 @@ QString refusalText(const QString &text, const TextFileCodec::EncodeResult &enco
     const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
     // The mapped text the position refers to differs from the text only in characters of the
     // same length, so the line shown is the one the user wrote.
-    return QStringLiteral("「%1」はリストファイルに保存できない文字です。(%2)\r\n該当する行: %3")
-        .arg(shown, code, lineAround(text, encoded.badPosition));
-}
-
-QString writeFailureText(const QString &path, const QString &reason)
-{
-    return QStringLiteral("ファイルに書き込めませんでした。\r\n%1\r\n%2").arg(path, reason);
+    return QStringLiteral("「%1」は%2に保存できない文字です。(%3)\r\n該当する行: %4")
+        .arg(shown, fileKind, code, lineAround(text, encoded.badPosition));
 }
 
 } // namespace
@@ -211,7 +207,7 @@ namespace {
 
 WriteResult writeFailure(const QString &path, const QString &reason)
 {
-    return {false, writeFailureText(path, reason)};
+    return {false, FileErrorText::writeFailure(path, reason)};
 }
 
 // A kill at the very end of a save can leave the finished temporary copy under the name QSaveFile
@@ -248,11 +244,11 @@ void keepOwnerAndMode(int fd, const QString &target)
 
 } // namespace
 
-WriteResult write(const QString &path, const QString &text)
+WriteResult write(const QString &path, const QString &text, const QString &fileKind)
 {
     const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text);
     if (!encoded.ok)
-        return {false, refusalText(text, encoded)};
+        return {false, refusalText(text, encoded, fileKind)};
 
     // Only a regular file (after links) is ever replaced: a FIFO, a device or a socket of that
     // name is refused like a folder, and nothing on disk changes.

@@ -53,7 +53,9 @@ struct WriteResult
 };
 
 // Replaces the file whole with the text in code page 932, or leaves it untouched. A character
-// code page 932 cannot hold refuses the write and is named in the error with its line.
-WriteResult write(const QString &path, const QString &text);
+// code page 932 cannot hold refuses the write and is named in the error with its line; the error
+// calls the file by fileKind, the name the user knows it by.
+WriteResult write(const QString &path, const QString &text,
+                  const QString &fileKind = QStringLiteral("リストファイル"));
 
 } // namespace TextFile

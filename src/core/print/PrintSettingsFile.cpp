@@ -171,7 +171,7 @@ QString compose(const PrintSettings &settings)
 
 TextFile::WriteResult write(const QString &path, const PrintSettings &settings)
 {
-    return TextFile::write(path, compose(settings));
+    return TextFile::write(path, compose(settings), QStringLiteral("印刷設定ファイル"));
 }
 
 bool isReadableName(const QString &path)

@@ -1,5 +1,6 @@
 #include "AutoArrangeDialog.h"
 
+#include "FixedDialogFrame.h"
 #include "Form1.h"
 #include "RatingGroup.h"
 
@@ -17,10 +18,9 @@ const QString title = QStringLiteral("オートアレンジ");
 } // namespace
 
 AutoArrangeDialog::AutoArrangeDialog(Form1 &window)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_window(window), m_session(window.schedule().pendingCount())
+    : QDialog(&window), m_window(window), m_session(window.schedule().pendingCount())
 {
+    FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::Shown);
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("ZUMok -オートアレンジ-"));
     setModal(true);

@@ -1,5 +1,6 @@
 #include "ListLoaderDialog.h"
 
+#include "FixedDialogFrame.h"
 #include "ListLoading.h"
 
 #include "DateNamedList.h"
@@ -41,9 +42,9 @@ auto holdInput(QWidget *dialog)
 }
 } // namespace
 
-ListLoaderDialog::ListLoaderDialog(Form1 &window)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_window(window)
+ListLoaderDialog::ListLoaderDialog(Form1 &window) : QDialog(&window), m_window(window)
 {
+    FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::None);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("ZUMok -リストローダ-"));
     setModal(true);

@@ -1,6 +1,7 @@
 #include "PainterSurface.h"
 
-#include <QGuiApplication>
+#include "GothicFont.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -30,7 +31,7 @@ PainterSurface::~PainterSurface()
 
 QFont PainterSurface::pageFont(int points)
 {
-    QFont font = QGuiApplication::font();
+    QFont font = GothicFont(points, false);
     // A pixel size is taken as it stands on every device; a point size would be turned into
     // pixels by each device's own resolution. In twips a point is 20 pixels, fine enough to
     // measure without rounding errors that show.

@@ -2,6 +2,15 @@
 
 #include "FileSystem.h"
 
+#include <QDir>
+
+PrintFileChooser::PrintFileChooser(UserDialogs &dialogs, const QString &programFolder)
+    : m_dialogs(dialogs),
+      m_settingsPath(QDir(programFolder).filePath(QStringLiteral("印刷設定データ"))),
+      m_pdfPath(programFolder)
+{
+}
+
 FileDialogRequest PrintFileChooser::settingsRequest(FileDialogRequest::Mode mode,
                                                     const QString &title)
 {

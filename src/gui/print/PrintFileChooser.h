@@ -5,12 +5,14 @@
 #include <QString>
 
 // CommonDialog1 of the print settings dialog: the print settings file to save or open, and the
-// PDF file a page goes to when the system has no printer. Each keeps the name chosen last for the
-// dialog's lifetime, and a file to be written that exists is replaced only after "上書き確認".
+// PDF file a page goes to when the system has no printer. Both start in the program folder, as the
+// list dialogs do, whatever folder the program was started from; each keeps the name chosen last
+// for the dialog's lifetime, and a file to be written that exists is replaced only after
+// "上書き確認".
 class PrintFileChooser
 {
 public:
-    explicit PrintFileChooser(UserDialogs &dialogs) : m_dialogs(dialogs) {}
+    PrintFileChooser(UserDialogs &dialogs, const QString &programFolder);
 
     // Empty when cancelled.
     QString settingsFileToSave();
@@ -23,6 +25,6 @@ private:
     QString fileToWrite(FileDialogRequest request, QString &lastPath);
 
     UserDialogs &m_dialogs;
-    QString m_settingsPath = QStringLiteral("印刷設定データ");
+    QString m_settingsPath;
     QString m_pdfPath;
 };

@@ -1,5 +1,6 @@
 #include "PrintPreviewWindow.h"
 
+#include "FixedDialogFrame.h"
 #include "PageComposition.h"
 #include "PainterSurface.h"
 #include "Twips.h"
@@ -16,10 +17,9 @@
 #include <algorithm>
 
 PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, const QSizeF &printableTwips)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_printableTwips(printableTwips)
+    : QDialog(parent), m_printableTwips(printableTwips)
 {
+    FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::Shown);
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("ZUMok -印刷プレビュー-"));
     setModal(true);

@@ -1,9 +1,11 @@
 #include "PrintSettingsDialog.h"
 
+#include "FixedDialogFrame.h"
 #include "Form1.h"
 #include "PageComposition.h"
 #include "PainterSurface.h"
 #include "PaperSizes.h"
+#include "PdfFile.h"
 #include "PrintPreparation.h"
 #include "PrintPreviewWindow.h"
 #include "PrintSettingsFile.h"
@@ -12,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,9 +63,9 @@ QLabel *label(const QString &text, QWidget *parent)
 } // namespace
 
 PrintSettingsDialog::PrintSettingsDialog(Form1 &window)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_window(window), m_files(window.dialogs())
+    : QDialog(&window), m_window(window), m_files(window.dialogs(), window.programFolder().path())
 {
+    FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::None);
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("ZUMok -印刷-"));
     setModal(true);
@@ -214,7 +217,8 @@ QWidget *PrintSettingsDialog::buildHeaderTab()
     m_year = addBox(Box::Year, page, "Text4", Qt::AlignCenter);
     m_month = addBox(Box::Month, page, "Text5", Qt::AlignCenter);
     m_day = addBox(Box::Day, page, "Text6", Qt::AlignCenter);
-    m_freeTextOn = new QCheckBox(QStringLiteral("フリーテキストを出力(&F)"), page);
+    // Not Alt+F: that opens the file menu.
+    m_freeTextOn = new QCheckBox(QStringLiteral("フリーテキストを出力(&X)"), page);
     m_freeTextOn->setObjectName(QStringLiteral("Check3"));
     m_freeText = addMultiLineBox(page, "Text2");
 
@@ -439,23 +443,48 @@ void PrintSettingsDialog::print()
     const std::unique_ptr<QPrinter> printer = PrinterSetup::makePrinter();
     if (!PrinterSetup::hasPrinter()) {
         // With no printer on the system the page goes to a PDF file rather than nowhere.
-        const QString path = m_files.pdfFileToWrite();
-        if (path.isEmpty())
-            return;
-        printer->setOutputFileName(path);
+        printToPdf(*printer, s);
+        return;
     }
     printer->setCopyCount(PrintPreparation::printerCopies(s));
     const QSizeF printable = fitToPaper(*printer, s);
 
+    const QString failed = QStringLiteral("印刷に失敗しました。");
+    const QString refused = QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。")
+                                .arg(printer->printerName());
     QPainter painter;
-    if (!painter.begin(printer.get()))
+    if (!painter.begin(printer.get())) {
+        m_window.feedback().fileFailure(failed, refused);
         return;
+    }
     {
         PainterSurface surface(painter, printable, printer->resolution());
         PageComposition::compose(surface, s, items());
     }
     // Ending the painter ends the document; the printer then prints it.
-    painter.end();
+    if (!painter.end())
+        m_window.feedback().fileFailure(failed, refused);
+}
+
+void PrintSettingsDialog::printToPdf(QPrinter &pdfOutput, PrintSettings &settings)
+{
+    const QString path = m_files.pdfFileToWrite();
+    if (path.isEmpty())
+        return;
+    const QSizeF printable = fitToPaper(pdfOutput, settings);
+    const PdfFile::WriteResult written =
+        PdfFile::write(path, pdfOutput.pageLayout(), pdfOutput.resolution(), pdfOutput.docName(),
+                       [&](QPainter &painter) {
+                           PainterSurface surface(painter, printable, pdfOutput.resolution());
+                           PageComposition::compose(surface, settings, items());
+                       });
+    if (!written.ok) {
+        m_window.feedback().fileFailure(QStringLiteral("PDFファイルの保存に失敗しました。"),
+                                        written.error);
+        return;
+    }
+    m_window.setStatus(
+        QStringLiteral("PDFファイル「%1」に保存しました。").arg(QFileInfo(path).fileName()));
 }
 
 void PrintSettingsDialog::preview()

@@ -67,6 +67,9 @@ private:
     // Sets the printer's paper, holds the margin to what the page can take (showing it in its
     // box) and gives the printable size in twips.
     QSizeF fitToPaper(QPrinter &printer, PrintSettings &settings);
+    // 印刷 without a printer: the page to a PDF file the user names, and the outcome in the
+    // status message.
+    void printToPdf(QPrinter &pdfOutput, PrintSettings &settings);
 
     Form1 &m_window;
     PrintFileChooser m_files;

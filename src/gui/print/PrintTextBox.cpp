@@ -2,6 +2,9 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <utility>
 
 namespace {
 // The focus comes and goes with the whole window (another window, a menu opening): the box itself
@@ -48,12 +51,23 @@ void PrintTextBox::keyPressEvent(QKeyEvent *event)
 void PrintTextBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (!withWindow(event) && PrintBoxRules::selectsAllOnFocus(m_box))
+    if (!withWindow(event) && PrintBoxRules::selectsAllOnFocus(m_box)) {
+        selectAll();
+        // The click that brings the focus would put the cursor where it lands right after.
+        m_selectOnPress = event->reason() == Qt::MouseFocusReason;
+    }
+}
+
+void PrintTextBox::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (std::exchange(m_selectOnPress, false))
         selectAll();
 }
 
 void PrintTextBox::focusOutEvent(QFocusEvent *event)
 {
+    m_selectOnPress = false;
     if (!withWindow(event)) {
         const QString left = PrintBoxRules::textOnLeave(m_box, text());
         if (left != text())

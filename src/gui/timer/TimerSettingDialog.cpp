@@ -1,5 +1,6 @@
 #include "TimerSettingDialog.h"
 
+#include "FixedDialogFrame.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -25,10 +26,9 @@ int toPixels(const QWidget *widget, double twips)
 } // namespace
 
 TimerSettingDialog::TimerSettingDialog(const Clock &clock, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_setting(clock)
+    : QDialog(parent), m_setting(clock)
 {
+    FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::Shown);
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("ZUMok -タイマー設定-"));
     setModal(true);

@@ -1,6 +1,7 @@
 #include "SearchDialog.h"
 
 #include "DialogPlacement.h"
+#include "FixedDialogFrame.h"
 #include "Form1.h"
 #include "ItemInputBox.h"
 
@@ -19,11 +20,9 @@ namespace {
 constexpr int designedWidth = 4815;
 } // namespace
 
-SearchDialog::SearchDialog(Form1 &window)
-    : QDialog(&window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_window(window)
+SearchDialog::SearchDialog(Form1 &window) : QDialog(&window), m_window(window)
 {
+    FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::Shown);
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("ZUMok -検索-"));
     setModal(true);

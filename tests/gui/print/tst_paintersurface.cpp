@@ -77,7 +77,8 @@ void TestPainterSurface::measuresAlikeOnEveryDevice()
     }
     QCOMPARE(widths[0], widths[1]);
     QCOMPARE(heights[0], heights[1]);
-    QVERIFY(heights[0] > 13 * 20 && heights[0] < 13 * 20 * 2);
+    // A line is at least as high as the font is large; the designed face has no more.
+    QVERIFY(heights[0] >= 13 * 20 && heights[0] < 13 * 20 * 2);
 }
 
 void TestPainterSurface::drawnTextMatchesItsMeasure_data()

@@ -4,6 +4,7 @@
 #include "PrintSettingsDialog.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -90,6 +91,8 @@ private slots:
     void printsToPdfWithoutPrinter_data();
     void printsToPdfWithoutPrinter();
     void cancelledPdfDialogPrintsNothing();
+    void unwritablePdfIsReported_data();
+    void unwritablePdfIsReported();
     void previewShowsThePage_data();
     void previewShowsThePage();
     void closingTheDialogClosesThePreview();
@@ -233,14 +236,16 @@ void TestPrintCommands::printsToPdfWithoutPrinter()
         QSKIP("pdftotext and pdfinfo (poppler-utils) are needed to read the printed page");
 
     GuiFixture fx;
-    fx.writeFile("yotei.txt",
-                 "\x82\xa0\x82\xa2\r\n\x82\xa4\x82\xa6\r\n\x82\xa8\r\n"); // あい うえ お
+    // あい, うえ, 12月の会議
+    fx.writeFile("yotei.txt", "\x82\xa0\x82\xa2\r\n\x82\xa4\x82\xa6\r\n"
+                              "12\x8c\x8e\x82\xcc\x89\xef\x8b\x63\r\n");
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     const QString pdf = fx.pathOf("page.pdf");
 
     QString copiesAfter;
     QString marginAfter;
+    QString status;
     QVERIFY(whileOpen(window, [&](PrintSettingsDialog &dialog) {
         control<QComboBox>(&dialog, "Combo2")->setCurrentIndex(paper);
         control<QLineEdit>(&dialog, "Text10")->setText("0");
@@ -249,11 +254,16 @@ void TestPrintCommands::printsToPdfWithoutPrinter()
         click(&dialog, "Command1");
         copiesAfter = dialog.settings().copies;
         marginAfter = dialog.settings().margin;
+        status = window.status();
     }));
 
+    QCOMPARE(status, "PDFファイル「page.pdf」に保存しました。");
+    QVERIFY(fx.dialogs.messages.isEmpty());
     QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
     const FileDialogRequest request = fx.dialogs.fileDialogs.constFirst();
     QCOMPARE(request.mode, FileDialogRequest::Mode::Save);
+    // Wherever the program was started from.
+    QCOMPARE(request.initialPath, fx.programFolder());
     QCOMPARE(request.filter, "PDF (*.pdf)");
     QCOMPARE(request.defaultSuffix, "pdf");
     QCOMPARE(copiesAfter, "1");
@@ -265,11 +275,12 @@ void TestPrintCommands::printsToPdfWithoutPrinter()
     QVERIFY2(info.contains(QRegularExpression("Page size: +" + pageSize + " pts")),
              qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
-    // The font shares some glyphs between ideographs and radicals (月 and ⽉), so the text read
-    // back may name either; compatibility normalisation makes them one.
-    const QString text = runTool(pdftotext, {pdf, "-"}).normalized(QString::NormalizationForm_KC);
+    // The text comes back as it was printed, so the PDF can be searched for it: not 月 as the
+    // radical ⽉ nor ～ as 〜, which some faces draw with the same glyph.
+    const QString text = runTool(pdftotext, {pdf, "-"});
     qsizetype at = 0;
-    for (const QString part : {"2026年12月13日", "yotei.txt", "□あい", "□うえ", "□お"}) {
+    for (const QString part :
+         {"2026年12月13日", "yotei.txt", "□あい", "～", "備考：", "□うえ", "□12月の会議"}) {
         const qsizetype found = text.indexOf(part, at);
         QVERIFY2(
             found >= 0,
@@ -291,6 +302,44 @@ void TestPrintCommands::cancelledPdfDialogPrintsNothing()
     QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
     QVERIFY(stillOpen);
     QCOMPARE(QDir(fx.programFolder()).entryList({"*.pdf"}), QStringList());
+}
+
+void TestPrintCommands::unwritablePdfIsReported_data()
+{
+    QTest::addColumn<AssistLevel>("level");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("middle") << AssistLevel::Middle << true;
+    QTest::newRow("low") << AssistLevel::Low << false;
+}
+
+void TestPrintCommands::unwritablePdfIsReported()
+{
+    QFETCH(AssistLevel, level);
+    QFETCH(bool, box);
+
+    GuiFixture fx;
+    fx.writeFile("yotei.txt", "a\r\n");
+    QVERIFY(fx.start());
+    setAssistLevel(*fx.window, level);
+    const QString pdf = fx.pathOf("missing/page.pdf");
+    QString status;
+    bool stillOpen = false;
+    QVERIFY(whileOpen(*fx.window, [&](PrintSettingsDialog &dialog) {
+        fx.dialogs.queueFile(pdf);
+        click(&dialog, "Command1");
+        status = fx.window->status();
+        stillOpen = dialog.isVisible();
+    }));
+
+    const QString failed = QStringLiteral("PDFファイルの保存に失敗しました。");
+    QCOMPARE(status, failed);
+    QList<MessageRequest> boxes;
+    if (box)
+        boxes << errorBox(failed + QStringLiteral("\r\nファイルに書き込めませんでした。\r\n") +
+                          pdf + QStringLiteral("\r\nファイルまたはフォルダが見つかりません。"));
+    QCOMPARE(fx.dialogs.messages, boxes);
+    QVERIFY(stillOpen);
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 void TestPrintCommands::previewShowsThePage_data()

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,7 +82,9 @@ private slots:
     void typedCharacters();
     void pastedTextNormalisedOnLeaving_data();
     void pastedTextNormalisedOnLeaving();
+    void focusSelectsWholeText_data();
     void focusSelectsWholeText();
+    void menuMnemonicsWin();
     void enterMovesTheFocus_data();
     void enterMovesTheFocus();
     void multiLineBoxesKeepCrLf();
@@ -237,15 +240,64 @@ void TestPrintSettingsDialog::pastedTextNormalisedOnLeaving()
     QCOMPARE(edit->text(), left);
 }
 
+void TestPrintSettingsDialog::focusSelectsWholeText_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("byClick");
+    for (const char *box : {"Text1", "Text4", "Text7", "Text9"}) {
+        QTest::addRow("%s by keyboard", box) << box << false;
+        QTest::addRow("%s by click", box) << box << true;
+    }
+}
+
 void TestPrintSettingsDialog::focusSelectsWholeText()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, byClick);
+
+    OpenDialog d;
+    QVERIFY(d.open());
+    QLineEdit *edit = d.box(box);
+    edit->setText(QStringLiteral("12345"));
+    d.dialog->findChild<QTabWidget *>("SSTab1")->setCurrentWidget(edit->parentWidget());
+    d.leave();
+    if (byClick)
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    else
+        edit->setFocus(Qt::TabFocusReason);
+    QCOMPARE(d.focused(), box);
+    QCOMPARE(edit->selectedText(), edit->text());
+    QCOMPARE(edit->selectionStart(), 0);
+
+    if (byClick) {
+        // Once in the box, a click puts the cursor where it lands, as in any box.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QVERIFY(!edit->hasSelectedText());
+    }
+}
+
+void TestPrintSettingsDialog::menuMnemonicsWin()
 {
     OpenDialog d;
     QVERIFY(d.open());
-    QLineEdit *year = d.box("Text4");
-    d.box("Text1")->setFocus(Qt::MouseFocusReason);
-    year->setFocus(Qt::OtherFocusReason);
-    QCOMPARE(year->selectedText(), year->text());
-    QCOMPARE(year->selectionStart(), 0);
+    auto *freeTextOn = d.find<QCheckBox>("Check3");
+    auto *fileMenu = d.find<QMenu>("fairu");
+    QCOMPARE(d.dialog->findChild<QTabWidget *>("SSTab1")->currentWidget(),
+             freeTextOn->parentWidget());
+
+    // The check box answers to its own letter.
+    QCOMPARE(freeTextOn->text(), QStringLiteral("フリーテキストを出力(&X)"));
+    QTest::keyClick(d.dialog.get(), Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(freeTextOn->isChecked());
+    QVERIFY(d.find<QPlainTextEdit>("Text2")->isEnabled());
+
+    // The first Alt+F opens the file menu; no control on the tab shares its letter.
+    d.leave();
+    QTest::keyClick(d.dialog.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(fileMenu->isVisible());
+    QVERIFY(d.focused() != freeTextOn->objectName());
+    QVERIFY(freeTextOn->isChecked());
+    fileMenu->hide();
 }
 
 void TestPrintSettingsDialog::enterMovesTheFocus_data()

@@ -86,6 +86,7 @@ private slots:
     void saveWritesTheControls();
     void overwriteQuestion_data();
     void overwriteQuestion();
+    void failedSaveIsReported_data();
     void failedSaveIsReported();
     void loadFillsTheControls();
     void loadStopsAtAValueTheDialogCannotTake();
@@ -114,8 +115,8 @@ void TestPrintSettingsFileCommands::saveWritesTheControls()
     const QString fixture = QFINDTESTDATA("../../core/print/initial-settings.txt");
     QVERIFY(!fixture.isEmpty());
     QCOMPARE(bytesOf(path), bytesOf(fixture));
-    QCOMPARE(d.fx.dialogs.fileDialogs,
-             QList{settingsFileDialog(FileDialogRequest::Mode::Save, "印刷設定データ")});
+    QCOMPARE(d.fx.dialogs.fileDialogs, QList{settingsFileDialog(FileDialogRequest::Mode::Save,
+                                                                d.fx.pathOf("印刷設定データ"))});
     QCOMPARE(d.fx.dialogs.messages, QList{savedBox()});
     QCOMPARE(d.fx.dialogs.unanswered, 0);
 }
@@ -163,22 +164,42 @@ void TestPrintSettingsFileCommands::overwriteQuestion()
     QCOMPARE(d.fx.dialogs.unanswered, 0);
 }
 
+void TestPrintSettingsFileCommands::failedSaveIsReported_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("folderInTheWay");
+    QTest::addColumn<QString>("reason"); // %1: the chosen path
+    // A folder is no existing file: nothing is asked and writing there fails.
+    QTest::newRow("folder of that name")
+        << "a" << true
+        << "ファイルに書き込めませんでした。\r\n%1\r\n同じ名前のフォルダがあります。";
+    // The refusal names the file the user is saving, not a list file.
+    QTest::newRow("character code page 932 lacks")
+        << u"予定\U0001F600"_qs << false
+        << u"「\U0001F600」は印刷設定ファイルに保存できない文字です。(U+1F600)\r\n"
+           u"該当する行: タイトル=予定\U0001F600"_qs;
+}
+
 void TestPrintSettingsFileCommands::failedSaveIsReported()
 {
+    QFETCH(QString, title);
+    QFETCH(bool, folderInTheWay);
+    QFETCH(QString, reason);
+
     OpenDialog d;
     QVERIFY(d.open());
-    // A folder is no existing file: nothing is asked, writing there fails, and the user is told
-    // why instead of being told the settings were saved.
-    QDir(d.fx.programFolder()).mkdir("folder.txt");
+    d.dialog->findChild<QLineEdit *>("Text1")->setText(title);
     const QString path = d.fx.pathOf("folder.txt");
+    if (folderInTheWay)
+        QDir(d.fx.programFolder()).mkdir("folder.txt");
     d.fx.dialogs.queueFile(path);
     d.trigger("psdhozon");
+    // The user is told why instead of being told the settings were saved.
     QCOMPARE(d.fx.dialogs.messages,
-             QList{errorBox(QStringLiteral("印刷設定データを保存できませんでした。\r\n"
-                                           "ファイルに書き込めませんでした。\r\n%1\r\n"
-                                           "同じ名前のフォルダがあります。")
-                                .arg(path))});
-    QVERIFY(QFileInfo(path).isDir());
+             QList{errorBox(QStringLiteral("印刷設定データを保存できませんでした。\r\n") +
+                            reason.arg(path))});
+    QCOMPARE(QFileInfo(path).isDir(), folderInTheWay);
+    QCOMPARE(QFileInfo::exists(path), folderInTheWay);
     QVERIFY(d.dialog->isVisible());
 }
 
@@ -214,8 +235,8 @@ void TestPrintSettingsFileCommands::loadFillsTheControls()
     QVERIFY(d.dialog->findChild<QWidget *>("Combo1")->isEnabled());
     QCOMPARE(d.dialog->findChild<QLabel *>("Label7")->text(), "128");
     QCOMPARE(d.focused(), d.printButton());
-    QCOMPARE(d.fx.dialogs.fileDialogs,
-             QList{settingsFileDialog(FileDialogRequest::Mode::Open, "印刷設定データ")});
+    QCOMPARE(d.fx.dialogs.fileDialogs, QList{settingsFileDialog(FileDialogRequest::Mode::Open,
+                                                                d.fx.pathOf("印刷設定データ"))});
     QVERIFY(d.fx.dialogs.messages.isEmpty());
 }
 
@@ -266,8 +287,8 @@ void TestPrintSettingsFileCommands::fileDialogOffersTheLastFileOfThisOpening()
     PrintSettingsDialog again(*d.fx.window);
     d.fx.dialogs.clear();
     again.findChild<QAction *>("psdopen")->trigger();
-    QCOMPARE(d.fx.dialogs.fileDialogs,
-             QList{settingsFileDialog(FileDialogRequest::Mode::Open, "印刷設定データ")});
+    QCOMPARE(d.fx.dialogs.fileDialogs, QList{settingsFileDialog(FileDialogRequest::Mode::Open,
+                                                                d.fx.pathOf("印刷設定データ"))});
 }
 
 QTEST_MAIN(TestPrintSettingsFileCommands)
