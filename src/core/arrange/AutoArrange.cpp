@@ -92,6 +92,8 @@ Opening begin(ScheduleList &schedule)
     schedule.moveActiveToPending();
     switch (schedule.pendingCount()) {
     case 0:
+        // Nothing moved, but the parking must end with the refusal.
+        schedule.restoreActiveFromPending();
         return {false, QStringLiteral("項目がありません。")};
     case 1:
         schedule.restoreActiveFromPending();

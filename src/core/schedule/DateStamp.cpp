@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace DateStamp {
 
 QString compose(const QDateTime &moment)
@@ -19,8 +21,8 @@ QString compose(const QDateTime &moment)
 
 std::optional<QDateTime> parse(const QString &stamp)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{1,9})年(\\d{1,9})月(\\d{1,9})日(\\d{1,9})時(\\d{1,9})分(\\d{1,9})秒$"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(\\d{1,9})年(\\d{1,9})月(\\d{1,9})日(\\d{1,9})時(\\d{1,9})分(\\d{1,9})秒$"));
     const auto match = pattern.match(stamp);
     if (!match.hasMatch())
         return std::nullopt;
@@ -39,7 +41,8 @@ qint64 secondsSince(const QString &stamp, const QDateTime &moment)
     const auto start = parse(stamp);
     if (!start)
         return 0;
-    return start->secsTo(moment);
+    // A clock set back would make the period negative and eat into time already counted.
+    return std::max<qint64>(0, start->secsTo(moment));
 }
 
 qint64 leadingNumber(const QString &text)

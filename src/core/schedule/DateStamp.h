@@ -12,7 +12,8 @@ QString compose(const QDateTime &moment);
 // The six numbers in order as a local date and time; nothing when they do not form one.
 std::optional<QDateTime> parse(const QString &stamp);
 
-// Whole seconds from the stamp to the moment; an unreadable stamp counts as no time at all.
+// Whole seconds from the stamp to the moment; an unreadable stamp, or a moment before it (the
+// clock was set back), counts as no time at all.
 qint64 secondsSince(const QString &stamp, const QDateTime &moment);
 
 // The decimal number a text begins with; a text that does not begin with one counts as 0.

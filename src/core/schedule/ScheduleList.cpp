@@ -196,6 +196,8 @@ void ScheduleList::clearAll()
 
 void ScheduleList::moveActiveToPending()
 {
+    // Parked even when nothing moves: restoring makes row 0 active all the same.
+    m_activeParked = true;
     // A blank active position must not turn into an empty pending row.
     if (!hasActiveItem())
         return;
@@ -207,6 +209,7 @@ void ScheduleList::moveActiveToPending()
 
 void ScheduleList::restoreActiveFromPending()
 {
+    m_activeParked = false;
     if (!m_pending.isEmpty())
         bringFirstToActive();
 }

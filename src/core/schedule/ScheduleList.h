@@ -83,6 +83,9 @@ public:
     // nothing.
     void moveActiveToPending();
     void restoreActiveFromPending();
+    // Between the two steps above: pending row 0, if there is one, is the item that becomes
+    // active again when the dialog closes, and is to be treated as the active item meanwhile.
+    bool activeIsParked() const { return m_activeParked; }
     void load(const ListFileData &data);
     void load(const QString &active, ItemBlock &&pending, const QString &memo);
 
@@ -102,4 +105,5 @@ private:
     QString m_activeElapsed = QStringLiteral("0");
     QString m_activeSince;
     CountingMethod m_method = CountingMethod::WhileActive;
+    bool m_activeParked = false;
 };

@@ -10,31 +10,57 @@ namespace AlarmCheck {
 
 namespace {
 const QString lineEnd = QStringLiteral("\r\n");
+
+struct ActiveChange
+{
+    QString newText;
+    // It would have gone, but the active item stays; the message says so.
+    bool keptInstead = false;
+};
+
+// The item that is active (or becomes active again when the dialog that parked it closes) is
+// never removed: where a pending item would go, it is marked instead.
+ActiveChange changeOfActive(const QString &text, const TimePrefix::Forms &forms,
+                            AfterNotification after, bool nothingAfter)
+{
+    if (after == AfterNotification::Mark)
+        return {TimePrefix::notifiedMark() + text, false};
+    if (after == AfterNotification::RemoveItem || nothingAfter)
+        return {TimePrefix::notifiedMark() + text, true};
+    return {CleanItemText(text.mid(forms.length)), false};
 }
+} // namespace
 
 Outcome scan(const ScheduleList &schedule, QTime now, AfterNotification after)
 {
     const TimePrefix::Forms forms = TimePrefix::forTime(now.hour(), now.minute());
     Outcome outcome;
+    const auto announceActive = [&](const QString &text, bool nothingAfter) {
+        outcome.message += text + lineEnd;
+        const ActiveChange change = changeOfActive(text, forms, after, nothingAfter);
+        if (change.keptInstead)
+            outcome.message += activeNotRemovedLine() + lineEnd;
+        return change.newText;
+    };
 
     const QString &active = schedule.active();
-    if (TimePrefix::isDue(active, forms)) {
-        outcome.message += active + lineEnd;
-        const bool nothingAfter = active.size() == forms.length;
-        if (after == AfterNotification::Mark) {
-            outcome.newActive = TimePrefix::notifiedMark() + active;
-        } else if (after == AfterNotification::RemoveItem || nothingAfter) {
-            // The active item is never removed; it is marked instead and the user is told.
-            outcome.newActive = TimePrefix::notifiedMark() + active;
-            outcome.message += activeNotRemovedLine() + lineEnd;
-        } else {
-            outcome.newActive = CleanItemText(active.mid(forms.length));
-        }
-    }
+    if (TimePrefix::isDue(active, forms))
+        outcome.newActive = announceActive(active, active.size() == forms.length);
 
     const PendingItemsModel &pending = *schedule.pending();
     const int count = pending.size();
-    for (int row = 0; row < count; ++row) {
+    int row = 0;
+    if (schedule.activeIsParked() && count > 0) {
+        ++row;
+        if (TimePrefix::isDue(pending.textView(0), forms)) {
+            const QString text = pending.textAt(0);
+            // A pending row may not become empty, so a remainder that cleans to nothing counts
+            // as none at all here.
+            const bool nothingAfter = CleanItemText(text.mid(forms.length)).isEmpty();
+            outcome.pendingChanges.append({0, announceActive(text, nothingAfter)});
+        }
+    }
+    for (; row < count; ++row) {
         // Every tick looks at every item: only the due ones are copied out.
         if (!TimePrefix::isDue(pending.textView(row), forms))
             continue;

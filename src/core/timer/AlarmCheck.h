@@ -38,6 +38,8 @@ inline QString activeNotRemovedLine()
     return QStringLiteral("　※アクティブな予定のため、削除できませんでした。");
 }
 
+// While a dialog has the active item parked at pending row 0, that row is judged as the active
+// item: it comes back as such when the dialog closes, so it is never removed.
 Outcome scan(const ScheduleList &schedule, QTime now, AfterNotification after);
 
 // Carries out a scan's changes; the schedule must be the one scanned, unchanged since.

@@ -21,7 +21,7 @@ void PrintCommands::openPrintSettings()
             m_window.setStatus(nothing);
         return;
     }
-    // The alarm check goes on meanwhile; it sees the active item as the first pending item.
+    // The alarm check goes on meanwhile; it judges the first pending item as the active item.
     ModalDialogScope scope(m_window, {.pauseTimer = false,
                                       .openedStatus = QStringLiteral("印刷設定中"),
                                       .clearStatusOnClose = true,

@@ -22,7 +22,18 @@ const QString timerTitle = QStringLiteral("タイマー");
 TimerCommands::TimerCommands(Form1 &window, LaunchCommands &launch)
     : QObject(&window), m_window(window), m_launch(launch), m_notifier(new DesktopNotifier(this))
 {
-    connect(window.timer1(), &QTimer::timeout, this, &TimerCommands::checkAlarms);
+    // The check runs after the tick has returned, not inside it: a Qt timer does not fire again
+    // while its own handler runs, and a reminder box left open inside it would swallow every
+    // later reminder. Queued, the ticks go on in the box's event loop, and the next due minute
+    // opens a box of its own over the first. A check that arrives after a dialog paused the
+    // timer (or タイマーOFF stopped it) in the meantime is dropped, as its tick would have been.
+    connect(
+        window.timer1(), &QTimer::timeout, this,
+        [this] {
+            if (m_window.timer1()->isActive())
+                checkAlarms();
+        },
+        Qt::QueuedConnection);
     connect(window.button(4), &QPushButton::clicked, this, &TimerCommands::setUpItem);
     window.bindCommand(MenuName::taima, [this] { switchTimer(); });
     for (const char *entry : {MenuName::daiarogu, MenuName::kdaiarogu})

@@ -17,7 +17,7 @@ class TimerCommands : public QObject
 public:
     TimerCommands(Form1 &window, LaunchCommands &launch);
 
-    // Timer1's tick: announces the items due this minute and changes them first.
+    // The alarm check of one Timer1 tick: announces the items due this minute, changing them first.
     void checkAlarms();
     // Command4.
     void setUpItem();

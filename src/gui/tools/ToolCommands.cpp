@@ -39,7 +39,7 @@ void ToolCommands::search()
     }
     SearchDialog dialog(m_window);
     Form1::centerOnScreen(&dialog);
-    // The alarm check keeps running: a tick meanwhile sees the active item as pending row 0.
+    // The alarm check keeps running; meanwhile it judges pending row 0 as the active item.
     ModalDialogScope::Options options;
     options.moveActiveToPending = true;
     const ModalDialogScope scope(m_window, options);

@@ -93,6 +93,38 @@ private slots:
         QCOMPARE(ElapsedTime::show(schedule), u"1秒も経過していません。"_qs);
     }
 
+    // After 100 seconds of work the clock is set back an hour: a period that would be negative
+    // counts as none, whether shown, banked or taken over.
+    void clockSetBack_data()
+    {
+        QTest::addColumn<CountingMethod>("method");
+        QTest::addColumn<QString>("shownAfterSetBack");
+        QTest::addColumn<QString>("valueOfPostponed");
+        QTest::addColumn<QString>("shownForNext"); // five seconds after it took over
+        QTest::newRow("count-while-active")
+            << CountingMethod::WhileActive << u"1分40秒経過しました。"_qs << u"100"_qs
+            << u"5秒経過しました。"_qs;
+        QTest::newRow("count-always")
+            << CountingMethod::Always << u"1秒も経過していません。"_qs
+            << u"2026年12月13日9時0分0秒"_qs << u"1秒も経過していません。"_qs;
+    }
+    void clockSetBack()
+    {
+        QFETCH(CountingMethod, method);
+        FakeClock setBackClock(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0)));
+        ScheduleList schedule(setBackClock);
+        schedule.setCountingMethod(method);
+        schedule.load({u"a"_qs, {u"x"_qs}, {}});
+        setBackClock.advance(100);
+        ElapsedTime::show(schedule);
+        setBackClock.advance(-3600);
+        QTEST(ElapsedTime::show(schedule), "shownAfterSetBack");
+        schedule.postpone();
+        QTEST(schedule.elapsedValue(0), "valueOfPostponed");
+        setBackClock.advance(5);
+        QTEST(ElapsedTime::show(schedule), "shownForNext");
+    }
+
     void resetActiveLeavesThePendingValues()
     {
         ScheduleList schedule(clock);

@@ -1,4 +1,5 @@
 #include "AlarmCheck.h"
+#include "AutoArrange.h"
 #include "FakeClock.h"
 #include "ScheduleList.h"
 #include "TimePrefix.h"
@@ -16,6 +17,9 @@ struct TickCase
     AfterNotification after = AfterNotification::Mark;
     QString active = {};
     QStringList pending = {};
+    // A dialog on the whole list has the active item parked at pending row 0 during the tick;
+    // the expected stores are those seen while it is open.
+    bool parked = false;
     QString expectedActive = {};
     QStringList expectedPending = {};
     // Elapsed values after the tick, by the pending row each one started at (see load below).
@@ -176,18 +180,80 @@ private slots:
             .expectedElapsed = {"e0", "e1"},
             .messageLines = {u"0:0t x"_qs, u"0時0分　y"_qs},
         };
+        // The parked row gets the banked active elapsed value, "0" here.
+        QTest::newRow("parked: remove marks the active item with the note") << TickCase{
+            .now = nine5,
+            .after = remove,
+            .active = u"9時5分　朝会"_qs,
+            .pending = {u"9:5t 電話"_qs, u"b"_qs},
+            .parked = true,
+            .expectedPending = {u"(通知済)9時5分　朝会"_qs, u"b"_qs},
+            .expectedElapsed = {"0", "e1"},
+            .messageLines = {u"9時5分　朝会"_qs, note, u"9:5t 電話"_qs},
+        };
+        QTest::newRow("parked: strip marks a prefix alone with the note") << TickCase{
+            .now = nine5,
+            .after = strip,
+            .active = u"9:5t"_qs,
+            .pending = {u"9:5t"_qs},
+            .parked = true,
+            .expectedPending = {u"(通知済)9:5t"_qs},
+            .expectedElapsed = {"0"},
+            .messageLines = {u"9:5t"_qs, note, u"9:5t"_qs},
+        };
+        QTest::newRow("parked: strip keeps the rest") << TickCase{
+            .now = nine5,
+            .after = strip,
+            .active = u"9時5分　朝会"_qs,
+            .pending = {u"b"_qs},
+            .parked = true,
+            .expectedPending = {u"朝会"_qs, u"b"_qs},
+            .expectedElapsed = {"0", "e0"},
+            .messageLines = {u"9時5分　朝会"_qs},
+        };
+        // Closing the dialog makes the first pending item active all the same.
+        QTest::newRow("parked without an active item: row 0 is kept") << TickCase{
+            .now = nine5,
+            .after = remove,
+            .pending = {u"9:5t a"_qs, u"9:5t b"_qs},
+            .parked = true,
+            .expectedPending = {u"(通知済)9:5t a"_qs},
+            .expectedElapsed = {"e0"},
+            .messageLines = {u"9:5t a"_qs, note, u"9:5t b"_qs},
+        };
     }
     void tick()
     {
         QFETCH(TickCase, c);
         ScheduleList schedule(clock);
         load(schedule, c.active, c.pending);
+        if (c.parked)
+            schedule.moveActiveToPending();
         const AlarmCheck::Outcome outcome = AlarmCheck::tick(schedule, c.now, c.after);
         QCOMPARE(outcome.message, joinedLines(c.messageLines));
         QCOMPARE(outcome.announced(), !c.messageLines.isEmpty());
         QCOMPARE(schedule.active(), c.expectedActive);
         QCOMPARE(schedule.pending()->texts(), c.expectedPending);
         QCOMPARE(schedule.pending()->elapsedValues(), c.expectedElapsed);
+    }
+
+    // Once the dialog is gone, row 0 is an ordinary pending item again.
+    void parkingEnds()
+    {
+        ScheduleList schedule(clock);
+        load(schedule, u"a"_qs, {u"9:5t b"_qs});
+        schedule.moveActiveToPending();
+        schedule.restoreActiveFromPending();
+        AlarmCheck::tick(schedule, QTime(9, 5), AfterNotification::RemoveItem);
+        QCOMPARE(schedule.pending()->texts(), QStringList());
+
+        // Auto-arrange refuses an empty schedule without a dialog to close.
+        load(schedule, {}, {});
+        QVERIFY(!AutoArrange::begin(schedule).showDialog);
+        schedule.addAtEnd(u"9:5t c"_qs);
+        schedule.addAtEnd(u"d"_qs);
+        AlarmCheck::tick(schedule, QTime(9, 5), AfterNotification::RemoveItem);
+        QCOMPARE(schedule.pending()->texts(), QStringList{u"d"_qs});
     }
 
     // A tick while the first box is still open finds every announced item changed already.

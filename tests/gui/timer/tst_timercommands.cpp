@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,7 +103,9 @@ private slots:
     void optionGroups_data();
     void optionGroups();
     void tickAnnouncesAndChangesBeforeTheBox();
-    void tickWhileTheBoxIsOpen();
+    void remindersGoOnWhileABoxIsOpen();
+    void alarmWhileADialogHasTheActiveItem_data();
+    void alarmWhileADialogHasTheActiveItem();
     void noDueItemLeavesEverythingAlone();
     void forcedMethodBringsTheWindowUp_data();
     void forcedMethodBringsTheWindowUp();
@@ -205,37 +208,110 @@ void TestTimerCommands::tickAnnouncesAndChangesBeforeTheBox()
     QVERIFY(window.timer1()->isActive());
 }
 
-void TestTimerCommands::tickWhileTheBoxIsOpen()
+void TestTimerCommands::remindersGoOnWhileABoxIsOpen()
 {
     GuiFixture fx;
     startWithTimer(fx);
     Form1 &window = *fx.window;
     fx.trigger(MenuName::tjisakujyo);
     window.schedule().load({"x", {"9:5t 電話", "9:6t 会議"}, {}});
+    // The real timer and event loop, only ticking faster than every five seconds.
+    window.timer1()->setInterval(20);
 
-    // While the first box waits, the same minute ticks again, then the next minute comes.
+    // The first box is left open: the same minute ticks on, the next minute comes and goes.
     QStringList statusAtShow;
     QString statusAfterInnerBox;
+    bool innerBoxWhileOpen = false;
     int shown = 0;
     fx.dialogs.onShow = [&] {
         statusAtShow.append(window.status());
         if (++shown > 1)
             return;
-        timerCommands(window).checkAlarms();
+        QTest::qWait(100);
         fx.clock.set(at(9, 6, 0));
-        timerCommands(window).checkAlarms();
+        innerBoxWhileOpen = QTest::qWaitFor([&] { return shown > 1; }, 2000);
+        QTest::qWait(100);
         statusAfterInnerBox = window.status();
+        fx.clock.set(at(9, 7, 0));
     };
-    timerCommands(window).checkAlarms();
+    QTRY_VERIFY(shown > 0);
+    QTest::qWait(100);
 
     QCOMPARE(fx.dialogs.messages,
              (QList<MessageRequest>{timerBox("9:5t 電話\r\n"), timerBox("9:6t 会議\r\n")}));
+    QVERIFY(innerBoxWhileOpen);
     QCOMPARE(window.schedule().pending()->texts(), (QStringList{"電話", "会議"}));
-    QCOMPARE(window.schedule().pendingCount(), 2);
     QCOMPARE(statusAtShow, (QStringList{"タイマー通知中", "タイマー通知中"}));
     // The first box is still open when the second closes.
     QCOMPARE(statusAfterInnerBox, QStringLiteral("タイマー通知中"));
     QCOMPARE(window.status(), QString());
+    QVERIFY(window.timer1()->isActive());
+}
+
+void TestTimerCommands::alarmWhileADialogHasTheActiveItem_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialogName");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("wantActive");
+    QTest::addColumn<QStringList>("wantPending");
+    QTest::addColumn<QString>("wantMessage");
+
+    const QString note = QStringLiteral("　※アクティブな予定のため、削除できませんでした。\r\n");
+    const QString meeting = QStringLiteral("9時5分") + space + QStringLiteral("朝会");
+    QTest::newRow("search, remove")
+        << "kensaku"
+        << "Form5"
+        << "tyosakujyo" << meeting << QStringLiteral("(通知済)") + meeting << QStringList{"b"}
+        << meeting + QStringLiteral("\r\n") + note + QStringLiteral("9:5t 電話\r\n");
+    QTest::newRow("print settings, strip, prefix alone")
+        << "insatsu"
+        << "Form7"
+        << "tjisakujyo"
+        << "9時5分"
+        << "(通知済)9時5分" << QStringList{"b", "電話"}
+        << QStringLiteral("9時5分\r\n") + note + QStringLiteral("9:5t 電話\r\n");
+    QTest::newRow("search, strip") << "kensaku"
+                                   << "Form5"
+                                   << "tjisakujyo" << meeting << "朝会" << QStringList{"b", "電話"}
+                                   << meeting + QStringLiteral("\r\n9:5t 電話\r\n");
+}
+
+void TestTimerCommands::alarmWhileADialogHasTheActiveItem()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, dialogName);
+    QFETCH(QString, after);
+    QFETCH(QString, active);
+
+    GuiFixture fx;
+    startWithTimer(fx);
+    Form1 &window = *fx.window;
+    fx.trigger(after);
+    window.schedule().load({active, {"b", "9:5t 電話"}, {}});
+    window.timer1()->setInterval(20);
+
+    bool found = false;
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = window.findChild<QDialog *>(dialogName);
+        if (!dialog)
+            return;
+        found = true;
+        // Real ticks while the dialog has the active item at the top of the pending items.
+        const bool announced =
+            QTest::qWaitFor([&] { return !fx.dialogs.messages.isEmpty(); }, 2000);
+        // done, not reject: the print settings dialog refuses Escape and the close request.
+        dialog->done(QDialog::Rejected);
+        QVERIFY(announced);
+    });
+    fx.trigger(command);
+
+    QVERIFY(found);
+    QCOMPARE(fx.dialogs.messages.size(), 1);
+    QTEST(fx.dialogs.messages.first().text, "wantMessage");
+    QTEST(window.schedule().active(), "wantActive");
+    QTEST(window.schedule().pending()->texts(), "wantPending");
 }
 
 void TestTimerCommands::noDueItemLeavesEverythingAlone()
