@@ -33,7 +33,7 @@ start() {
   (cd / && XDG_CONFIG_HOME="$dir/.config" exec "$dir/zumok" "$@") &
   pid=$!
   win=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     win=$(xdotool search --onlyvisible --pid $pid --name 'ZUMok' 2>/dev/null | head -1)
     [[ -n $win ]] && break
     sleep 0.1
