@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace FileSystem {
 
@@ -37,6 +38,22 @@ RemoveResult remove(const QString &path)
         return {true, QString()};
     return {false,
             path + QStringLiteral("\r\n") + FileErrorText::reason(errno, file.errorString())};
+}
+
+std::optional<QByteArray> readAll(int fd)
+{
+    QByteArray bytes;
+    char piece[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return bytes;
+        bytes.append(piece, got);
+    }
 }
 
 } // namespace FileSystem

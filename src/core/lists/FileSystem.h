@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace FileSystem {
 // Only a regular file counts (after following links), whatever its permission bits or hidden
@@ -19,4 +22,8 @@ struct RemoveResult
 };
 // Deletes the file and says why when it could not.
 RemoveResult remove(const QString &path);
+
+// What is left to read from an open descriptor, to its end; nothing when a read fails (errno
+// then says why). Interrupted reads are taken up again.
+std::optional<QByteArray> readAll(int fd);
 } // namespace FileSystem

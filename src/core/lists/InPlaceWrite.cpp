@@ -1,5 +1,6 @@
 #include "InPlaceWrite.h"
 
+#include "FileSystem.h"
 #include "SaveJournal.h"
 
 #include <QFile>
@@ -24,21 +25,6 @@ std::function<void(qint64)> &pieceHook()
 Result failure(int systemError)
 {
     return {false, systemError, false};
-}
-
-bool readAll(int fd, QByteArray &bytes)
-{
-    char piece[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, piece, sizeof piece);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        bytes.append(piece, got);
-    }
 }
 
 } // namespace
@@ -84,9 +70,10 @@ Result write(const QString &path, const QByteArray &bytes, SaveJournal &journal)
         return {false, 0, true};
     if (!journal.isLocked())
         return failure(0);
-    QByteArray old;
-    if (!readAll(fd, old))
+    const std::optional<QByteArray> read = FileSystem::readAll(fd);
+    if (!read)
         return failure(errno);
+    const QByteArray &old = *read;
     if (!journal.keepOldBytes(old, bytes))
         return failure(0);
 

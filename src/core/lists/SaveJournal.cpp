@@ -1,5 +1,6 @@
 #include "SaveJournal.h"
 
+#include "FileSystem.h"
 #include "InPlaceWrite.h"
 
 #include <QCryptographicHash>
@@ -71,22 +72,6 @@ std::optional<Kept> readKept(const QString &path)
     return kept;
 }
 
-bool readAll(int fd, QByteArray &bytes)
-{
-    bytes.clear();
-    char piece[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, piece, sizeof piece);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        bytes.append(piece, got);
-    }
-}
-
 // Puts the old bytes back unless the save got to its end; the copy goes once the file is right.
 // A file that cannot be opened now keeps its copy for another try; one that is gone needs none.
 bool repair(const QString &copyPath)
@@ -103,9 +88,10 @@ bool repair(const QString &copyPath)
         return false;
     }
     const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    QByteArray now;
-    if (!readAll(fd, now))
+    const std::optional<QByteArray> read = FileSystem::readAll(fd);
+    if (!read)
         return false;
+    const QByteArray &now = *read;
     const bool finished = now.size() == kept->newSize && digest(now) == kept->newDigest;
     const bool untouched = now == kept->old;
     if (finished || untouched) {
