@@ -64,6 +64,11 @@ void AppearanceCommands::toggleCompactMode()
 void AppearanceCommands::enterCompactMode()
 {
     m_window.fitHeightToMode(true);
+    // The active item box is the one control left, so it takes the focus now. Left to Qt, the
+    // focus would step there from the disabled input box as if by Tab, which selects the whole
+    // item for the next key to overwrite.
+    m_window.text2()->setFocus(Qt::OtherFocusReason);
+    m_window.showActiveFromStart();
     setNormalControlsEnabled(false);
     m_window.statusBar()->hide();
     m_window.list1()->hide();
@@ -77,6 +82,9 @@ void AppearanceCommands::leaveCompactMode()
     m_window.list1()->show();
     setNormalControlsEnabled(true);
     m_window.fitHeightToMode(false);
+    // Typing goes to the input box again, and the active item is left as it was.
+    m_window.text1()->setFocus(Qt::OtherFocusReason);
+    m_window.showActiveFromStart();
     if (!m_window.isChecked(MenuName::cradleon))
         return;
     const QPoint here = m_window.pos();

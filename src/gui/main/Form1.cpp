@@ -81,8 +81,10 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     m_memo->hide();
 
     connect(&m_schedule, &ScheduleList::activeChanged, this, [this](const QString &text) {
-        if (m_text2->text() != text)
-            m_text2->setText(text);
+        if (m_text2->text() == text)
+            return;
+        m_text2->setText(text);
+        showActiveFromStart();
     });
     // Text2 is edited in place; what it holds is the active item.
     connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::setActive);
@@ -210,6 +212,13 @@ void Form1::fitHeightToMode(bool compact)
     const int needed = menuBar()->sizeHint().height() + m_text2->geometry().bottom() + 1 +
                        m_text2->geometry().top();
     setFixedSize(width(), std::max(inner, needed));
+}
+
+void Form1::showActiveFromStart()
+{
+    // The time prefix is at the start of the item: a long item must show it, not its end. Nothing
+    // is left selected either, so that a key pressed in the box cannot replace the whole item.
+    m_text2->home(false);
 }
 
 void Form1::setCradleReturnOffered(bool offered)

@@ -59,6 +59,8 @@ public:
 
     ItemInputBox *text1() const { return m_text1; }
     QLineEdit *text2() const { return m_text2; }
+    // Text2 with its cursor at the start and nothing selected.
+    void showActiveFromStart();
     QListView *list1() const { return m_list1; }
     QListView *list3() const { return m_list3; }
     QPushButton *button(int number) const; // Command1 .. Command4

@@ -140,6 +140,33 @@ private slots:
         QVERIFY(!window.timer2()->isActive());
     }
 
+    // The box left with the focus in compact mode holds the active item: no key may replace it
+    // whole, and the input box has the focus again once the window is normal.
+    void compactModeLeavesTheActiveItemAlone()
+    {
+        GuiFixture fx;
+        QVERIFY(startShown(fx));
+        Form1 &window = *fx.window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.schedule().setActive(QStringLiteral("大事な予定"));
+        window.text1()->setFocus();
+        QTRY_VERIFY(window.text1()->hasFocus());
+
+        fx.trigger(MenuName::compact);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.text2()));
+        QVERIFY(!window.text2()->hasSelectedText());
+        QCOMPARE(window.text2()->cursorPosition(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QCOMPARE(window.schedule().active(), QStringLiteral("x大事な予定"));
+
+        window.text2()->selectAll();
+        fx.trigger(MenuName::compact);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.text1()));
+        QVERIFY(!window.text2()->hasSelectedText());
+        QCOMPARE(window.text2()->cursorPosition(), 0);
+    }
+
     void transparencyChosenInCompactModeShowsAtOnce()
     {
         GuiFixture fx;
