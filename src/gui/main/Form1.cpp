@@ -26,6 +26,7 @@
 #include "ToolCommands.h"
 #include "Twips.h"
 #include "WindowModes.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -325,6 +326,42 @@ void Form1::centerOnScreen(QWidget *window)
     const QSize size = window->frameGeometry().size();
     window->move(area.x() + (area.width() - size.width()) / 2,
                  area.y() + (area.height() - size.height()) / 2);
+}
+
+QPoint Form1::cornerOnScreen(QPoint corner) const
+{
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect frame(corner, frameGeometry().size());
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return WindowPlacement::onScreen(frame, screens,
+                                     primary ? primary->availableGeometry() : frame);
+}
+
+void Form1::keepOnScreen()
+{
+    const QPoint here = frameGeometry().topLeft();
+    const QPoint corner = cornerOnScreen(here);
+    if (corner == here)
+        return;
+    // The frame is what must be on the screen; moving the widget once it is shown would place
+    // the client area there and leave the title bar above the screen.
+    if (QWindow *handle = windowHandle())
+        handle->setFramePosition(corner);
+    else
+        move(corner);
+}
+
+void Form1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // The start-up places the window before the window manager has framed it, so the title bar
+    // and borders it adds could still hang over an edge: they are checked once, when they come.
+    if (m_frameAwaited && frameGeometry() != geometry()) {
+        m_frameAwaited = false;
+        QMetaObject::invokeMethod(this, &Form1::keepOnScreen, Qt::QueuedConnection);
+    }
 }
 
 bool Form1::start()

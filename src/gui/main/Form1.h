@@ -89,6 +89,11 @@ public:
     static void setAlwaysOnTop(QWidget *window, bool on);
     // CenterOnScreen: half the free room on each side.
     static void centerOnScreen(QWidget *window);
+    // Where the frame would stand with its top left corner at corner: wholly on the screen it
+    // is on, or in the middle of the primary screen when it meets none.
+    QPoint cornerOnScreen(QPoint corner) const;
+    // Moves the window, if need be, so that its whole frame is on a screen.
+    void keepOnScreen();
 
     // A close the session manager or a termination request causes: no question is asked.
     void markForcedClose();
@@ -99,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildControls();
@@ -125,4 +131,6 @@ private:
     bool m_forcedClose = false;
     bool m_noRegistry = false;
     bool m_cradleReturnOffered = false;
+    // Until the window manager has put its frame round the window, the frame is only guessed.
+    bool m_frameAwaited = true;
 };

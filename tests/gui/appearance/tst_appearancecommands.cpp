@@ -229,6 +229,30 @@ private slots:
         QCOMPARE(window.pos(), QPoint(120, 80));
     }
 
+    // The whole frame stays on the screen: a cradle stored near the corner of a larger desktop
+    // parks the compact window in this screen's corner (and the watch takes that for the cradle),
+    // and the window made normal again at the bottom edge grows upwards.
+    void compactWindowStaysOnTheScreen()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"onoff/cradleon", "True"},
+                           {"WinPos/cradlepost", "11850"},
+                           {"WinPos/cradleposl", "11700"}});
+        QVERIFY(startShown(fx));
+        Form1 &window = *fx.window;
+        const QRect screen = window.screen()->availableGeometry();
+        fx.trigger(MenuName::compact);
+        QCOMPARE(window.frameGeometry().bottomRight(), screen.bottomRight());
+        QTest::qWait(700);
+        QVERIFY(!window.action(MenuName::crset)->isEnabled());
+
+        window.move(window.pos() - QPoint(100, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(window.action(MenuName::crset)->isEnabled(), 2000);
+        fx.trigger(MenuName::compact);
+        QTRY_COMPARE(window.frameGeometry().bottom(), screen.bottom());
+        QVERIFY(screen.contains(window.frameGeometry()));
+    }
+
     void minimizedWindowIsNeverOfferedTheWayBack()
     {
         GuiFixture fx;
