@@ -5,7 +5,7 @@ set -uo pipefail
 bin=$(readlink -f "$1")
 
 if [[ -z ${E2E_IN_X:-} ]]; then
-  for tool in xvfb-run xdotool openbox iconv; do
+  for tool in xvfb-run xdotool openbox iconv xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
   done
   E2E_IN_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
@@ -129,6 +129,131 @@ if [[ -n $box ]]; then
   kill -0 $pid 2>/dev/null && fail "the program went on after the refused command line"
 fi
 stop
+
+# --- 5. Compact mode leaves the active item alone: a key typed after it is switched on does not
+# replace the item, and once the window is normal again typing goes to the input box.
+five="$work/five"; mkdir -p "$five/.config"
+cp932 '大事な予定\r\nb\r\n' > "$five/yotei.txt"
+if start "$five"; then
+  keys Tab Tab alt+k m type:x alt+k m type:y Return ctrl+s
+  sleep 0.5
+  expected=$(cp932 'x大事な予定\r\nb\r\ny\r\n\r\n' | od -An -tx1)
+  written=$(od -An -tx1 < "$five/yotei.txt")
+  [[ $written == "$expected" ]] || fail "after compact mode yotei.txt holds$written, expected$expected"
+  stop
+fi
+
+# --- 6. The whole window stays on the screen (1280x1024 here), whatever the stored places say.
+# The main window's frame as "x y width height": its client area (absolute, as xwininfo gives it;
+# xdotool's position counts the frame twice) widened by the window manager's frame extents.
+frame() {
+  local info x y w h l r t b
+  info=$(xwininfo -id "$win")
+  x=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<< "$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<< "$info")
+  w=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<< "$info")
+  h=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<< "$info")
+  read -r l r t b <<< "$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')"
+  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+# on_screen WHAT: the whole frame, title bar and borders included, lies on the screen.
+on_screen() {
+  local x y w h
+  read -r x y w h <<< "$(frame)"
+  (( x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 1024 )) || fail "$1: frame at $x,$y size ${w}x$h"
+}
+six="$work/six"; mkdir -p "$six/.config"
+cp932 'a\r\n' > "$six/yotei.txt"
+today="$((10#$(date +%m)))/$((10#$(date +%d)))"
+
+# A place far beyond the right edge, and an event for today: the window is brought to the middle
+# before the events box is shown, not left as a sliver at the edge.
+printf '[WinPos]\nLeft=60000\nTop=3000\n' > "$six/.config/zumok.conf"
+cp932 "${today}\t記念日\r\n" > "$six/date-data.txt"
+if start "$six"; then
+  box=""
+  for _ in $(seq 50); do
+    box=$(xdotool search --onlyvisible --name '^今日のイベント通知$' 2>/dev/null | head -1)
+    [[ -n $box ]] && break
+    sleep 0.2
+  done
+  [[ -n $box ]] || fail "no events box for '$today'"
+  if [[ -n $box ]]; then
+    xdotool windowactivate --sync "$box" >/dev/null 2>&1
+    keys Return
+    sleep 0.5
+  fi
+  on_screen "stored far right, with today's event"
+  read -r x y w h <<< "$(frame)"
+  (( x + w / 2 > 620 && x + w / 2 < 660 )) || fail "stored far right: frame at $x,$y, not in the middle"
+  stop
+fi
+rm -f "$six/date-data.txt"
+
+# Closed as a compact window parked at the bottom edge: the taller normal window comes up; so does
+# the window made normal again after being parked at the bottom in compact mode.
+printf '[WinPos]\nLeft=3000\nTop=14700\n' > "$six/.config/zumok.conf"
+if start "$six"; then
+  on_screen "stored at the bottom edge"
+  keys alt+k m
+  sleep 0.5
+  read -r x y w h <<< "$(frame)"
+  # The frame's bottom on the screen's bottom edge.
+  xdotool windowmove "$win" 200 $((1024 - h)) >/dev/null 2>&1
+  sleep 0.5
+  keys alt+k m
+  sleep 0.5
+  on_screen "compact mode left at the bottom edge"
+  stop
+fi
+
+# A cradle stored on a larger desktop: the compact window goes to this screen's corner instead.
+printf '[WinPos]\nLeft=3000\nTop=3000\ncradlepost=15000\ncradleposl=19000\n[onoff]\ncradleon=True\n' \
+  > "$six/.config/zumok.conf"
+if start "$six"; then
+  keys alt+k m
+  sleep 0.5
+  on_screen "compact window sent to a far cradle"
+  stop
+fi
+
+# --- 7. Without a session bus the program launches none: nothing asks for an autolaunch, and no
+# bus of this X display outlives the program.
+seven="$work/seven"; mkdir -p "$seven/.config" "$seven/bin"
+# Stands in for the bus launcher where none is installed, and does what it would: start a bus.
+cat > "$seven/bin/dbus-launch" <<STUB
+#!/bin/sh
+echo "\$*" >> "$seven/launches"
+dbus-daemon --session --fork --address=unix:tmpdir=/tmp >/dev/null 2>&1
+exit 1
+STUB
+chmod +x "$seven/bin/dbus-launch"
+buses() {
+  for p in $(pgrep -u "$(id -u)" -x dbus-daemon); do
+    tr '\0' '\n' < "/proc/$p/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$p"
+  done
+}
+before=$(buses)
+cp932 'a\r\n' > "$seven/yotei.txt"
+saved_path=$PATH
+had_bus=${DBUS_SESSION_BUS_ADDRESS+set}
+saved_bus=${DBUS_SESSION_BUS_ADDRESS-}
+unset DBUS_SESSION_BUS_ADDRESS
+PATH="$seven/bin:$PATH"
+if start "$seven"; then
+  # Qt asks for the bus while the window is built and again when it is first used.
+  keys Tab type:z
+  sleep 2
+  stop
+fi
+PATH=$saved_path
+[[ -n $had_bus ]] && export DBUS_SESSION_BUS_ADDRESS=$saved_bus
+[[ -e $seven/launches ]] && fail "a session bus launch was asked for: $(head -1 "$seven/launches")"
+left=$(comm -13 <(echo "$before" | sort) <(buses | sort))
+if [[ -n $left ]]; then
+  fail "dbus-daemon left running: $(echo $left)"
+  kill $left 2>/dev/null
+fi
 
 if (( failures > 0 )); then
   echo "$failures check(s) failed"
