@@ -3,6 +3,7 @@
 #include "PlatformSelection.h"
 #include "QtUserDialogs.h"
 #include "SaveJournal.h"
+#include "SessionBus.h"
 #include "SystemClock.h"
 #include "TerminationWatcher.h"
 
@@ -14,6 +15,7 @@
 int main(int argc, char *argv[])
 {
     PlatformSelection::choosePlatform();
+    SessionBus::preventAutolaunch();
     // The command line is the program's alone: Qt's own options (-reverse, -title, ...) would
     // otherwise change the window unasked and unreported. Platform choices stay possible through
     // Qt's environment variables.

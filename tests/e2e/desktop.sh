@@ -2,61 +2,8 @@
 # Drives the real program in its own X server with a window manager, as a person would with the
 # keyboard, and checks what it writes. Exit 77 (skipped) only when no X server can be started.
 set -uo pipefail
-bin=$(readlink -f "$1")
-
-if [[ -z ${E2E_IN_X:-} ]]; then
-  for tool in xvfb-run xdotool openbox iconv; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
-  done
-  E2E_IN_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
-  echo "SKIP: no X server could be started"; exit 77
-fi
-[[ -n ${DISPLAY:-} ]] || { echo "SKIP: no X server could be started"; exit 77; }
-
-unset QT_QPA_PLATFORM
-openbox >/dev/null 2>&1 &
-wm=$!
-work=$(mktemp -d)
-trap 'kill $wm 2>/dev/null; [[ -n ${pid:-} ]] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-cp932() { printf "$1" | iconv -f UTF-8 -t CP932; }
-
-# Starts a fresh copy of the program in its own program folder and settings home; sets $pid and
-# $win (the main window).
-start() {
-  local dir=$1
-  shift
-  cp "$bin" "$dir/zumok"
-  (cd / && XDG_CONFIG_HOME="$dir/.config" XDG_STATE_HOME="$dir/.state" exec "$dir/zumok" "$@") &
-  pid=$!
-  win=""
-  for _ in $(seq 100); do
-    win=$(xdotool search --onlyvisible --pid $pid --name 'ZUMok' 2>/dev/null | head -1)
-    [[ -n $win ]] && break
-    sleep 0.1
-  done
-  [[ -n $win ]] || { fail "the main window did not appear"; return 1; }
-  sleep 0.5
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
-}
-
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
-}
-
-keys() {
-  for k in "$@"; do
-    case $k in
-      type:*) xdotool type --delay 20 "${k#type:}" ;;
-      *) xdotool key "$k" ;;
-    esac
-    sleep 0.25
-  done
-}
+e2e_tools=(xwininfo xprop)
+source "$(dirname "$(readlink -f "$0")")/lib/session.sh"
 
 # --- 1. Today's list opens by itself; add, complete, postpone, hold, overwrite-save.
 one="$work/one"; mkdir -p "$one/.config"
@@ -145,8 +92,129 @@ if start "$five"; then
   stop
 fi
 
-if (( failures > 0 )); then
-  echo "$failures check(s) failed"
-  exit 1
+# --- 6. Compact mode leaves the active item alone: a key typed after it is switched on does not
+# replace the item, and once the window is normal again typing goes to the input box.
+compact="$work/compact"; mkdir -p "$compact/.config"
+cp932 '大事な予定\r\nb\r\n' > "$compact/yotei.txt"
+if start "$compact"; then
+  keys Tab Tab alt+k m type:x alt+k m type:y Return ctrl+s
+  sleep 0.5
+  expected=$(cp932 'x大事な予定\r\nb\r\ny\r\n\r\n' | od -An -tx1)
+  written=$(od -An -tx1 < "$compact/yotei.txt")
+  [[ $written == "$expected" ]] || fail "after compact mode yotei.txt holds$written, expected$expected"
+  stop
 fi
-echo "all desktop checks passed"
+
+# --- 7. The whole window stays on the screen (1280x1024 here), whatever the stored places say.
+# The main window's frame as "x y width height": its client area (absolute, as xwininfo gives it;
+# xdotool's position counts the frame twice) widened by the window manager's frame extents.
+frame() {
+  local info x y w h l r t b
+  info=$(xwininfo -id "$win")
+  x=$(sed -n 's/.*Absolute upper-left X: *\(-*[0-9]*\).*/\1/p' <<< "$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *\(-*[0-9]*\).*/\1/p' <<< "$info")
+  w=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<< "$info")
+  h=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<< "$info")
+  read -r l r t b <<< "$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')"
+  echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
+}
+# on_screen WHAT: the whole frame, title bar and borders included, lies on the screen.
+on_screen() {
+  local x y w h
+  read -r x y w h <<< "$(frame)"
+  (( x >= 0 && y >= 0 && x + w <= 1280 && y + h <= 1024 )) || fail "$1: frame at $x,$y size ${w}x$h"
+}
+placed="$work/placed"; mkdir -p "$placed/.config"
+cp932 'a\r\n' > "$placed/yotei.txt"
+today="$((10#$(date +%m)))/$((10#$(date +%d)))"
+
+# A place far beyond the right edge, and an event for today: the window is brought to the middle
+# before the events box is shown, not left as a sliver at the edge.
+printf '[WinPos]\nLeft=60000\nTop=3000\n' > "$placed/.config/zumok.conf"
+cp932 "${today}\t記念日\r\n" > "$placed/date-data.txt"
+if start "$placed"; then
+  box=""
+  for _ in $(seq 50); do
+    box=$(xdotool search --onlyvisible --name '^今日のイベント通知$' 2>/dev/null | head -1)
+    [[ -n $box ]] && break
+    sleep 0.2
+  done
+  [[ -n $box ]] || fail "no events box for '$today'"
+  if [[ -n $box ]]; then
+    xdotool windowactivate --sync "$box" >/dev/null 2>&1
+    keys Return
+    sleep 0.5
+  fi
+  on_screen "stored far right, with today's event"
+  read -r x y w h <<< "$(frame)"
+  (( x + w / 2 > 620 && x + w / 2 < 660 )) || fail "stored far right: frame at $x,$y, not in the middle"
+  stop
+fi
+rm -f "$placed/date-data.txt"
+
+# Closed as a compact window parked at the bottom edge: the taller normal window comes up; so does
+# the window made normal again after being parked at the bottom in compact mode.
+printf '[WinPos]\nLeft=3000\nTop=14700\n' > "$placed/.config/zumok.conf"
+if start "$placed"; then
+  on_screen "stored at the bottom edge"
+  keys alt+k m
+  sleep 0.5
+  read -r x y w h <<< "$(frame)"
+  # The frame's bottom on the screen's bottom edge.
+  xdotool windowmove "$win" 200 $((1024 - h)) >/dev/null 2>&1
+  sleep 0.5
+  keys alt+k m
+  sleep 0.5
+  on_screen "compact mode left at the bottom edge"
+  stop
+fi
+
+# A cradle stored on a larger desktop: the compact window goes to this screen's corner instead.
+printf '[WinPos]\nLeft=3000\nTop=3000\ncradlepost=15000\ncradleposl=19000\n[onoff]\ncradleon=True\n' \
+  > "$placed/.config/zumok.conf"
+if start "$placed"; then
+  keys alt+k m
+  sleep 0.5
+  on_screen "compact window sent to a far cradle"
+  stop
+fi
+
+# --- 8. Without a session bus the program launches none: nothing asks for an autolaunch, and no
+# bus of this X display outlives the program.
+nobus="$work/nobus"; mkdir -p "$nobus/.config" "$nobus/bin"
+# Stands in for the bus launcher where none is installed, and does what it would: start a bus.
+cat > "$nobus/bin/dbus-launch" <<STUB
+#!/bin/sh
+echo "\$*" >> "$nobus/launches"
+dbus-daemon --session --fork --address=unix:tmpdir=/tmp >/dev/null 2>&1
+exit 1
+STUB
+chmod +x "$nobus/bin/dbus-launch"
+buses() {
+  for p in $(pgrep -u "$(id -u)" -x dbus-daemon); do
+    tr '\0' '\n' < "/proc/$p/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && echo "$p"
+  done
+}
+before=$(buses)
+cp932 'a\r\n' > "$nobus/yotei.txt"
+saved_path=$PATH
+had_bus=${DBUS_SESSION_BUS_ADDRESS+set}
+saved_bus=${DBUS_SESSION_BUS_ADDRESS-}
+unset DBUS_SESSION_BUS_ADDRESS
+PATH="$nobus/bin:$PATH"
+if start "$nobus"; then
+  # Qt asks for the bus while the window is built and again when it is first used.
+  keys Tab type:z
+  sleep 2
+  stop
+fi
+PATH=$saved_path
+[[ -n $had_bus ]] && export DBUS_SESSION_BUS_ADDRESS=$saved_bus
+[[ -e $nobus/launches ]] && fail "a session bus launch was asked for: $(head -1 "$nobus/launches")"
+left=$(comm -13 <(echo "$before" | sort) <(buses | sort))
+if [[ -n $left ]]; then
+  fail "dbus-daemon left running: $(echo $left)"
+  kill $left 2>/dev/null
+fi
+
+finish "desktop"

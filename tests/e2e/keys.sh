@@ -3,65 +3,9 @@
 # and the search dialog stepping aside from the match it selects. Exit 77 (skipped) only when no
 # X server can be started.
 set -uo pipefail
-bin=$(readlink -f "$1")
+e2e_tools=()
+source "$(dirname "$(readlink -f "$0")")/lib/session.sh"
 
-if [[ -z ${E2E_IN_X:-} ]]; then
-  for tool in xvfb-run xdotool openbox iconv; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
-  done
-  E2E_IN_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
-  echo "SKIP: no X server could be started"; exit 77
-fi
-[[ -n ${DISPLAY:-} ]] || { echo "SKIP: no X server could be started"; exit 77; }
-
-unset QT_QPA_PLATFORM
-openbox >/dev/null 2>&1 &
-wm=$!
-work=$(mktemp -d)
-trap 'kill $wm 2>/dev/null; [[ -n ${pid:-} ]] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-cp932() { printf "$1" | iconv -f UTF-8 -t CP932; }
-
-# Starts a fresh copy of the program in its own program folder and settings home; sets $pid and
-# $win (the main window).
-start() {
-  local dir=$1
-  shift
-  cp "$bin" "$dir/zumok"
-  (cd / && XDG_CONFIG_HOME="$dir/.config" exec "$dir/zumok" "$@") &
-  pid=$!
-  win=""
-  for _ in $(seq 300); do
-    win=$(xdotool search --onlyvisible --pid $pid --name 'ZUMok' 2>/dev/null | head -1)
-    [[ -n $win ]] && break
-    sleep 0.1
-  done
-  [[ -n $win ]] || { fail "the main window did not appear"; return 1; }
-  sleep 0.5
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
-}
-
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
-}
-
-keys() {
-  for k in "$@"; do
-    case $k in
-      type:*) xdotool type --delay 20 "${k#type:}" ;;
-      *) xdotool key "$k" ;;
-    esac
-    sleep 0.25
-  done
-}
-
-# --- 1. Today's list opens by itself; add, complete, postpone, hold, overwrite-save.
-one="$work/one"; mkdir -p "$one/.config"
-cp932 'a\r\nb\r\nc\r\n' > "$one/yotei.txt"
 # --- 1. 設定 with the timer on, 設定 in the dialog: the focus is back on 追加 and Enter adds.
 one="$work/one"; mkdir -p "$one/.config"
 printf '[onoff]\ntaima=True\n' > "$one/.config/zumok.conf"
@@ -111,8 +55,4 @@ if start "$two"; then
   stop
 fi
 
-if (( failures > 0 )); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all key checks passed"
+finish "key"

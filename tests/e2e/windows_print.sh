@@ -5,69 +5,8 @@
 # dialog through the window manager must not leave it and the main window hidden.
 # Exit 77 (skipped) only when no X server can be started.
 set -uo pipefail
-bin=$(readlink -f "$1")
-
-if [[ -z ${E2E_IN_X:-} ]]; then
-  for tool in xvfb-run xdotool openbox xprop; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
-  done
-  E2E_IN_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
-  echo "SKIP: no X server could be started"; exit 77
-fi
-[[ -n ${DISPLAY:-} ]] || { echo "SKIP: no X server could be started"; exit 77; }
-
-unset QT_QPA_PLATFORM
-openbox >/dev/null 2>&1 &
-wm=$!
-work=$(mktemp -d)
-trap 'kill $wm 2>/dev/null; [[ -n ${pid:-} ]] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-
-# Starts the program in its own program folder and settings home; sets $pid and $win.
-start() {
-  local dir=$1
-  shift
-  cp "$bin" "$dir/zumok"
-  (cd / && XDG_CONFIG_HOME="$dir/.config" exec "$dir/zumok" "$@") &
-  pid=$!
-  win=""
-  for _ in $(seq 300); do
-    win=$(xdotool search --all --onlyvisible --pid $pid --name 'ZUMok' 2>/dev/null | head -1)
-    [[ -n $win ]] && break
-    sleep 0.1
-  done
-  [[ -n $win ]] || { fail "the main window did not appear"; return 1; }
-  sleep 0.5
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
-}
-
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
-}
-
-keys() {
-  for k in "$@"; do
-    case $k in
-      type:*) xdotool type --delay 20 "${k#type:}" ;;
-      *) xdotool key "$k" ;;
-    esac
-    sleep 0.25
-  done
-}
-
-# The visible window whose title is exactly $1, waited for; empty when it does not come.
-window_named() {
-  local found=""
-  for _ in $(seq 40); do
-    found=$(xdotool search --all --onlyvisible --pid $pid --name "^$1\$" 2>/dev/null | head -1)
-    [[ -n $found ]] && break
-    sleep 0.1
-  done
-  echo "$found"
-}
+e2e_tools=(xprop)
+source "$(dirname "$(readlink -f "$0")")/lib/session.sh"
 
 # Motif hints: flags, functions, decorations, as decimal numbers.
 motif_hints() {
@@ -165,8 +104,4 @@ if start "$dir"; then
   stop
 fi
 
-if (( failures > 0 )); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all window frame checks passed"
+finish "window frame"

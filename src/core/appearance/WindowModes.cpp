@@ -42,10 +42,9 @@ QPoint cradlePixels(qint16 cradleLeft, qint16 cradleTop, double dpi)
     return {Twips::toPixels(cradleLeft, dpi), Twips::toPixels(cradleTop, dpi)};
 }
 
-CradleMatch matchCradle(QPoint windowPixels, qint16 cradleLeft, qint16 cradleTop, double dpi)
+CradleMatch matchCradle(QPoint windowPixels, QPoint cradlePixels)
 {
-    const QPoint cradle = cradlePixels(cradleLeft, cradleTop, dpi);
-    return {windowPixels.y() == cradle.y(), windowPixels.x() == cradle.x()};
+    return {windowPixels.y() == cradlePixels.y(), windowPixels.x() == cradlePixels.x()};
 }
 
 bool watchOffersReturn(bool minimized, bool compactMode, CradleMatch match)

@@ -33,15 +33,15 @@ qint16 cradleCoordinate(double twips);
 // Where the window stands on the screen when it is parked in the cradle.
 QPoint cradlePixels(qint16 cradleLeft, qint16 cradleTop, double dpi);
 
-// Whether the window's top and left are those of the cradle. Compared in pixels, the unit the
-// window is placed in, so a cradle stored in twips that fall between two pixels, or at another
-// screen resolution, still matches once the window has been sent there.
+// Whether the window's top and left are those of the place it is sent to in the cradle. Compared
+// in pixels, the unit the window is placed in, so a cradle stored in twips that fall between two
+// pixels, or at another screen resolution, still matches once the window has been sent there.
 struct CradleMatch
 {
     bool top = false;
     bool left = false;
 };
-CradleMatch matchCradle(QPoint windowPixels, qint16 cradleLeft, qint16 cradleTop, double dpi);
+CradleMatch matchCradle(QPoint windowPixels, QPoint cradlePixels);
 
 // The cradle watch's verdict on one tick: true when "send back to the cradle" is to be offered.
 bool watchOffersReturn(bool minimized, bool compactMode, CradleMatch match);

@@ -64,34 +64,46 @@ void AppearanceCommands::toggleCompactMode()
 void AppearanceCommands::enterCompactMode()
 {
     m_window.fitHeightToMode(true);
+    // The active item box is the one control left, so it takes the focus now. Left to Qt, the
+    // focus would step there from the disabled input box as if by Tab, which selects the whole
+    // item for the next key to overwrite.
+    m_window.text2()->setFocus(Qt::OtherFocusReason);
+    m_window.showActiveFromStart();
     setNormalControlsEnabled(false);
     m_window.statusBar()->hide();
     m_window.list1()->hide();
     if (m_window.isChecked(MenuName::cradleon))
         parkInCradle();
+    m_window.keepOnScreen();
 }
 
 void AppearanceCommands::leaveCompactMode()
 {
+    const bool cradleOn = m_window.isChecked(MenuName::cradleon);
+    // Whether the window stands in its cradle is judged at the compact size it was parked with.
+    const WindowModes::CradleMatch match = cradleOn ? inCradle() : WindowModes::CradleMatch{};
     m_window.statusBar()->show();
     m_window.list1()->show();
     setNormalControlsEnabled(true);
     m_window.fitHeightToMode(false);
-    if (!m_window.isChecked(MenuName::cradleon))
-        return;
-    const QPoint here = m_window.pos();
-    const WindowModes::CradleMatch match =
-        WindowModes::matchCradle(here, m_window.cradleLeft, m_window.cradleTop, m_window.dpi());
-    const QScreen *screen =
-        m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QPoint target = WindowModes::positionAfterCompactOff(
-            here, true, match, screen->geometry(), m_window.frameGeometry().size());
-        if (target != here)
-            m_window.move(target);
+    // Typing goes to the input box again, and the active item is left as it was.
+    m_window.text1()->setFocus(Qt::OtherFocusReason);
+    m_window.showActiveFromStart();
+    if (cradleOn) {
+        const QPoint here = m_window.pos();
+        const QScreen *screen =
+            m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QPoint target = WindowModes::positionAfterCompactOff(
+                here, true, match, screen->geometry(), m_window.frameGeometry().size());
+            if (target != here)
+                m_window.move(target);
+        }
+        m_window.setCradleReturnOffered(false);
+        m_window.timer2()->stop();
     }
-    m_window.setCradleReturnOffered(false);
-    m_window.timer2()->stop();
+    // The window grows downwards; at the bottom edge it has to make room upwards.
+    m_window.keepOnScreen();
 }
 
 void AppearanceCommands::setNormalControlsEnabled(bool enabled)
@@ -102,11 +114,23 @@ void AppearanceCommands::setNormalControlsEnabled(bool enabled)
         m_window.button(number)->setEnabled(enabled);
 }
 
+QPoint AppearanceCommands::cradlePosition() const
+{
+    // A cradle stored on a larger desktop, or near an edge with a taller window, still holds the
+    // window wholly on the screen.
+    return m_window.cornerOnScreen(
+        WindowModes::cradlePixels(m_window.cradleLeft, m_window.cradleTop, m_window.dpi()));
+}
+
+WindowModes::CradleMatch AppearanceCommands::inCradle() const
+{
+    return WindowModes::matchCradle(m_window.pos(), cradlePosition());
+}
+
 void AppearanceCommands::parkInCradle()
 {
     m_window.setCradleReturnOffered(false);
-    m_window.move(
-        WindowModes::cradlePixels(m_window.cradleLeft, m_window.cradleTop, m_window.dpi()));
+    m_window.move(cradlePosition());
     m_window.timer2()->start();
 }
 
@@ -195,9 +219,7 @@ void AppearanceCommands::toggleFeature(const QString &entry)
 
 void AppearanceCommands::watchCradle()
 {
-    const WindowModes::CradleMatch match = WindowModes::matchCradle(
-        m_window.pos(), m_window.cradleLeft, m_window.cradleTop, m_window.dpi());
     if (WindowModes::watchOffersReturn(m_window.isMinimized(),
-                                       m_window.isChecked(MenuName::compact), match))
+                                       m_window.isChecked(MenuName::compact), inCradle()))
         m_window.setCradleReturnOffered(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowModes.h"
+
 #include <QObject>
 #include <QString>
 
@@ -35,6 +37,9 @@ public:
 private:
     void enterCompactMode();
     void leaveCompactMode();
+    // Where the window stands when it is parked in the cradle, and whether it stands there now.
+    QPoint cradlePosition() const;
+    WindowModes::CradleMatch inCradle() const;
     void parkInCradle();
     void setNormalControlsEnabled(bool enabled);
 

@@ -27,6 +27,7 @@
 #include "ToolCommands.h"
 #include "Twips.h"
 #include "WindowModes.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -84,8 +85,10 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     m_memo->hide();
 
     connect(&m_schedule, &ScheduleList::activeChanged, this, [this](const QString &text) {
-        if (m_text2->text() != text)
-            m_text2->setText(text);
+        if (m_text2->text() == text)
+            return;
+        m_text2->setText(text);
+        showActiveFromStart();
     });
     // Text2 is edited in place; what it holds is the active item.
     connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::setActive);
@@ -215,6 +218,13 @@ void Form1::fitHeightToMode(bool compact)
     setFixedSize(width(), std::max(inner, needed));
 }
 
+void Form1::showActiveFromStart()
+{
+    // The time prefix is at the start of the item: a long item must show it, not its end. Nothing
+    // is left selected either, so that a key pressed in the box cannot replace the whole item.
+    m_text2->home(false);
+}
+
 void Form1::setCradleReturnOffered(bool offered)
 {
     m_cradleReturnOffered = offered;
@@ -319,6 +329,42 @@ void Form1::centerOnScreen(QWidget *window)
     const QSize size = window->frameGeometry().size();
     window->move(area.x() + (area.width() - size.width()) / 2,
                  area.y() + (area.height() - size.height()) / 2);
+}
+
+QPoint Form1::cornerOnScreen(QPoint corner) const
+{
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    const QRect frame(corner, frameGeometry().size());
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    return WindowPlacement::onScreen(frame, screens,
+                                     primary ? primary->availableGeometry() : frame);
+}
+
+void Form1::keepOnScreen()
+{
+    const QPoint here = frameGeometry().topLeft();
+    const QPoint corner = cornerOnScreen(here);
+    if (corner == here)
+        return;
+    // The frame is what must be on the screen; moving the widget once it is shown would place
+    // the client area there and leave the title bar above the screen.
+    if (QWindow *handle = windowHandle())
+        handle->setFramePosition(corner);
+    else
+        move(corner);
+}
+
+void Form1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // The start-up places the window before the window manager has framed it, so the title bar
+    // and borders it adds could still hang over an edge: they are checked once, when they come.
+    if (m_frameAwaited && frameGeometry() != geometry()) {
+        m_frameAwaited = false;
+        QMetaObject::invokeMethod(this, &Form1::keepOnScreen, Qt::QueuedConnection);
+    }
 }
 
 bool Form1::start()

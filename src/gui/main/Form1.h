@@ -59,6 +59,8 @@ public:
 
     ItemInputBox *text1() const { return m_text1; }
     QLineEdit *text2() const { return m_text2; }
+    // Text2 with its cursor at the start and nothing selected.
+    void showActiveFromStart();
     QListView *list1() const { return m_list1; }
     QListView *list3() const { return m_list3; }
     QPushButton *button(int number) const; // Command1 .. Command4
@@ -87,6 +89,11 @@ public:
     static void setAlwaysOnTop(QWidget *window, bool on);
     // CenterOnScreen: half the free room on each side.
     static void centerOnScreen(QWidget *window);
+    // Where the frame would stand with its top left corner at corner: wholly on the screen it
+    // is on, or in the middle of the primary screen when it meets none.
+    QPoint cornerOnScreen(QPoint corner) const;
+    // Moves the window, if need be, so that its whole frame is on a screen.
+    void keepOnScreen();
 
     // A close the session manager or a termination request causes: no question is asked.
     void markForcedClose();
@@ -97,6 +104,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildControls();
@@ -123,4 +131,6 @@ private:
     bool m_forcedClose = false;
     bool m_noRegistry = false;
     bool m_cradleReturnOffered = false;
+    // Until the window manager has put its frame round the window, the frame is only guessed.
+    bool m_frameAwaited = true;
 };

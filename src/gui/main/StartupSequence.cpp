@@ -14,7 +14,6 @@
 #include "SettingsTable.h"
 #include "StartupTexts.h"
 #include "WindowAppearance.h"
-#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,7 +21,6 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 bool StartupSequence::run()
 {
@@ -57,7 +55,9 @@ bool StartupSequence::run()
     m_window.show();
     announceTodaysEvents();
     m_window.schedule().resetAllElapsed();
-    keepReachable();
+    // Once more with the window's final width (a wide layout widens it) and, where the window
+    // manager has framed it by now, with its real frame.
+    m_window.keepOnScreen();
     // What the start-up built and dropped on the way (a long list's reading above all, and the
     // first painting of the window) is given back rather than kept resident for the whole run.
     MemoryTrim::releaseFreed();
@@ -83,6 +83,9 @@ void StartupSequence::placeWindow()
     const int y = stored.top ? m_window.twipsToPixels(*stored.top)
                              : area.y() + (area.height() - size.height()) / 2;
     m_window.move(x, y);
+    // Before any box of the start-up is shown: a window left off the screen meanwhile would be
+    // pulled back by the window manager to a sliver at the edge, which looks reachable.
+    m_window.keepOnScreen();
 }
 
 void StartupSequence::readSettings()
@@ -199,23 +202,4 @@ void StartupSequence::applyFeatureSwitches()
 void StartupSequence::announceTodaysEvents()
 {
     StartupTexts::announceTodaysEvents(m_window);
-}
-
-void StartupSequence::keepReachable()
-{
-    QList<QRect> screens;
-    for (const QScreen *screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    const QRect frame = m_window.frameGeometry();
-    const QPoint corner =
-        WindowPlacement::reachable(frame, screens, primary ? primary->availableGeometry() : frame);
-    if (corner == frame.topLeft())
-        return;
-    // The frame is what must be reachable; moving the widget once it is shown would place the
-    // client area there and leave the title bar above the screen.
-    if (QWindow *handle = m_window.windowHandle())
-        handle->setFramePosition(corner);
-    else
-        m_window.move(corner);
 }

@@ -34,7 +34,6 @@ private:
     CommandLineOutcome readCommandLine();
     void applyFeatureSwitches();
     void announceTodaysEvents();
-    void keepReachable();
 
     Form1 &m_window;
     StoredSettings m_stored;

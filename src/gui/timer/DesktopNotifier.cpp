@@ -1,26 +1,14 @@
 #include "DesktopNotifier.h"
 
+#include "SessionBus.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDir>
-#include <QFileInfo>
 #include <QVariantMap>
 
 namespace {
-// Connecting to the session bus is a blocking step inside Qt. Without an address and without the
-// usual per-user socket, the bus library would try to launch a bus of its own; the reminder must
-// never wait for that.
-bool sessionBusLikely()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtimeDir.isEmpty() &&
-           QFileInfo::exists(QDir(runtimeDir).filePath(QStringLiteral("bus")));
-}
-
 QDBusMessage callOf(const QString &method)
 {
     return QDBusMessage::createMethodCall(QString::fromLatin1(DesktopNotifier::service),
@@ -42,7 +30,8 @@ QString DesktopNotifier::bodyFor(const QString &text, bool serviceReadsMarkup)
 
 void DesktopNotifier::notify(const QString &summary, const QString &body)
 {
-    if (!sessionBusLikely())
+    // Only a bus the session names: asking for one without an address would launch a bus.
+    if (!SessionBus::available())
         return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "MenuName.h"
+#include "SessionBus.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -56,7 +57,10 @@ void LaunchCommands::startActiveProgram()
     }
     // The item is the program's path and nothing else: no shell, no arguments, and an absolute
     // path so that a bare name is never looked up on the search path instead.
-    if (!QProcess::startDetached(QFileInfo(path).absoluteFilePath(), {})) {
+    QProcess program;
+    program.setProgram(QFileInfo(path).absoluteFilePath());
+    program.setProcessEnvironment(SessionBus::environmentForPrograms());
+    if (!program.startDetached()) {
         reportNotAProgram();
         return;
     }

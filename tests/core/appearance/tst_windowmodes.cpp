@@ -96,12 +96,12 @@ void TestWindowModes::cradleMatchesInPixels()
     QFETCH(double, dpi);
     QFETCH(bool, top);
     QFETCH(bool, left);
-    const CradleMatch match = matchCradle(window, qint16(cradleLeft), qint16(cradleTop), dpi);
+    const QPoint parked = cradlePixels(qint16(cradleLeft), qint16(cradleTop), dpi);
+    const CradleMatch match = matchCradle(window, parked);
     QCOMPARE(match.top, top);
     QCOMPARE(match.left, left);
     // Where the window is sent is where it is recognised.
-    const QPoint parked = cradlePixels(qint16(cradleLeft), qint16(cradleTop), dpi);
-    const CradleMatch there = matchCradle(parked, qint16(cradleLeft), qint16(cradleTop), dpi);
+    const CradleMatch there = matchCradle(parked, parked);
     QVERIFY(there.top && there.left);
 }
 

@@ -140,6 +140,33 @@ private slots:
         QVERIFY(!window.timer2()->isActive());
     }
 
+    // The box left with the focus in compact mode holds the active item: no key may replace it
+    // whole, and the input box has the focus again once the window is normal.
+    void compactModeLeavesTheActiveItemAlone()
+    {
+        GuiFixture fx;
+        QVERIFY(startShown(fx));
+        Form1 &window = *fx.window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.schedule().setActive(QStringLiteral("大事な予定"));
+        window.text1()->setFocus();
+        QTRY_VERIFY(window.text1()->hasFocus());
+
+        fx.trigger(MenuName::compact);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.text2()));
+        QVERIFY(!window.text2()->hasSelectedText());
+        QCOMPARE(window.text2()->cursorPosition(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+        QCOMPARE(window.schedule().active(), QStringLiteral("x大事な予定"));
+
+        window.text2()->selectAll();
+        fx.trigger(MenuName::compact);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.text1()));
+        QVERIFY(!window.text2()->hasSelectedText());
+        QCOMPARE(window.text2()->cursorPosition(), 0);
+    }
+
     void transparencyChosenInCompactModeShowsAtOnce()
     {
         GuiFixture fx;
@@ -200,6 +227,30 @@ private slots:
         window.move(120, 80);
         fx.trigger(MenuName::compact);
         QCOMPARE(window.pos(), QPoint(120, 80));
+    }
+
+    // The whole frame stays on the screen: a cradle stored near the corner of a larger desktop
+    // parks the compact window in this screen's corner (and the watch takes that for the cradle),
+    // and the window made normal again at the bottom edge grows upwards.
+    void compactWindowStaysOnTheScreen()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"onoff/cradleon", "True"},
+                           {"WinPos/cradlepost", "11850"},
+                           {"WinPos/cradleposl", "11700"}});
+        QVERIFY(startShown(fx));
+        Form1 &window = *fx.window;
+        const QRect screen = window.screen()->availableGeometry();
+        fx.trigger(MenuName::compact);
+        QCOMPARE(window.frameGeometry().bottomRight(), screen.bottomRight());
+        QTest::qWait(700);
+        QVERIFY(!window.action(MenuName::crset)->isEnabled());
+
+        window.move(window.pos() - QPoint(100, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(window.action(MenuName::crset)->isEnabled(), 2000);
+        fx.trigger(MenuName::compact);
+        QTRY_COMPARE(window.frameGeometry().bottom(), screen.bottom());
+        QVERIFY(screen.contains(window.frameGeometry()));
     }
 
     void minimizedWindowIsNeverOfferedTheWayBack()

@@ -91,7 +91,8 @@ private slots:
             << QStringList{"2026-12-12.txt", "2026年12月14日.txt"} << title + " [新規リスト]"
             << "新規リスト"
             << "新規リスト"
-            << "" << "自動的に開くリストはありません。";
+            << ""
+            << "自動的に開くリストはありません。";
         QTest::newRow("both forms open neither")
             << QStringList{"2026-12-13.txt", "2026年12月13日.txt", "yotei.txt"}
             << title + " [新規リスト]"
@@ -265,7 +266,7 @@ private slots:
         QTest::newRow("title bar above the screen")
             << 1500 << -300 << std::optional(QPoint(1500, 0));
         QTest::newRow("partly beyond the left edge")
-            << -1500 << 600 << std::optional(QPoint(-1500, 600));
+            << -1500 << 600 << std::optional(QPoint(0, 600));
         QTest::newRow("wholly beyond the left edge") << -10000 << 600 << std::optional<QPoint>();
         QTest::newRow("far beyond the screen") << 60000 << 60000 << std::optional<QPoint>();
         QTest::newRow("far right") << 60000 << 600 << std::optional<QPoint>();
@@ -283,12 +284,18 @@ private slots:
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         const QRect screen = window.screen()->availableGeometry();
-        const QPoint wanted =
-            expected
-                ? QPoint(window.twipsToPixels(expected->x()), window.twipsToPixels(expected->y()))
-                : QPoint(screen.x() + (screen.width() - window.frameGeometry().width()) / 2,
-                         screen.y() + (screen.height() - window.frameGeometry().height()) / 2);
-        QTRY_COMPARE(window.frameGeometry().topLeft(), wanted);
+        if (expected) {
+            QTRY_COMPARE(
+                window.frameGeometry().topLeft(),
+                QPoint(window.twipsToPixels(expected->x()), window.twipsToPixels(expected->y())));
+        } else {
+            // Centred before the window manager's frame was known: off by that frame at most.
+            const int frame = window.frameGeometry().height() - window.geometry().height();
+            const QPoint off = window.frameGeometry().center() - screen.center();
+            QTRY_VERIFY2(
+                qAbs(off.x()) <= frame && qAbs(off.y()) <= frame,
+                qPrintable(QStringLiteral("%1, %2 from the middle").arg(off.x()).arg(off.y())));
+        }
         QVERIFY(window.close());
         const QString storedLeft = storedValue(fx, "WinPos/Left");
         const QString storedTop = storedValue(fx, "WinPos/Top");
@@ -298,6 +305,19 @@ private slots:
             QCOMPARE(storedValue(fx, "WinPos/Left"), storedLeft);
             QCOMPARE(storedValue(fx, "WinPos/Top"), storedTop);
         }
+    }
+
+    // Where a compact window parked at the bottom edge was closed: the normal window is taller,
+    // and comes up until its lower border is on the screen.
+    void windowBelowTheBottomEdgeComesUp()
+    {
+        GuiFixture fx;
+        writeSettings(fx, {{"WinPos/Left", "1500"}, {"WinPos/Top", "8400"}});
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        const QRect screen = window.screen()->availableGeometry();
+        QTRY_COMPARE(window.frameGeometry().bottom(), screen.bottom());
+        QCOMPARE(window.frameGeometry().left(), window.twipsToPixels(1500));
     }
 
     void positionNotANumberKeepsTheDesignedPlace()
