@@ -20,6 +20,6 @@ void ExitCommands::exitRemovingSettings()
 {
     // The check mark tells the shutdown to remove the settings; a declined exit question clears
     // it again.
-    m_window.action(MenuName::rejikesi)->setChecked(true);
+    m_window.options().setRemoveSettingsOnExit(true);
     m_window.close();
 }

@@ -58,7 +58,8 @@ private slots:
         GuiFixture fx;
         Form1 &window = fx.create();
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.action(QStringLiteral("saizn")));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.isChecked(QStringLiteral("saizn")));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                                 window.options().isMarked(QStringLiteral("saizn")));
         QVERIFY(window.action(MenuName::saizen));
     }
 
@@ -221,7 +222,7 @@ private slots:
                            {"WinPos/cradleposl", "-45"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
-        QVERIFY(!window.isChecked("saizen"));
+        QVERIFY(!window.action("saizen")->isChecked());
         QVERIFY(window.timer1()->isActive());
         QVERIFY(window.action("crset")->isVisible());
         QVERIFY(!window.action("crset")->isEnabled());
@@ -229,8 +230,8 @@ private slots:
         QVERIFY(!window.action("tsuikah")->isVisible());
         QVERIFY(!window.action("rand")->isVisible()); // an unreadable switch is off
         QVERIFY(!window.action("sen3")->isVisible());
-        QVERIFY(window.isChecked("kdaiarogu"));
-        QVERIFY(window.isChecked("almiddle"));
+        QVERIFY(window.action("kdaiarogu")->isChecked());
+        QVERIFY(window.action("almiddle")->isChecked());
         QCOMPARE(window.cradleTop, qint16(120));
         QCOMPARE(window.cradleLeft, qint16(-45));
     }
@@ -335,7 +336,7 @@ private slots:
         GuiFixture fx;
         writeSettings(fx, {{"onoff/taima", "True"}});
         QVERIFY(fx.start(QStringLiteral("/noregistry")));
-        QVERIFY(fx.window->isChecked("taima"));
+        QVERIFY(fx.window->options().isMarked("taima"));
         QVERIFY(!QFile::exists(fx.settingsPath()));
         QVERIFY(!fx.window->action("rejikesi")->isEnabled());
         QVERIFY(fx.window->close());
@@ -352,7 +353,7 @@ private slots:
         fx.trigger("rejikesi");
         // Declined: the program goes on and the settings stay.
         QVERIFY(fx.window->isVisible());
-        QVERIFY(!fx.window->isChecked("rejikesi"));
+        QVERIFY(!fx.window->options().isMarked("rejikesi"));
         QVERIFY(QFile::exists(fx.settingsPath()));
         const MessageRequest question = fx.dialogs.messages.value(0);
         QCOMPARE(question.title, QStringLiteral("終了確認"));
