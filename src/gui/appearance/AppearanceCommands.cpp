@@ -17,9 +17,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-namespace {
-} // namespace
-
 AppearanceCommands::AppearanceCommands(Form1 &window) : QObject(&window), m_window(window)
 {
     using namespace MenuName;

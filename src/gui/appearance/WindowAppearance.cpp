@@ -5,7 +5,6 @@
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "MemoWindow.h"
-#include "MenuName.h"
 #include "WindowModes.h"
 
 #include <QApplication>

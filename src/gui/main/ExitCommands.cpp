@@ -3,8 +3,6 @@
 #include "Form1.h"
 #include "MenuName.h"
 
-#include <QAction>
-
 ExitCommands::ExitCommands(Form1 &window) : QObject(&window), m_window(window)
 {
     window.bindCommand(MenuName::syuuryou, [this] { exit(); });

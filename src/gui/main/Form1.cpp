@@ -14,7 +14,6 @@
 #include "LaunchCommands.h"
 #include "MainMenu.h"
 #include "MemoWindow.h"
-#include "MenuName.h"
 #include "MenuState.h"
 #include "OpenCommands.h"
 #include "PendingListView.h"

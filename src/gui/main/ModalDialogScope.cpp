@@ -1,7 +1,6 @@
 #include "ModalDialogScope.h"
 
 #include "Form1.h"
-#include "MenuName.h"
 
 #include <QTimer>
 

@@ -9,12 +9,10 @@
 #include "ListLoading.h"
 #include "MemoWindow.h"
 #include "MemoryTrim.h"
-#include "MenuName.h"
 #include "StartupMessage.h"
 #include "StartupTexts.h"
 #include "WindowAppearance.h"
 
-#include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
