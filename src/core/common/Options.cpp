@@ -1,8 +1,13 @@
 #include "Options.h"
 
+#include "AfterNotification.h"
+#include "ColorSchemes.h"
+#include "CountingMethod.h"
 #include "MenuName.h"
 #include "SettingsTable.h"
+#include "StartupMessage.h"
 #include "StoredSettings.h"
+#include "WindowModes.h"
 
 #include <stdexcept>
 

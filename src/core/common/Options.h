@@ -1,12 +1,7 @@
 #pragma once
 
-#include "AfterNotification.h"
 #include "AssistLevel.h"
-#include "ColorSchemes.h"
-#include "CountingMethod.h"
 #include "OptionString.h"
-#include "StartupMessage.h"
-#include "WindowModes.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,6 +10,18 @@
 #include <optional>
 
 struct StoredSettings;
+// The subsystems' own names for their options; common needs no more of them.
+enum class AfterNotification;
+enum class CountingMethod;
+namespace ColorSchemes {
+enum class Scheme;
+}
+namespace StartupMessage {
+enum class Kind;
+}
+namespace WindowModes {
+enum class Transparency;
+}
 
 // tdaiarogu, kdaiarogu: how a reminder reaches the user.
 enum class NotificationMethod

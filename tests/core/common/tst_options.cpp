@@ -1,8 +1,13 @@
+#include "AfterNotification.h"
+#include "ColorSchemes.h"
+#include "CountingMethod.h"
 #include "MenuName.h"
 #include "Options.h"
 #include "SettingsStore.h"
+#include "StartupMessage.h"
 #include "StoredSettings.h"
 #include "TestRows.h"
+#include "WindowModes.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,6 +1,9 @@
+#include "ColorSchemes.h"
 #include "GuiFixture.h"
 #include "MenuName.h"
 #include "Options.h"
+#include "StartupMessage.h"
+#include "WindowModes.h"
 
 #include <QAction>
 #include <QTest>
