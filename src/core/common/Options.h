@@ -23,7 +23,7 @@ namespace WindowModes {
 enum class Transparency;
 }
 
-// tdaiarogu, kdaiarogu: how a reminder reaches the user.
+// daiarogu, kdaiarogu: how a reminder reaches the user.
 enum class NotificationMethod
 {
     Dialog,
