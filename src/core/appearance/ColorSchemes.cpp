@@ -1,5 +1,7 @@
 #include "ColorSchemes.h"
 
+#include "MenuName.h"
+
 #include <array>
 
 namespace ColorSchemes {
@@ -99,8 +101,8 @@ std::optional<Scheme> schemeForDigit(int digit)
 std::optional<Scheme> schemeForEntry(const QString &entryName)
 {
     static const std::array<QString, 6> names = {
-        QStringLiteral("ccnormal"), QStringLiteral("ccmechanical"), QStringLiteral("ccchalkboard"),
-        QStringLiteral("ccpeach"),  QStringLiteral("ccsky"),        QStringLiteral("ccseasons"),
+        MenuName::ccnormal, MenuName::ccmechanical, MenuName::ccchalkboard,
+        MenuName::ccpeach,  MenuName::ccsky,        MenuName::ccseasons,
     };
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i] == entryName)

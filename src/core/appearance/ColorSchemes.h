@@ -66,7 +66,7 @@ struct ColorSet
 
 // The scheme of a stored digit, 1 to 6; any other digit stands for no scheme at all.
 std::optional<Scheme> schemeForDigit(int digit);
-// The scheme of a menu entry ("ccnormal" ... "ccseasons"); nothing for any other name.
+// The scheme of a menu entry (MenuName::ccnormal ... ccseasons); nothing for any other name.
 std::optional<Scheme> schemeForEntry(const QString &entryName);
 
 Season seasonOn(const QDate &date);

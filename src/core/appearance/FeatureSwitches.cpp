@@ -1,5 +1,7 @@
 #include "FeatureSwitches.h"
 
+#include "MenuName.h"
+
 namespace FeatureSwitches {
 
 namespace {
@@ -12,52 +14,52 @@ Governed plain(const char *entry)
 const QList<Switch> &switches()
 {
     static const QList<Switch> table = {
-        {QStringLiteral("usekinouw"),
+        {MenuName::usekinouw,
          QStringLiteral("ウィンドウの状態切り替え機能"),
-         {plain("compact"),
-          plain("saizen"),
+         {plain(MenuName::compact),
+          plain(MenuName::saizen),
           // "send back to the cradle" exists only while the cradle is in use
-          {QStringLiteral("crset"), QStringLiteral("cradleon"), {}},
-          plain("cradle"),
-          plain("sen2")}},
-        {QStringLiteral("usekinoum"),
+          {MenuName::crset, MenuName::cradleon, {}},
+          plain(MenuName::cradle),
+          plain(MenuName::sen2)}},
+        {MenuName::usekinoum,
          QStringLiteral("メモエディタ機能"),
-         {plain("freememo")},
+         {plain(MenuName::freememo)},
          true},
-        {QStringLiteral("usekinouk"),
+        {MenuName::usekinouk,
          QStringLiteral("経過時間のカウント機能"),
-         {plain("allkreset"), plain("keikajikan"), plain("keikareset"), plain("sen11"),
-          plain("kchoho")}},
-        {QStringLiteral("usekinoue"),
+         {plain(MenuName::allkreset), plain(MenuName::keikajikan), plain(MenuName::keikareset),
+          plain(MenuName::sen11), plain(MenuName::kchoho)}},
+        {MenuName::usekinoue,
          QStringLiteral("EXE起動機能"),
-         {plain("sen6"), plain("kidou")}},
-        {QStringLiteral("usekinoup"),
+         {plain(MenuName::sen6), plain(MenuName::kidou)}},
+        {MenuName::usekinoup,
          QStringLiteral("印刷機能"),
-         {plain("sen13"), plain("insatsu")}},
-        {QStringLiteral("usekinouh"),
+         {plain(MenuName::sen13), plain(MenuName::insatsu)}},
+        {MenuName::usekinouh,
          QStringLiteral("補助的保存機能"),
-         {plain("hozonas"), plain("tsuikah")}},
-        {QStringLiteral("usekinouo"),
+         {plain(MenuName::hozonas), plain(MenuName::tsuikah)}},
+        {MenuName::usekinouo,
          QStringLiteral("その他の補助的機能"),
-         {plain("rand"),
-          plain("kaunto"),
-          plain("kensaku"),
-          plain("autoarr"),
+         {plain(MenuName::rand),
+          plain(MenuName::kaunto),
+          plain(MenuName::kensaku),
+          plain(MenuName::autoarr),
           // the separator also sets the memo editor entry apart from what follows
-          {QStringLiteral("sen3"), {}, QStringLiteral("usekinoum")}}},
+          {MenuName::sen3, {}, MenuName::usekinoum}}},
     };
     return table;
 }
 
-Outcome apply(const std::function<bool(const QString &)> &isChecked)
+Outcome apply(const std::function<bool(const QString &)> &isOn)
 {
     Outcome outcome;
     for (const Switch &feature : switches()) {
-        const bool on = isChecked(feature.name);
+        const bool on = isOn(feature.name);
         for (const Governed &governed : feature.entries) {
-            bool visible = on || (!governed.orWith.isEmpty() && isChecked(governed.orWith));
+            bool visible = on || (!governed.orWith.isEmpty() && isOn(governed.orWith));
             if (!governed.onlyWith.isEmpty())
-                visible = visible && isChecked(governed.onlyWith);
+                visible = visible && isOn(governed.onlyWith);
             outcome.entries.append({governed.entry, visible});
         }
         if (feature.closesMemoWindow && !on)

@@ -45,7 +45,7 @@ struct Outcome
     bool hideMemoWindow = false;
 };
 
-// isChecked answers for the switches and for "cradleon".
-Outcome apply(const std::function<bool(const QString &)> &isChecked);
+// isOn answers for the switches and for the cradle (Options::isMarked does).
+Outcome apply(const std::function<bool(const QString &)> &isOn);
 
 } // namespace FeatureSwitches

@@ -1,30 +1,24 @@
 #include "OptionString.h"
 
+#include "MenuName.h"
+
 namespace OptionString {
 
 const std::array<Group, groupCount> &groups()
 {
     static const std::array<Group, groupCount> table = {{
-        {QStringLiteral("thouhou"), {QStringLiteral("daiarogu"), QStringLiteral("kdaiarogu")}, 0},
-        {QStringLiteral("tuutigo"),
-         {QStringLiteral("tzumihuka"), QStringLiteral("tyosakujyo"), QStringLiteral("tjisakujyo")},
+        {MenuName::thouhou, {MenuName::daiarogu, MenuName::kdaiarogu}, 0},
+        {MenuName::tuutigo, {MenuName::tzumihuka, MenuName::tyosakujyo, MenuName::tjisakujyo}, 0},
+        {MenuName::cchange,
+         {MenuName::ccnormal, MenuName::ccmechanical, MenuName::ccchalkboard, MenuName::ccpeach,
+          MenuName::ccsky, MenuName::ccseasons},
          0},
-        {QStringLiteral("cchange"),
-         {QStringLiteral("ccnormal"), QStringLiteral("ccmechanical"),
-          QStringLiteral("ccchalkboard"), QStringLiteral("ccpeach"), QStringLiteral("ccsky"),
-          QStringLiteral("ccseasons")},
-         0},
-        {QStringLiteral("assistlv"),
-         {QStringLiteral("alhigh"), QStringLiteral("almiddle"), QStringLiteral("allow")},
+        {MenuName::assistlv, {MenuName::alhigh, MenuName::almiddle, MenuName::allow}, 1},
+        {MenuName::kchoho, {MenuName::kchoho1, MenuName::kchoho2}, 0},
+        {MenuName::kmsg,
+         {MenuName::kmsg1, MenuName::kmsg2, MenuName::kmsg3, MenuName::kmsg4, MenuName::kmsg5},
          1},
-        {QStringLiteral("kchoho"), {QStringLiteral("kchoho1"), QStringLiteral("kchoho2")}, 0},
-        {QStringLiteral("kmsg"),
-         {QStringLiteral("kmsg1"), QStringLiteral("kmsg2"), QStringLiteral("kmsg3"),
-          QStringLiteral("kmsg4"), QStringLiteral("kmsg5")},
-         1},
-        {QStringLiteral("transmissivity"),
-         {QStringLiteral("trm0"), QStringLiteral("trm25"), QStringLiteral("trm50")},
-         0},
+        {MenuName::transmissivity, {MenuName::trm0, MenuName::trm25, MenuName::trm50}, 0},
     }};
     return table;
 }

@@ -1,5 +1,6 @@
 #include "SettingsStore.h"
 
+#include "Options.h"
 #include "SettingsTable.h"
 
 #include <QDir>
@@ -119,6 +120,19 @@ void SettingsStore::write(const StoredSettings &settings) const
     store.setValue(cradleLeftKey, QString::number(settings.cradleLeft));
     store.endGroup();
     store.sync();
+}
+
+StoredSettings SettingsStore::read(Options &options) const
+{
+    StoredSettings stored = read();
+    options.load(stored);
+    return stored;
+}
+
+void SettingsStore::write(StoredSettings settings, const Options &options) const
+{
+    options.save(settings);
+    write(settings);
 }
 
 void SettingsStore::removeAll() const

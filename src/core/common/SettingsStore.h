@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class Options;
+
 // The per-user settings store of the application, one INI file. Reading never fails: absent or
 // unreadable values come back as the defaults of SettingsTable.
 class SettingsStore
@@ -18,6 +20,10 @@ public:
     StoredSettings read() const;
     // Writes every value; a failed write is skipped. Left and top only when given.
     void write(const StoredSettings &settings) const;
+    // The same, with the options taken into (and out of) options in one go; the result keeps
+    // the window's place and the cradle.
+    StoredSettings read(Options &options) const;
+    void write(StoredSettings settings, const Options &options) const;
     // Leaves no file behind; removing what is not there is no error.
     void removeAll() const;
 

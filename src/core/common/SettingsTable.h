@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MenuName.h"
+
 #include <QList>
 #include <QString>
 
@@ -30,11 +32,10 @@ struct Switch
 inline const QList<Switch> &switches()
 {
     static const QList<Switch> table = {
-        {QStringLiteral("saizen"), true},    {QStringLiteral("taima"), false},
-        {QStringLiteral("cradleon"), false}, {QStringLiteral("usekinouw"), true},
-        {QStringLiteral("usekinoum"), true}, {QStringLiteral("usekinouk"), true},
-        {QStringLiteral("usekinoue"), true}, {QStringLiteral("usekinoup"), true},
-        {QStringLiteral("usekinouh"), true}, {QStringLiteral("usekinouo"), true},
+        {MenuName::saizen, true},    {MenuName::taima, false},    {MenuName::cradleon, false},
+        {MenuName::usekinouw, true}, {MenuName::usekinoum, true}, {MenuName::usekinouk, true},
+        {MenuName::usekinoue, true}, {MenuName::usekinoup, true}, {MenuName::usekinouh, true},
+        {MenuName::usekinouo, true},
     };
     return table;
 }

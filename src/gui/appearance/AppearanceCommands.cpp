@@ -17,11 +17,6 @@
 #include <QStatusBar>
 #include <QTimer>
 
-namespace {
-const QString alreadySet = QStringLiteral("既に設定されています。");
-const QString alreadyChosen = QStringLiteral("既に選択されています。");
-} // namespace
-
 AppearanceCommands::AppearanceCommands(Form1 &window) : QObject(&window), m_window(window)
 {
     using namespace MenuName;
@@ -52,7 +47,7 @@ AppearanceCommands::AppearanceCommands(Form1 &window) : QObject(&window), m_wind
 void AppearanceCommands::toggleCompactMode()
 {
     // The click has already moved the check mark: checked now means compact mode was just asked.
-    if (m_window.isChecked(MenuName::compact))
+    if (m_window.options().compact())
         enterCompactMode();
     else
         leaveCompactMode();
@@ -72,14 +67,14 @@ void AppearanceCommands::enterCompactMode()
     setNormalControlsEnabled(false);
     m_window.statusBar()->hide();
     m_window.list1()->hide();
-    if (m_window.isChecked(MenuName::cradleon))
+    if (m_window.options().cradleOn())
         parkInCradle();
     m_window.keepOnScreen();
 }
 
 void AppearanceCommands::leaveCompactMode()
 {
-    const bool cradleOn = m_window.isChecked(MenuName::cradleon);
+    const bool cradleOn = m_window.options().cradleOn();
     // Whether the window stands in its cradle is judged at the compact size it was parked with.
     const WindowModes::CradleMatch match = cradleOn ? inCradle() : WindowModes::CradleMatch{};
     m_window.statusBar()->show();
@@ -136,7 +131,7 @@ void AppearanceCommands::parkInCradle()
 
 void AppearanceCommands::toggleAlwaysOnTop()
 {
-    const bool on = m_window.isChecked(MenuName::saizen);
+    const bool on = m_window.options().alwaysOnTop();
     Form1::setAlwaysOnTop(m_window.memoWindow(), on);
     Form1::setAlwaysOnTop(&m_window, on);
     m_window.setStatus(on ? QStringLiteral("最前に設定しました。")
@@ -150,9 +145,9 @@ void AppearanceCommands::returnToCradle()
 
 void AppearanceCommands::toggleCradle()
 {
-    if (m_window.isChecked(MenuName::cradleon)) {
+    if (m_window.options().cradleOn()) {
         m_window.setCradleReturnOffered(false);
-        if (m_window.isChecked(MenuName::compact))
+        if (m_window.options().compact())
             parkInCradle();
         m_window.setStatus(QStringLiteral("クレードルをONにしました。"));
     } else {
@@ -173,29 +168,23 @@ void AppearanceCommands::setCradleHere()
 
 void AppearanceCommands::chooseColorScheme(const QString &entry)
 {
-    if (!OptionGroup::choose(m_window, entry)) {
-        m_window.setStatus(alreadyChosen);
+    if (!OptionGroup::choose(m_window, entry))
         return;
-    }
     WindowAppearance::applyColorScheme(m_window);
     m_window.setStatus(QStringLiteral("配色を変更しました。"));
 }
 
 void AppearanceCommands::chooseAssistLevel(const QString &entry)
 {
-    if (!OptionGroup::choose(m_window, entry)) {
-        m_window.setStatus(alreadySet);
+    if (!OptionGroup::choose(m_window, entry))
         return;
-    }
     m_window.setStatus(QStringLiteral("アシストレベルを変更しました。"));
 }
 
 void AppearanceCommands::chooseTransparency(const QString &entry)
 {
-    if (!OptionGroup::choose(m_window, entry)) {
-        m_window.setStatus(alreadySet);
+    if (!OptionGroup::choose(m_window, entry))
         return;
-    }
     WindowAppearance::applyTransparency(m_window);
     m_window.setStatus(QStringLiteral("透過率を変更しました。"));
 }
@@ -203,10 +192,10 @@ void AppearanceCommands::chooseTransparency(const QString &entry)
 void AppearanceCommands::toggleFeature(const QString &entry)
 {
     // The click has already inverted the check mark.
-    if (entry == QLatin1String(MenuName::usekinouw) && !m_window.isChecked(entry) &&
-        m_window.isChecked(MenuName::compact)) {
+    if (entry == QLatin1String(MenuName::usekinouw) && !m_window.options().featureOn(entry) &&
+        m_window.options().compact()) {
         // The compact window could not be made normal again without its entry.
-        m_window.action(entry)->setChecked(true);
+        m_window.options().setFeatureOn(entry, true);
         m_window.dialogs().inform(
             QStringLiteral("エラー"),
             QStringLiteral("コンパクトモードの時は、この機能をOFFにすることは出来ません。"),
@@ -219,7 +208,7 @@ void AppearanceCommands::toggleFeature(const QString &entry)
 
 void AppearanceCommands::watchCradle()
 {
-    if (WindowModes::watchOffersReturn(m_window.isMinimized(),
-                                       m_window.isChecked(MenuName::compact), inCradle()))
+    if (WindowModes::watchOffersReturn(m_window.isMinimized(), m_window.options().compact(),
+                                       inCradle()))
         m_window.setCradleReturnOffered(true);
 }

@@ -5,8 +5,6 @@
 #include "Form1.h"
 #include "ItemInputBox.h"
 #include "MemoWindow.h"
-#include "MenuName.h"
-#include "OptionGroup.h"
 #include "WindowModes.h"
 
 #include <QApplication>
@@ -47,28 +45,12 @@ void setColor(QWidget *widget, QPalette::ColorRole role,
     widget->setPalette(palette);
 }
 
-std::optional<ColorSchemes::Scheme> checkedScheme(const Form1 &window)
-{
-    return ColorSchemes::schemeForEntry(OptionGroup::checkedEntry(window, MenuName::ccnormal));
-}
-
-std::optional<WindowModes::Transparency> checkedTransparency(const Form1 &window)
-{
-    if (window.isChecked(MenuName::trm0))
-        return WindowModes::Transparency::None;
-    if (window.isChecked(MenuName::trm25))
-        return WindowModes::Transparency::Quarter;
-    if (window.isChecked(MenuName::trm50))
-        return WindowModes::Transparency::Half;
-    return std::nullopt;
-}
-
 } // namespace
 
 void applyColorScheme(Form1 &window)
 {
     const ColorSchemes::ColorSet colors = ColorSchemes::colorsFor(
-        checkedScheme(window), window.clock().now().date(), window.isChecked(MenuName::compact));
+        window.options().colorScheme(), window.clock().now().date(), window.options().compact());
     // The window's own background is the client area's: the menu bar and the status bar keep the
     // desktop's colours.
     QWidget *client = window.centralWidget();
@@ -86,7 +68,7 @@ void applyColorScheme(Form1 &window)
 void applyTransparency(Form1 &window)
 {
     const int opacity =
-        WindowModes::opacity(window.isChecked(MenuName::compact), checkedTransparency(window));
+        WindowModes::opacity(window.options().compact(), window.options().transparency());
     window.setWindowOpacity(opacity / 255.0);
 }
 
@@ -94,8 +76,8 @@ void applyFeatureSwitches(Form1 &window)
 {
     // The menu rules hide every entry of a switch that is off.
     window.refreshMenuState();
-    const FeatureSwitches::Outcome outcome =
-        FeatureSwitches::apply([&window](const QString &name) { return window.isChecked(name); });
+    const FeatureSwitches::Outcome outcome = FeatureSwitches::apply(
+        [&options = window.options()](const QString &name) { return options.isMarked(name); });
     if (outcome.hideMemoWindow)
         window.memoWindow()->hide();
 }

@@ -20,7 +20,7 @@ void ArrangeCommands::arrange()
     const AutoArrange::Opening opening = AutoArrange::begin(schedule);
     if (!opening.showDialog) {
         // Compact mode hides the status bar, so the box says it instead.
-        const bool compact = m_window.isChecked(MenuName::compact);
+        const bool compact = m_window.options().compact();
         m_window.feedback().report(
             {opening.refusal, QStringLiteral("オートアレンジ"), QString(), MessageIcon::Critical,
              compact ? Feedback::BoxFrom::Low : Feedback::BoxFrom::Never, true});
@@ -35,7 +35,7 @@ void ArrangeCommands::arrange()
         ModalDialogScope::Options options;
         options.pauseTimer = true;
         const ModalDialogScope scope(m_window, options);
-        if (m_window.isChecked(MenuName::taima))
+        if (m_window.options().timerOn())
             m_window.setStatus(QStringLiteral("【タイマー停止中】"));
         // The current row goes too: a list view hands the selection on from a removed current
         // row, and row 0 leaves when it becomes the active item again.

@@ -70,28 +70,23 @@ void ElapsedCommands::chooseCountingMethod(const QString &entry)
     const QString other = entry == QLatin1String(MenuName::kchoho1)
                               ? QString::fromLatin1(MenuName::kchoho2)
                               : QString::fromLatin1(MenuName::kchoho1);
-    const bool otherWasChecked = m_window.isChecked(other);
-    if (!OptionGroup::choose(m_window, entry)) {
-        m_window.setStatus(QStringLiteral("既に選択されています。"));
+    if (!OptionGroup::choose(m_window, entry))
         return;
-    }
     if (m_window.assistLevel() != AssistLevel::Low) {
         m_window.setStatus(QString());
         if (!confirm(QStringLiteral("設定変更"),
                      QStringLiteral("経過時間のカウント方法を変更しますか？\r\n変更した場合、全て"
                                     "の予定の経過時間はリセットされます。"),
                      MessageIcon::Information)) {
-            // choose has already moved the check mark; the old method stays in force.
-            m_window.action(entry)->setChecked(false);
-            m_window.action(other)->setChecked(otherWasChecked);
+            // choose has already moved the choice; the old method, the other entry, stays in
+            // force.
+            m_window.options().setMarked(other, true);
             m_window.setStatus(QStringLiteral("設定の変更をキャンセルしました。"));
             return;
         }
     }
     // The menu and the schedule agree from here on, whatever the schedule held before.
-    m_window.schedule().setCountingMethod(entry == QLatin1String(MenuName::kchoho2)
-                                              ? CountingMethod::Always
-                                              : CountingMethod::WhileActive);
+    m_window.schedule().setCountingMethod(m_window.options().countingMethod());
     ElapsedTime::resetAll(m_window.schedule());
     m_window.setStatus(QStringLiteral("カウント方法を変更しました。"));
 }

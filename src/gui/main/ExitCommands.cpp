@@ -3,8 +3,6 @@
 #include "Form1.h"
 #include "MenuName.h"
 
-#include <QAction>
-
 ExitCommands::ExitCommands(Form1 &window) : QObject(&window), m_window(window)
 {
     window.bindCommand(MenuName::syuuryou, [this] { exit(); });
@@ -20,6 +18,6 @@ void ExitCommands::exitRemovingSettings()
 {
     // The check mark tells the shutdown to remove the settings; a declined exit question clears
     // it again.
-    m_window.action(MenuName::rejikesi)->setChecked(true);
+    m_window.options().setRemoveSettingsOnExit(true);
     m_window.close();
 }

@@ -14,7 +14,6 @@
 #include "LaunchCommands.h"
 #include "MainMenu.h"
 #include "MemoWindow.h"
-#include "MenuName.h"
 #include "MenuState.h"
 #include "OpenCommands.h"
 #include "PendingListView.h"
@@ -80,6 +79,7 @@ Form1::Form1(const AppServices &services, QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     m_menu = new MainMenu(menuBar(), this);
+    m_menu->follow(m_options);
     buildControls();
     m_memo = new MemoWindow(m_schedule, this);
     m_memo->hide();
@@ -269,20 +269,6 @@ QString Form1::status() const
 QAction *Form1::action(const QString &name) const
 {
     return m_menu->action(name);
-}
-
-bool Form1::isChecked(const QString &name) const
-{
-    return action(name)->isChecked();
-}
-
-AssistLevel Form1::assistLevel() const
-{
-    if (isChecked(MenuName::alhigh))
-        return AssistLevel::High;
-    if (isChecked(MenuName::allow))
-        return AssistLevel::Low;
-    return AssistLevel::Middle;
 }
 
 void Form1::bindCommand(const QString &name, std::function<void()> command)

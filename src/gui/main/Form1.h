@@ -4,6 +4,7 @@
 #include "AssistLevel.h"
 #include "Feedback.h"
 #include "ListFileDialog.h"
+#include "Options.h"
 #include "ScheduleList.h"
 
 #include <QMainWindow>
@@ -45,10 +46,13 @@ public:
     QString status() const;
     Feedback feedback() { return Feedback(*this); }
 
+    // Every option; the menu's check marks show them.
+    Options &options() { return m_options; }
+    const Options &options() const { return m_options; }
+    AssistLevel assistLevel() const { return m_options.assistLevel(); }
+
     // Menu entries by their MenuName; an unknown name throws std::out_of_range.
     QAction *action(const QString &name) const;
-    bool isChecked(const QString &name) const;
-    AssistLevel assistLevel() const;
 
     // Connects a menu entry to its command and enables it; entries without a command stay
     // disabled.
@@ -115,6 +119,7 @@ private:
     AppServices m_services;
     ScheduleList m_schedule;
     ListFileDialog m_listFileDialog;
+    Options m_options;
     MainMenu *m_menu = nullptr;
     QWidget *m_client = nullptr;
     QLineEdit *m_text2 = nullptr;

@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "MenuName.h"
+#include "Options.h"
 
 #include <QAction>
 #include <QMenu>
@@ -152,6 +153,23 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
         m_actions.insert(name, action);
         m_order.append(action);
     }
+}
+
+void MainMenu::follow(Options &options)
+{
+    // The only place where marks and options meet. Putting a mark right never changes an
+    // option: the option it would set holds that value already.
+    const QStringList names = Options::entries();
+    auto showMarks = [this, &options, names] {
+        for (const QString &name : names)
+            action(name)->setChecked(options.isMarked(name));
+    };
+    for (const QString &name : names) {
+        connect(action(name), &QAction::toggled, &options,
+                [&options, name](bool on) { options.setMarked(name, on); });
+    }
+    connect(&options, &Options::changed, this, showMarks);
+    showMarks();
 }
 
 QAction *MainMenu::action(const QString &name) const

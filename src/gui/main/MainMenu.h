@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class Options;
 
 // The main window's menu tree. Every entry, separators included, is a QAction whose object name
 // is the entry name, so commands and tests find entries by name.
@@ -28,6 +29,9 @@ public:
     MainMenu(QMenuBar *bar, QObject *parent);
 
     static const QList<Entry> &entries();
+
+    // From now on the check marks show options, and a mark set or cleared changes them.
+    void follow(Options &options);
 
     // Throws std::out_of_range for a name that is not in the table.
     QAction *action(const QString &name) const;

@@ -12,7 +12,8 @@ namespace MenuState {
 void apply(Form1 &window)
 {
     MainMenu *menu = window.mainMenu();
-    auto on = [&window](const char *name) { return window.isChecked(QString::fromLatin1(name)); };
+    const Options &options = window.options();
+    auto on = [&options](const char *name) { return options.isMarked(QString::fromLatin1(name)); };
     using namespace MenuName;
 
     for (const MainMenu::Entry &entry : MainMenu::entries()) {

@@ -1,17 +1,16 @@
 #include "ModalDialogScope.h"
 
 #include "Form1.h"
-#include "MenuName.h"
 
 #include <QTimer>
 
 ModalDialogScope::ModalDialogScope(Form1 &window, const Options &options)
     : m_window(window), m_options(options)
 {
-    m_onTop = window.isChecked(MenuName::saizen);
+    m_onTop = window.options().alwaysOnTop();
     if (m_onTop)
         Form1::setAlwaysOnTop(&window, false);
-    if (options.pauseTimer && window.isChecked(MenuName::taima)) {
+    if (options.pauseTimer && window.options().timerOn()) {
         window.timer1()->stop();
         m_timerPaused = true;
     }
@@ -28,7 +27,7 @@ ModalDialogScope::~ModalDialogScope()
         m_window.schedule().restoreActiveFromPending();
     // タイマーON may have been switched off from a box while the dialog was open; the check mark
     // decides, as it does everywhere else.
-    if (m_timerPaused && m_window.isChecked(MenuName::taima)) {
+    if (m_timerPaused && m_window.options().timerOn()) {
         m_window.timer1()->start();
         m_window.setStatus(QStringLiteral("【タイマー再開】"));
     } else if (m_options.clearStatusOnClose) {

@@ -1,40 +1,26 @@
 #include "OptionGroup.h"
 
 #include "Form1.h"
-#include "OptionString.h"
-
-#include <QAction>
-#include <stdexcept>
-
-namespace {
-const QStringList &groupOf(const QString &entry)
-{
-    for (const OptionString::Group &group : OptionString::groups()) {
-        if (group.entries.contains(entry))
-            return group.entries;
-    }
-    throw std::out_of_range("not an option group entry: " + entry.toStdString());
-}
-} // namespace
+#include "MenuName.h"
 
 namespace OptionGroup {
 
 bool choose(Form1 &window, const QString &entry)
 {
-    // The click has already toggled the mark: an entry that shows no mark now had one before.
-    const bool wasChecked = !window.isChecked(entry);
-    for (const QString &member : groupOf(entry))
-        window.action(member)->setChecked(member == entry);
-    return !wasChecked;
-}
-
-QString checkedEntry(const Form1 &window, const QString &entry)
-{
-    for (const QString &member : groupOf(entry)) {
-        if (window.isChecked(member))
-            return member;
-    }
-    return QString();
+    Options &options = window.options();
+    // An entry that shows no mark now had one before the click.
+    const bool wasChosen = !options.isMarked(entry);
+    options.setMarked(entry, true);
+    if (!wasChosen)
+        return true;
+    // The assist level and the transparency are settings; the other groups are choices.
+    const bool isSetting =
+        entry == QLatin1String(MenuName::alhigh) || entry == QLatin1String(MenuName::almiddle) ||
+        entry == QLatin1String(MenuName::allow) || entry == QLatin1String(MenuName::trm0) ||
+        entry == QLatin1String(MenuName::trm25) || entry == QLatin1String(MenuName::trm50);
+    window.setStatus(isSetting ? QStringLiteral("既に設定されています。")
+                               : QStringLiteral("既に選択されています。"));
+    return false;
 }
 
 } // namespace OptionGroup

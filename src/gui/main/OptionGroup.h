@@ -9,12 +9,9 @@ class Form1;
 namespace OptionGroup {
 
 // To be called first by the command of a group's entry. A click toggles the entry's own check
-// mark, so choosing the checked entry would clear it: this puts the marks right, with exactly the
-// chosen entry checked, and says whether the choice is new (false: it was already checked, and
-// the command only reports so).
+// mark (and so the option), so choosing the chosen entry would leave the group without a choice:
+// this chooses exactly the entry and says whether the choice is new. When it is not, the status
+// bar already says so and the command has nothing more to do.
 bool choose(Form1 &window, const QString &entry);
-
-// The checked entry of the group that holds entry; empty when none is checked.
-QString checkedEntry(const Form1 &window, const QString &entry);
 
 } // namespace OptionGroup

@@ -9,13 +9,10 @@
 #include "ListLoading.h"
 #include "MemoWindow.h"
 #include "MemoryTrim.h"
-#include "MenuName.h"
-#include "OptionString.h"
-#include "SettingsTable.h"
+#include "StartupMessage.h"
 #include "StartupTexts.h"
 #include "WindowAppearance.h"
 
-#include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -24,14 +21,15 @@
 
 bool StartupSequence::run()
 {
-    m_stored = m_window.settingsStore().read();
+    // The options take their stored values here; the steps below act on them in turn.
+    m_stored = m_window.settingsStore().read(m_window.options());
     sizeMemoWindow();
     m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.commandLine()) ? 5 : 4);
     placeWindow();
     readSettings();
-    Form1::setAlwaysOnTop(m_window.memoWindow(), m_window.isChecked(MenuName::saizen));
-    Form1::setAlwaysOnTop(&m_window, m_window.isChecked(MenuName::saizen));
-    if (m_window.isChecked(MenuName::taima))
+    Form1::setAlwaysOnTop(m_window.memoWindow(), m_window.options().alwaysOnTop());
+    Form1::setAlwaysOnTop(&m_window, m_window.options().alwaysOnTop());
+    if (m_window.options().timerOn())
         m_window.timer1()->start();
     else
         m_window.timer1()->stop();
@@ -90,35 +88,15 @@ void StartupSequence::placeWindow()
 
 void StartupSequence::readSettings()
 {
-    const StoredSettings &stored = m_stored;
-    for (const SettingsTable::Switch &entry : SettingsTable::switches()) {
-        if (QAction *action = m_window.action(entry.key))
-            action->setChecked(stored.switches.value(entry.key).value_or(false));
-    }
-    m_window.cradleTop = stored.cradleTop;
-    m_window.cradleLeft = stored.cradleLeft;
+    m_window.cradleTop = m_stored.cradleTop;
+    m_window.cradleLeft = m_stored.cradleLeft;
     m_window.refreshMenuState();
 }
 
 void StartupSequence::applyOptionString()
 {
-    const OptionString::Selection selection = OptionString::unpack(m_stored.optionString);
-    const auto &groups = OptionString::groups();
-    auto check = [&](int position) {
-        const auto &group = groups[std::size_t(position)];
-        const int index = selection[std::size_t(position)];
-        for (int i = 0; i < group.entries.size(); ++i)
-            m_window.action(group.entries.at(i))->setChecked(i == index);
-    };
-    check(0);
-    check(1);
-    check(2);
     WindowAppearance::applyColorScheme(m_window);
-    for (int p = 3; p < OptionString::groupCount; ++p)
-        check(p);
-    m_window.schedule().setCountingMethod(m_window.isChecked(MenuName::kchoho2)
-                                              ? CountingMethod::Always
-                                              : CountingMethod::WhileActive);
+    m_window.schedule().setCountingMethod(m_window.options().countingMethod());
 }
 
 void StartupSequence::openTodaysList()
@@ -146,7 +124,7 @@ void StartupSequence::openTodaysList()
         return;
     }
     schedule.setIdentity(ListIdentity::newList());
-    if (m_window.isChecked(MenuName::kmsg5))
+    if (m_window.options().startupMessage() == StartupMessage::Kind::ListStep)
         m_window.setStatus(QStringLiteral("自動的に開くリストはありません。"));
 }
 

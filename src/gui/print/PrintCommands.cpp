@@ -15,7 +15,7 @@ void PrintCommands::openPrintSettings()
     if (m_window.schedule().isBlank()) {
         const QString nothing = QStringLiteral("項目がありません。");
         // The compact window has no status bar to say it in.
-        if (m_window.isChecked(MenuName::compact))
+        if (m_window.options().compact())
             m_window.dialogs().inform(QStringLiteral("印刷"), nothing, MessageIcon::Critical);
         else
             m_window.setStatus(nothing);

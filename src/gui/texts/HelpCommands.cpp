@@ -36,9 +36,7 @@ void HelpCommands::showTopic(const HelpTexts::Topic &topic)
 
 void HelpCommands::chooseStartupMessage(const QString &entry)
 {
-    if (!OptionGroup::choose(m_window, entry)) {
-        m_window.setStatus(QStringLiteral("既に選択されています。"));
+    if (!OptionGroup::choose(m_window, entry))
         return;
-    }
     m_window.setStatus(QStringLiteral("起動時のメッセージを変更しました。"));
 }

@@ -2,8 +2,6 @@
 
 #include "FileSystem.h"
 #include "Form1.h"
-#include "MenuName.h"
-#include "OptionGroup.h"
 #include "StartupMessage.h"
 #include "TodaysEvents.h"
 
@@ -13,11 +11,7 @@ namespace StartupTexts {
 
 void showStartupMessage(Form1 &window)
 {
-    // The entries in the order of the digits they are stored under.
-    static const QStringList entries = {MenuName::kmsg1, MenuName::kmsg2, MenuName::kmsg3,
-                                        MenuName::kmsg4, MenuName::kmsg5};
-    const int index = entries.indexOf(OptionGroup::checkedEntry(window, MenuName::kmsg1));
-    const std::optional<StartupMessage::Kind> kind = StartupMessage::kindForDigit(index + 1);
+    const std::optional<StartupMessage::Kind> kind = window.options().startupMessage();
     if (const std::optional<QString> text = StartupMessage::compose(kind, window.clock().now()))
         window.setStatus(*text);
 }

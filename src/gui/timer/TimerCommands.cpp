@@ -42,28 +42,19 @@ TimerCommands::TimerCommands(Form1 &window, LaunchCommands &launch)
         window.bindCommand(entry, [this, entry] { chooseAfterNotification(entry); });
 }
 
-AfterNotification TimerCommands::afterNotification() const
-{
-    if (m_window.isChecked(MenuName::tyosakujyo))
-        return AfterNotification::RemoveItem;
-    if (m_window.isChecked(MenuName::tjisakujyo))
-        return AfterNotification::StripTime;
-    return AfterNotification::Mark;
-}
-
 void TimerCommands::checkAlarms()
 {
     // Every announced item is changed before its box opens, so a tick that comes while the box
     // waits finds nothing of it to announce again.
-    const AlarmCheck::Outcome outcome =
-        AlarmCheck::tick(m_window.schedule(), m_window.clock().now().time(), afterNotification());
+    const AlarmCheck::Outcome outcome = AlarmCheck::tick(
+        m_window.schedule(), m_window.clock().now().time(), m_window.options().afterNotification());
     if (outcome.announced())
         announce(outcome.message);
 }
 
 void TimerCommands::announce(const QString &message)
 {
-    if (m_window.isChecked(MenuName::kdaiarogu))
+    if (m_window.options().notificationMethod() == NotificationMethod::ForcedDialog)
         bringWindowForward();
     m_window.show();
     ++m_openBoxes;
@@ -85,7 +76,7 @@ void TimerCommands::bringWindowForward()
     // The main window itself is lifted, since the box opens over it; through the top layer,
     // because a plain raise does not reach above other programs' windows. Unless the user keeps
     // it there, it leaves the top layer again at once and stays in front.
-    const bool keepOnTop = m_window.isChecked(MenuName::saizen);
+    const bool keepOnTop = m_window.options().alwaysOnTop();
     Form1::setAlwaysOnTop(&m_window, true);
     m_window.raise();
     m_window.activateWindow();
@@ -96,11 +87,11 @@ void TimerCommands::bringWindowForward()
 void TimerCommands::setUpItem()
 {
     if (CleanItemText(m_window.text1()->text()).isEmpty() &&
-        m_window.isChecked(MenuName::usekinoue)) {
+        m_window.options().featureOn(MenuName::usekinoue)) {
         m_launch.chooseProgram();
         return;
     }
-    if (m_window.isChecked(MenuName::taima)) {
+    if (m_window.options().timerOn()) {
         openTimerSetting();
         return;
     }
@@ -130,7 +121,7 @@ void TimerCommands::openTimerSetting()
 void TimerCommands::switchTimer()
 {
     // The click has already reversed the check mark.
-    if (m_window.isChecked(MenuName::taima)) {
+    if (m_window.options().timerOn()) {
         m_window.timer1()->start();
         m_window.setStatus(QStringLiteral("タイマーをONにしました。"));
     } else {
@@ -141,14 +132,12 @@ void TimerCommands::switchTimer()
 
 void TimerCommands::chooseNotificationMethod(const QString &entry)
 {
-    m_window.setStatus(OptionGroup::choose(m_window, entry)
-                           ? QStringLiteral("通知方法を変更しました。")
-                           : QStringLiteral("既に選択されています。"));
+    if (OptionGroup::choose(m_window, entry))
+        m_window.setStatus(QStringLiteral("通知方法を変更しました。"));
 }
 
 void TimerCommands::chooseAfterNotification(const QString &entry)
 {
-    m_window.setStatus(OptionGroup::choose(m_window, entry)
-                           ? QStringLiteral("通知後処理を変更しました。")
-                           : QStringLiteral("既に選択されています。"));
+    if (OptionGroup::choose(m_window, entry))
+        m_window.setStatus(QStringLiteral("通知後処理を変更しました。"));
 }

@@ -25,8 +25,6 @@ public:
     void chooseNotificationMethod(const QString &entry);
     void chooseAfterNotification(const QString &entry);
 
-    AfterNotification afterNotification() const;
-
 private:
     void openTimerSetting();
     void bringWindowForward();

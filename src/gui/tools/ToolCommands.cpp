@@ -23,7 +23,7 @@ ToolCommands::ToolCommands(Form1 &window) : QObject(&window), m_window(window)
 
 void ToolCommands::reportResult(const QString &text, const QString &title, MessageIcon icon)
 {
-    const bool compact = m_window.isChecked(MenuName::compact);
+    const bool compact = m_window.options().compact();
     m_window.feedback().report({text, title, QString(), icon,
                                 compact ? Feedback::BoxFrom::Low : Feedback::BoxFrom::Never, true});
 }
@@ -88,7 +88,7 @@ void ToolCommands::bringMemoToFront()
     MemoWindow *memo = m_window.memoWindow();
     // Through the top layer and, unless both windows stay on top, straight back out of it.
     Form1::setAlwaysOnTop(memo, true);
-    if (!m_window.isChecked(MenuName::saizen))
+    if (!m_window.options().alwaysOnTop())
         Form1::setAlwaysOnTop(memo, false);
     memo->raise();
     memo->activateWindow();

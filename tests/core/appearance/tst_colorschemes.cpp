@@ -1,4 +1,5 @@
 #include "ColorSchemes.h"
+#include "MenuName.h"
 
 #include <QTest>
 
@@ -230,8 +231,8 @@ void TestColorSchemes::schemeFromStoredDigitAndEntry()
     // A digit outside the six leaves the designed colours.
     QCOMPARE(schemeForDigit(0), std::nullopt);
     QCOMPARE(schemeForDigit(7), std::nullopt);
-    QCOMPARE(schemeForEntry(QStringLiteral("ccchalkboard")), std::optional(Scheme::Chalkboard));
-    QCOMPARE(schemeForEntry(QStringLiteral("ccseasons")), std::optional(Scheme::Seasons));
+    QCOMPARE(schemeForEntry(MenuName::ccchalkboard), std::optional(Scheme::Chalkboard));
+    QCOMPARE(schemeForEntry(MenuName::ccseasons), std::optional(Scheme::Seasons));
     QCOMPARE(schemeForEntry(QStringLiteral("Chalkboard")), std::nullopt);
 }
 

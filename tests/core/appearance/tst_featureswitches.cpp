@@ -1,4 +1,5 @@
 #include "FeatureSwitches.h"
+#include "MenuName.h"
 
 #include <QSet>
 #include <QTest>
@@ -7,8 +8,8 @@ namespace {
 
 QStringList allSwitches()
 {
-    return {"usekinouw", "usekinoum", "usekinouk", "usekinoue",
-            "usekinoup", "usekinouh", "usekinouo"};
+    return {MenuName::usekinouw, MenuName::usekinoum, MenuName::usekinouk, MenuName::usekinoue,
+            MenuName::usekinoup, MenuName::usekinouh, MenuName::usekinouo};
 }
 
 // The entries the outcome shows, and those it hides, as sorted lists.
@@ -54,31 +55,37 @@ void TestFeatureSwitches::hidden_data()
     QTest::addColumn<QStringList>("hidden");
     QTest::addColumn<bool>("hideMemoWindow");
 
-    const QStringList all = allSwitches() << "cradleon";
+    const QStringList all = allSwitches() << MenuName::cradleon;
     QTest::newRow("everything on") << all << QStringList() << false;
     QTest::newRow("cradle off: no way back to it")
-        << without(all, {"cradleon"}) << QStringList{"crset"} << false;
+        << without(all, {MenuName::cradleon}) << QStringList{MenuName::crset} << false;
     QTest::newRow("window switch off")
-        << without(all, {"usekinouw"})
-        << QStringList{"compact", "cradle", "crset", "saizen", "sen2"} << false;
+        << without(all, {MenuName::usekinouw})
+        << QStringList{MenuName::compact, MenuName::cradle, MenuName::crset, MenuName::saizen,
+                       MenuName::sen2}
+        << false;
     QTest::newRow("memo off: entry and window go, separator stays")
-        << without(all, {"usekinoum"}) << QStringList{"freememo"} << true;
+        << without(all, {MenuName::usekinoum}) << QStringList{MenuName::freememo} << true;
     QTest::newRow("elapsed off") << without(all, {"usekinouk"})
-                                 << QStringList{"allkreset", "kchoho", "keikajikan", "keikareset",
-                                                "sen11"}
+                                 << QStringList{MenuName::allkreset, MenuName::kchoho,
+                                                MenuName::keikajikan, MenuName::keikareset,
+                                                MenuName::sen11}
                                  << false;
-    QTest::newRow("program launch off")
-        << without(all, {"usekinoue"}) << QStringList{"kidou", "sen6"} << false;
+    QTest::newRow("program launch off") << without(all, {MenuName::usekinoue})
+                                        << QStringList{MenuName::kidou, MenuName::sen6} << false;
     QTest::newRow("printing off") << without(all, {"usekinoup"}) << QStringList{"insatsu", "sen13"}
                                   << false;
-    QTest::newRow("extra saving off")
-        << without(all, {"usekinouh"}) << QStringList{"hozonas", "tsuikah"} << false;
+    QTest::newRow("extra saving off") << without(all, {MenuName::usekinouh})
+                                      << QStringList{MenuName::hozonas, MenuName::tsuikah} << false;
     QTest::newRow("other tools off: separator kept for the memo entry")
-        << without(all, {"usekinouo"}) << QStringList{"autoarr", "kaunto", "kensaku", "rand"}
+        << without(all, {MenuName::usekinouo})
+        << QStringList{MenuName::autoarr, MenuName::kaunto, MenuName::kensaku, MenuName::rand}
         << false;
     QTest::newRow("other tools and memo off: separator goes")
-        << without(all, {"usekinouo", "usekinoum"})
-        << QStringList{"autoarr", "freememo", "kaunto", "kensaku", "rand", "sen3"} << true;
+        << without(all, {MenuName::usekinouo, MenuName::usekinoum})
+        << QStringList{MenuName::autoarr, MenuName::freememo, MenuName::kaunto,
+                       MenuName::kensaku, MenuName::rand,     MenuName::sen3}
+        << true;
 }
 
 void TestFeatureSwitches::hidden()
@@ -97,11 +104,13 @@ void TestFeatureSwitches::everyEntryOnceInSwitchOrder()
     QStringList order;
     for (const FeatureSwitches::Visibility &v : outcome.entries)
         order.append(v.entry);
-    const QStringList expected = {"compact",  "saizen",    "crset",      "cradle",     "sen2",
-                                  "freememo", "allkreset", "keikajikan", "keikareset", "sen11",
-                                  "kchoho",   "sen6",      "kidou",      "sen13",      "insatsu",
-                                  "hozonas",  "tsuikah",   "rand",       "kaunto",     "kensaku",
-                                  "autoarr",  "sen3"};
+    const QStringList expected = {
+        MenuName::compact,    MenuName::saizen,   MenuName::crset,     MenuName::cradle,
+        MenuName::sen2,       MenuName::freememo, MenuName::allkreset, MenuName::keikajikan,
+        MenuName::keikareset, MenuName::sen11,    MenuName::kchoho,    MenuName::sen6,
+        MenuName::kidou,      MenuName::sen13,    MenuName::insatsu,   MenuName::hozonas,
+        MenuName::tsuikah,    MenuName::rand,     MenuName::kaunto,    MenuName::kensaku,
+        MenuName::autoarr,    MenuName::sen3};
     QCOMPARE(order, expected);
     QCOMPARE(entriesWith(outcome, true), QStringList());
 

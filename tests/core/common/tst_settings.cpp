@@ -1,5 +1,6 @@
 #include "ButtonLayout.h"
 #include "CommandLine.h"
+#include "MenuName.h"
 #include "OptionString.h"
 #include "SettingsStore.h"
 #include "SettingsTable.h"
@@ -147,9 +148,9 @@ private slots:
         QCOMPARE(read.top, std::optional(13));
         QCOMPARE(read.cradleTop, qint16(0));
         QCOMPARE(read.cradleLeft, qint16(0));
-        QCOMPARE(read.switches.value("saizen"), std::optional<bool>());
-        QCOMPARE(read.switches.value("taima"), std::optional(true));
-        QCOMPARE(read.switches.value("usekinouw"), std::optional(false));
+        QCOMPARE(read.switches.value(MenuName::saizen), std::optional<bool>());
+        QCOMPARE(read.switches.value(MenuName::taima), std::optional(true));
+        QCOMPARE(read.switches.value(MenuName::usekinouw), std::optional(false));
     }
 
     // A FIFO in the settings file's place would block the start for ever; it is left alone.
@@ -162,7 +163,7 @@ private slots:
         const StoredSettings read = store.read();
         QVERIFY(!read.left && !read.top);
         QCOMPARE(read.optionString, SettingsTable::optionStringDefault);
-        QCOMPARE(read.switches.value("saizen"), std::optional(true));
+        QCOMPARE(read.switches.value(MenuName::saizen), std::optional(true));
         StoredSettings changed = read;
         changed.left = 100;
         store.write(changed);

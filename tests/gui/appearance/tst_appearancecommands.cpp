@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(opacityOf(window), 255);
 
         fx.trigger(MenuName::compact);
-        QVERIFY(window.isChecked(MenuName::compact));
+        QVERIFY(window.options().isMarked(MenuName::compact));
         QCOMPARE(modeState(window), compactState);
         QCOMPARE(window.frameGeometry().height(),
                  window.twipsToPixels(WindowModes::compactOuterHeight));
@@ -132,7 +132,7 @@ private slots:
 
         window.setStatus(QStringLiteral("前の結果"));
         fx.trigger(MenuName::compact);
-        QVERIFY(!window.isChecked(MenuName::compact));
+        QVERIFY(!window.options().isMarked(MenuName::compact));
         QCOMPARE(modeState(window), normalState);
         QCOMPARE(window.frameGeometry(), normal);
         QCOMPARE(opacityOf(window), 255);
@@ -323,7 +323,7 @@ private slots:
             return w->windowHandle() ? w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)
                                      : w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         };
-        QVERIFY(window.isChecked(MenuName::saizen));
+        QVERIFY(window.options().isMarked(MenuName::saizen));
         fx.trigger(MenuName::saizen);
         QCOMPARE(window.status(), QStringLiteral("設定をOFFにしました。"));
         QVERIFY(!onTop(&window));
@@ -359,7 +359,7 @@ private slots:
         QTEST(window.status(), "changed");
         fx.trigger(entry);
         QTEST(window.status(), "again");
-        QVERIFY(window.isChecked(entry));
+        QVERIFY(window.options().isMarked(entry));
     }
 
     void colourSchemes()
@@ -404,7 +404,7 @@ private slots:
         writeSettings(fx, {{"onoff/tsettei", "116212"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
-        QVERIFY(window.isChecked(MenuName::ccseasons));
+        QVERIFY(window.options().isMarked(MenuName::ccseasons));
         QCOMPARE(colorOf(window.text2(), QPalette::Base),
                  QApplication::palette().color(QPalette::Text));
         QCOMPARE(colorOf(window.list1(), QPalette::Text), QColor(255, 0, 0));
@@ -438,7 +438,7 @@ private slots:
         };
         auto expected = [&window] {
             return FeatureSwitches::apply(
-                       [&window](const QString &name) { return window.isChecked(name); })
+                       [&window](const QString &name) { return window.options().isMarked(name); })
                 .entries;
         };
         const auto allShown = visibility();
@@ -450,7 +450,7 @@ private slots:
             QCOMPARE(window.status(), QStringLiteral("設定を変更しました。"));
         }
         for (const QString &name : off)
-            QVERIFY(!window.isChecked(name));
+            QVERIFY(!window.options().isMarked(name));
         QCOMPARE(visibility(), expected());
         QVERIFY(visibility() != allShown);
 
@@ -486,7 +486,7 @@ private slots:
                                  QStringLiteral("コンパクトモードの時は、この機能をOFFにすること"
                                                 "は出来ません。"),
                                  MessageIcon::Exclamation, MessageButton::Ok, MessageButton::Ok}));
-        QVERIFY(window.isChecked(MenuName::usekinouw));
+        QVERIFY(window.options().isMarked(MenuName::usekinouw));
         QVERIFY(window.action(MenuName::compact)->isVisible());
         QCOMPARE(window.status(), QStringLiteral("前の結果"));
 
@@ -494,7 +494,7 @@ private slots:
         fx.trigger(MenuName::compact);
         fx.trigger(MenuName::usekinouw);
         QVERIFY(!window.action(MenuName::saizen)->isVisible());
-        QVERIFY(window.isChecked(MenuName::saizen));
+        QVERIFY(window.options().isMarked(MenuName::saizen));
         QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     }
 

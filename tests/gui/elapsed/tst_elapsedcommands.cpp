@@ -119,8 +119,9 @@ void TestElapsedCommands::questionsByAssistLevel()
     QTEST(schedule.pending()->elapsedValues(), "wantPending");
     QCOMPARE(schedule.countingMethod(), wantMethod);
     // The menu says what the schedule counts by.
-    QCOMPARE(window.isChecked(MenuName::kchoho2), wantMethod == CountingMethod::Always);
-    QCOMPARE(window.isChecked(MenuName::kchoho1), wantMethod == CountingMethod::WhileActive);
+    QCOMPARE(window.options().isMarked(MenuName::kchoho2), wantMethod == CountingMethod::Always);
+    QCOMPARE(window.options().isMarked(MenuName::kchoho1),
+             wantMethod == CountingMethod::WhileActive);
 }
 
 void TestElapsedCommands::showElapsed_data()
@@ -180,8 +181,8 @@ void TestElapsedCommands::chosenMethodAgainAsksNothing()
     fx.trigger(MenuName::kchoho1);
     QVERIFY(fx.dialogs.messages.isEmpty());
     QCOMPARE(window.status(), QStringLiteral("既に選択されています。"));
-    QVERIFY(window.isChecked(MenuName::kchoho1));
-    QVERIFY(!window.isChecked(MenuName::kchoho2));
+    QVERIFY(window.options().isMarked(MenuName::kchoho1));
+    QVERIFY(!window.options().isMarked(MenuName::kchoho2));
     QCOMPARE(window.schedule().activeElapsed(), QStringLiteral("50"));
 }
 

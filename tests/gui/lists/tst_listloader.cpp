@@ -2,6 +2,7 @@
 #include "ItemInputBox.h"
 #include "ListLoaderDialog.h"
 #include "MemoWindow.h"
+#include "MenuName.h"
 #include "TestFiles.h"
 #include "TestRows.h"
 
@@ -753,9 +754,9 @@ void TestListLoader::commandPausesAndRestores()
     Form1 &window = *fx.window;
     setAssistLevel(window, AssistLevel::Low);
     // The click reverses the check mark, and the entry starts or stops Timer1 to match.
-    window.action("taima")->setChecked(!row.timerOn);
+    window.action(MenuName::taima)->setChecked(!row.timerOn);
     trigger(window, "taima");
-    window.action("saizen")->setChecked(row.onTop);
+    window.action(MenuName::saizen)->setChecked(row.onTop);
     Form1::setAlwaysOnTop(&window, row.onTop);
     window.memoWindow()->show();
     window.schedule().load({"other", {}, {}});

@@ -360,7 +360,7 @@ void TestOpenCommands::openReadsFile()
     fx.dialogs.queueAnswer(MessageButton::Yes); // discard the named list
     fx.dialogs.queueFile(path);
 
-    fx.trigger("hiraku");
+    fx.trigger(MenuName::hiraku);
 
     QCOMPARE(fx.dialogs.fileDialogs.size(), 1);
     QCOMPARE(fx.dialogs.fileDialogs[0].title, QString("リストを開く"));
@@ -405,7 +405,7 @@ void TestOpenCommands::openRefusesOtherExtensions()
     fx.dialogs.queueAnswer(MessageButton::Yes);
     fx.dialogs.queueFile(fx.pathOf("list.csv"));
 
-    fx.trigger("hiraku");
+    fx.trigger(MenuName::hiraku);
 
     QCOMPARE(fx.window->status(), QString("リストはtxt形式のテキストファイルに限ります。"));
     QCOMPARE(fx.dialogs.messages.value(0), openQuestion);
@@ -443,7 +443,7 @@ void TestOpenCommands::openUnreadableKeepsSchedule()
     fx.dialogs.queueAnswer(MessageButton::Yes);
     fx.dialogs.queueFile(fx.pathOf("gone.txt"));
 
-    fx.trigger("hiraku");
+    fx.trigger(MenuName::hiraku);
 
     QCOMPARE(fx.window->status(), QString("リストを開けませんでした。"));
     QCOMPARE(fx.dialogs.messages, inDir(messages, fx.programFolder()));
@@ -497,7 +497,7 @@ void TestOpenCommands::newListOffersDeletion()
     for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);
 
-    fx.trigger("sinki");
+    fx.trigger(MenuName::sinki);
 
     QCOMPARE(fx.dialogs.messages, row.messages);
     QCOMPARE(fx.window->status(), row.status);
@@ -530,7 +530,7 @@ void TestOpenCommands::deletionRefusedBySystem()
     fx.window->schedule().setIdentity(ListIdentity::chosenPath(undeletable));
     fx.dialogs.queueAnswer(MessageButton::Yes);
 
-    fx.trigger("sinki");
+    fx.trigger(MenuName::sinki);
 
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
     QCOMPARE(fx.window->status(), failed);

@@ -612,7 +612,7 @@ void TestSaveCommands::hozonOverwriteQuestion()
     fx.dialogs.queueAnswer(row.answer);
     fx.dialogs.queueFile(fx.pathOf("new.txt"));
 
-    fx.trigger("hozon");
+    fx.trigger(MenuName::hozon);
 
     const MessageRequest overwrite =
         question("上書き確認", "既に存在する名前です。\r\n" + oldPath + "\r\n上書きしますか？",
@@ -640,7 +640,7 @@ void TestSaveCommands::uwagakihWritesNamedListInProgramFolder()
     fx.window->listFileDialog().chooseToOpen();
     fx.dialogs.clear();
 
-    fx.trigger("uwagakih");
+    fx.trigger(MenuName::uwagakih);
 
     QCOMPARE(fx.readFile("yotei.txt"), QByteArray("\x8c\xc3\x82\xa2\r\n\x82\xa2\r\n\r\n"));
     QCOMPARE(fx.window->status(), QString("リストを上書き保存しました。"));
@@ -672,7 +672,7 @@ void TestSaveCommands::uwagakihOnVanishedFile()
     setAssistLevel(*fx.window, level);
     QVERIFY(QFile::remove(fx.pathOf("yotei.txt")));
 
-    fx.trigger("uwagakih");
+    fx.trigger(MenuName::uwagakih);
 
     QCOMPARE(fx.window->status(), QString("リストの上書き保存に失敗しました。"));
     QTEST(fx.dialogs.messages, "boxes");
@@ -700,7 +700,7 @@ void TestSaveCommands::hozonasTomorrow()
     for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);
 
-    fx.trigger("hozonas");
+    fx.trigger(MenuName::hozonas);
 
     QCOMPARE(fx.dialogs.messages, inDir(row.messages, dir));
     QCOMPARE(fx.window->status(), row.status);
@@ -738,7 +738,7 @@ void TestSaveCommands::tsuikahMerges()
     QList<bool> enabledAtShow;
     fx.dialogs.onShow = [&] { enabledAtShow << windowsEnabled(*fx.window); };
 
-    fx.trigger("tsuikah");
+    fx.trigger(MenuName::tsuikah);
 
     QCOMPARE(fx.readFile(row.target), cp932(row.mergedText));
     // The file dialog comes before the merge, the deletion question after it.
@@ -779,7 +779,7 @@ void TestSaveCommands::tsuikahRefusesTarget()
         fx.writeFile(name, "x\r\n");
     fx.dialogs.queueFile(fx.pathOf(row.target));
 
-    fx.trigger("tsuikah");
+    fx.trigger(MenuName::tsuikah);
 
     QCOMPARE(fx.window->status(), row.status);
     QCOMPARE(fx.dialogs.messages, row.messages);
@@ -840,10 +840,10 @@ void TestSaveCommands::oneDialogForAllListCommands()
     QVERIFY(fx.start());
     fillSample(*fx.window);
     fx.dialogs.queueFile(fx.pathOf("a.txt"));
-    fx.trigger("hozon");
-    fx.trigger("tsuikah"); // cancelled
+    fx.trigger(MenuName::hozon);
+    fx.trigger(MenuName::tsuikah); // cancelled
     setAssistLevel(*fx.window, AssistLevel::Low);
-    fx.trigger("hiraku"); // cancelled
+    fx.trigger(MenuName::hiraku); // cancelled
 
     const QList<FileDialogRequest> &requests = fx.dialogs.fileDialogs;
     QCOMPARE(requests.size(), 3);
@@ -911,7 +911,7 @@ void TestSaveCommands::hensyufile()
     QString statusAtShow;
     fx.dialogs.onShow = [&] { statusAtShow = fx.window->status(); };
 
-    fx.trigger("hensyufile");
+    fx.trigger(MenuName::hensyufile);
 
     QCOMPARE(statusAtShow, QString("リスト名表示中"));
     const MessageRequest box{"リスト名", text, MessageIcon::Information, MessageButton::Ok,

@@ -1,6 +1,7 @@
 #include "DateStamp.h"
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
+#include "MenuName.h"
 #include "TestRows.h"
 
 #include <QAction>
@@ -487,7 +488,7 @@ void TestProgressCommands::newListIsNotOfferedForDeletion()
     GuiFixture fx;
     QVERIFY(fx.start());
     fx.window->schedule().load({QStringLiteral("a"), {}, QStringLiteral("m")});
-    fx.trigger(QStringLiteral("kanryou"));
+    fx.trigger(MenuName::kanryou);
 
     QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{});
     QCOMPARE(fx.window->status(), QStringLiteral("リストが空になりました。"));
@@ -519,7 +520,7 @@ void TestProgressCommands::deletionRefusedBySystem()
     fx.window->schedule().setIdentity(ListIdentity::chosenPath(undeletable));
     fx.dialogs.queueAnswer(MessageButton::Yes);
 
-    fx.trigger(QStringLiteral("kanryou"));
+    fx.trigger(MenuName::kanryou);
 
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
     QCOMPARE(fx.window->status(), failed);

@@ -58,7 +58,8 @@ private slots:
         GuiFixture fx;
         Form1 &window = fx.create();
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.action(QStringLiteral("saizn")));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, window.isChecked(QStringLiteral("saizn")));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                                 window.options().isMarked(QStringLiteral("saizn")));
         QVERIFY(window.action(MenuName::saizen));
     }
 
@@ -198,7 +199,7 @@ private slots:
             QCOMPARE(action->isChecked(), checked.contains(action->objectName()));
         }
         QVERIFY(!window.timer1()->isActive());
-        QVERIFY(!window.action("crset")->isVisible());
+        QVERIFY(!window.action(MenuName::crset)->isVisible());
         QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QCOMPARE(QApplication::focusWidget(), window.text2());
@@ -221,16 +222,16 @@ private slots:
                            {"WinPos/cradleposl", "-45"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
-        QVERIFY(!window.isChecked("saizen"));
+        QVERIFY(!window.action(MenuName::saizen)->isChecked());
         QVERIFY(window.timer1()->isActive());
-        QVERIFY(window.action("crset")->isVisible());
-        QVERIFY(!window.action("crset")->isEnabled());
-        QVERIFY(!window.action("hozonas")->isVisible());
-        QVERIFY(!window.action("tsuikah")->isVisible());
-        QVERIFY(!window.action("rand")->isVisible()); // an unreadable switch is off
-        QVERIFY(!window.action("sen3")->isVisible());
-        QVERIFY(window.isChecked("kdaiarogu"));
-        QVERIFY(window.isChecked("almiddle"));
+        QVERIFY(window.action(MenuName::crset)->isVisible());
+        QVERIFY(!window.action(MenuName::crset)->isEnabled());
+        QVERIFY(!window.action(MenuName::hozonas)->isVisible());
+        QVERIFY(!window.action(MenuName::tsuikah)->isVisible());
+        QVERIFY(!window.action(MenuName::rand)->isVisible()); // an unreadable switch is off
+        QVERIFY(!window.action(MenuName::sen3)->isVisible());
+        QVERIFY(window.action(MenuName::kdaiarogu)->isChecked());
+        QVERIFY(window.action(MenuName::almiddle)->isChecked());
         QCOMPARE(window.cradleTop, qint16(120));
         QCOMPARE(window.cradleLeft, qint16(-45));
     }
@@ -243,7 +244,7 @@ private slots:
         Form1 &window = *fx.window;
         QCOMPARE(window.frameGeometry().topLeft(),
                  QPoint(window.twipsToPixels(1500), window.twipsToPixels(900)));
-        window.action("taima")->setChecked(true);
+        window.action(MenuName::taima)->setChecked(true);
         window.cradleTop = 7;
         window.move(window.twipsToPixels(3000), window.twipsToPixels(600));
         QVERIFY(window.close());
@@ -335,9 +336,9 @@ private slots:
         GuiFixture fx;
         writeSettings(fx, {{"onoff/taima", "True"}});
         QVERIFY(fx.start(QStringLiteral("/noregistry")));
-        QVERIFY(fx.window->isChecked("taima"));
+        QVERIFY(fx.window->options().isMarked(MenuName::taima));
         QVERIFY(!QFile::exists(fx.settingsPath()));
-        QVERIFY(!fx.window->action("rejikesi")->isEnabled());
+        QVERIFY(!fx.window->action(MenuName::rejikesi)->isEnabled());
         QVERIFY(fx.window->close());
         QVERIFY(!QFile::exists(fx.settingsPath()));
     }
@@ -349,10 +350,10 @@ private slots:
         QVERIFY(fx.start());
         setAssistLevel(*fx.window, AssistLevel::High);
         fx.dialogs.queueAnswer(MessageButton::No);
-        fx.trigger("rejikesi");
+        fx.trigger(MenuName::rejikesi);
         // Declined: the program goes on and the settings stay.
         QVERIFY(fx.window->isVisible());
-        QVERIFY(!fx.window->isChecked("rejikesi"));
+        QVERIFY(!fx.window->options().isMarked(MenuName::rejikesi));
         QVERIFY(QFile::exists(fx.settingsPath()));
         const MessageRequest question = fx.dialogs.messages.value(0);
         QCOMPARE(question.title, QStringLiteral("終了確認"));
@@ -362,7 +363,7 @@ private slots:
         QCOMPARE(question.defaultButton, MessageButton::Yes);
 
         fx.dialogs.queueAnswer(MessageButton::Yes);
-        fx.trigger("rejikesi");
+        fx.trigger(MenuName::rejikesi);
         QVERIFY(!fx.window->isVisible());
         QVERIFY(!QFile::exists(fx.settingsPath()));
     }

@@ -1,5 +1,6 @@
 #include "DateStamp.h"
 #include "GuiFixture.h"
+#include "MenuName.h"
 #include "PrintPreviewWindow.h"
 #include "PrintSettingsDialog.h"
 
@@ -116,7 +117,7 @@ void TestPrintCommands::emptyScheduleOpensNoDialog()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    window.action("compact")->setChecked(compact);
+    window.action(MenuName::compact)->setChecked(compact);
     window.schedule().setActive(QStringLiteral(" \t "));
     window.setStatus(QString());
 
@@ -155,7 +156,7 @@ void TestPrintCommands::wholeScheduleWhileOpen()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    window.action("taima")->setChecked(true);
+    window.action(MenuName::taima)->setChecked(true);
     window.timer1()->start();
     window.schedule().setActive(active);
     for (const QString &item : pending)

@@ -7,9 +7,7 @@
 
 void setAssistLevel(Form1 &window, AssistLevel level)
 {
-    window.action(MenuName::alhigh)->setChecked(level == AssistLevel::High);
-    window.action(MenuName::almiddle)->setChecked(level == AssistLevel::Middle);
-    window.action(MenuName::allow)->setChecked(level == AssistLevel::Low);
+    window.options().setAssistLevel(level);
 }
 
 void trigger(Form1 &window, const QString &name)

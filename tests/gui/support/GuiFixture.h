@@ -13,7 +13,7 @@
 
 Q_DECLARE_METATYPE(AssistLevel)
 
-// Checks the entry of one assist level and clears the other two, as choosing it in the menu does.
+// Sets one assist level, as choosing its entry in the menu does.
 void setAssistLevel(Form1 &window, AssistLevel level);
 
 // Triggers a menu entry as the user would. A missing, hidden-for-good or disabled entry fails the

@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(fx.window->status(), QStringLiteral("起動時のメッセージを変更しました。"));
         fx.trigger(MenuName::kmsg3);
         QCOMPARE(fx.window->status(), QStringLiteral("既に選択されています。"));
-        QVERIFY(fx.window->isChecked(MenuName::kmsg3));
-        QVERIFY(!fx.window->isChecked(MenuName::kmsg2));
+        QVERIFY(fx.window->options().isMarked(MenuName::kmsg3));
+        QVERIFY(!fx.window->options().isMarked(MenuName::kmsg2));
         QVERIFY(fx.window->close());
 
         QVERIFY(fx.start());

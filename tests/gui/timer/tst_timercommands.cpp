@@ -126,12 +126,12 @@ void TestTimerCommands::switchTimer()
     QCOMPARE(window.timer1()->interval(), 5000);
 
     fx.trigger(MenuName::taima);
-    QVERIFY(window.isChecked(MenuName::taima));
+    QVERIFY(window.options().isMarked(MenuName::taima));
     QVERIFY(window.timer1()->isActive());
     QCOMPARE(window.status(), QStringLiteral("タイマーをONにしました。"));
 
     fx.trigger(MenuName::taima);
-    QVERIFY(!window.isChecked(MenuName::taima));
+    QVERIFY(!window.options().isMarked(MenuName::taima));
     QVERIFY(!window.timer1()->isActive());
     QCOMPARE(window.status(), QStringLiteral("タイマーをOFFにしました。"));
 }
@@ -166,7 +166,7 @@ void TestTimerCommands::optionGroups()
     QStringList checked;
     for (const char *name : {MenuName::daiarogu, MenuName::kdaiarogu, MenuName::tzumihuka,
                              MenuName::tyosakujyo, MenuName::tjisakujyo}) {
-        if (fx.window->isChecked(name))
+        if (fx.window->options().isMarked(name))
             checked.append(name);
     }
     QCOMPARE(checked, wantChecked);
