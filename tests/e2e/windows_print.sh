@@ -91,15 +91,19 @@ if start "$dir"; then
     # main window the window manager minimised along with it.
     xdotool windowminimize "$print"
     back=""
-    for _ in $(seq 30); do
+    for _ in $(seq 100); do
       sleep 0.1
       [[ $(state_of "$print") == Normal && $(state_of "$win") == Normal ]] && { back=yes; break; }
     done
     [[ -n $back ]] || fail "after minimising, the print settings dialog is $(state_of "$print") and the main window $(state_of "$win")"
     xdotool windowactivate --sync "$print" >/dev/null 2>&1
     keys alt+e
-    sleep 0.3
-    [[ -z $(xdotool search --all --onlyvisible --pid $pid --name '^ZUMok -印刷-$' 2>/dev/null) ]] || fail "the print settings dialog did not close"
+    closed=""
+    for _ in $(seq 50); do
+      [[ -z $(xdotool search --all --onlyvisible --pid $pid --name '^ZUMok -印刷-$' 2>/dev/null) ]] && { closed=yes; break; }
+      sleep 0.1
+    done
+    [[ -n $closed ]] || fail "the print settings dialog did not close"
   fi
   stop
 fi

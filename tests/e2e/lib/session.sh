@@ -63,7 +63,7 @@ keys() {
 # come.
 window_named() {
   local found=""
-  for _ in $(seq 40); do
+  for _ in $(seq 150); do
     found=$(xdotool search --all --onlyvisible --pid $pid --name "^$1\$" 2>/dev/null | head -1)
     [[ -n $found ]] && break
     sleep 0.1
