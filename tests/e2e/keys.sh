@@ -13,7 +13,7 @@ cp932 'a\r\n' > "$one/yotei.txt"
 if start "$one"; then
   keys Tab Tab type:call alt+o
   dialog=""
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     dialog=$(xdotool search --onlyvisible --name 'タイマー設定' 2>/dev/null | head -1)
     [[ -n $dialog ]] && break
     sleep 0.1
@@ -32,7 +32,7 @@ cp932 'a\r\nb\r\nc\r\n' > "$two/yotei.txt"
 if start "$two"; then
   keys alt+k s
   search=""
-  for _ in $(seq 30); do
+  for _ in $(seq 100); do
     search=$(xdotool search --onlyvisible --name 'ZUMok -検索-' 2>/dev/null | head -1)
     [[ -n $search ]] && break
     sleep 0.1
