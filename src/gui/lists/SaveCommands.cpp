@@ -141,7 +141,7 @@ void SaveCommands::saveAsTomorrowsList()
 {
     if (!startSaving())
         return;
-    const ComposedList list = composeList();
+    const ComposedList composed = composeList();
     const QDate tomorrow = m_window.clock().now().date().addDays(1);
     const DateNamedList list = DateNamedList::find(m_window.programFolder(), tomorrow);
 
@@ -164,10 +164,10 @@ void SaveCommands::saveAsTomorrowsList()
             return;
         }
     }
-    if (!write(path, list.text, saveFailed))
+    if (!write(path, composed.text, saveFailed))
         return;
     m_window.schedule().setIdentity(ListIdentity::dateNamed(path, tomorrow.day()));
-    markSaved(list);
+    markSaved(composed);
     m_window.setStatus(saved);
 }
 
