@@ -48,6 +48,8 @@ public:
     // --- stores
     QString active() const { return m_active; }
     void setActive(const QString &text);
+    // The rows for the views to show. Nothing writes the items through it: that would pass by
+    // `changed`. Only elapsed values may be set there.
     PendingItemsModel *pending() { return &m_pending; }
     const PendingItemsModel *pending() const { return &m_pending; }
     int pendingCount() const { return m_pending.size(); }

@@ -179,6 +179,19 @@ QList<CommandRow> commandRows()
              }},
         {.name = "active box typed in",
          .action = [](ListWindow &fx) { QTest::keyClick(fx.w().text2(), Qt::Key_X); }},
+        // Elapsed times are not what the user wrote.
+        {.name = "elapsed times reset",
+         .action =
+             [](ListWindow &fx) {
+                 fx.trigger(MenuName::keikareset);
+                 fx.trigger(MenuName::allkreset);
+             },
+         .answers = {MessageButton::Yes},
+         .changes = 0,
+         .modified = false},
+        // Without an active item the first pending item comes up before the draw.
+        {.name = "random pick without active item", .action = menu(MenuName::rand), .active = ""},
+        {.name = "random pick", .action = menu(MenuName::rand), .changes = 0, .modified = false},
         // What it held is in the target file, and the list goes on as a new, empty one.
         {.name = "append-save empties the list",
          .action =
