@@ -105,21 +105,7 @@ Opening begin(ScheduleList &schedule)
 
 bool reorder(ScheduleList &schedule, const QList<int> &sources)
 {
-    PendingItemsModel &pending = *schedule.pending();
-    const int n = pending.size();
-    if (sources.size() != n)
-        return false;
-    std::vector<bool> taken(n, false);
-    QList<PendingItemsModel::Row> rows;
-    rows.reserve(n);
-    for (const int source : sources) {
-        if (source < 0 || source >= n || taken[source])
-            return false;
-        taken[source] = true;
-        rows.append(pending.at(source));
-    }
-    pending.reset(std::move(rows));
-    return true;
+    return schedule.reorder(sources);
 }
 
 void end(ScheduleList &schedule)

@@ -4,12 +4,53 @@
 #include "Clock.h"
 #include "DateStamp.h"
 
+#include <utility>
+
+ScheduleList::Change::Change(ScheduleList &list) : m_list(list)
+{
+    m_list.beginChange();
+}
+
+ScheduleList::Change::~Change()
+{
+    m_list.endChange();
+}
+
 ScheduleList::ScheduleList(const Clock &clock, QObject *parent)
     : QObject(parent), m_clock(clock), m_identity(ListIdentity::newList())
 {
 }
 
+void ScheduleList::touch()
+{
+    Q_ASSERT(m_changeDepth > 0);
+    m_modified = true;
+    ++m_revision;
+    m_changeSeen = true;
+}
+
+void ScheduleList::endChange()
+{
+    if (--m_changeDepth == 0 && std::exchange(m_changeSeen, false))
+        emit changed();
+}
+
+void ScheduleList::markSaved(quint64 composedAt)
+{
+    if (composedAt == m_revision)
+        m_modified = false;
+}
+
 void ScheduleList::setActive(const QString &text)
+{
+    if (m_active == text)
+        return;
+    const Change change(*this);
+    assignActive(text);
+    touch();
+}
+
+void ScheduleList::assignActive(const QString &text)
 {
     if (m_active == text)
         return;
@@ -21,8 +62,10 @@ void ScheduleList::setMemo(const QString &memo)
 {
     if (m_memo == memo)
         return;
+    const Change change(*this);
     m_memo = memo;
     emit memoChanged(m_memo);
+    touch();
 }
 
 void ScheduleList::setIdentity(const ListIdentity &identity)
@@ -97,37 +140,54 @@ PendingItemsModel::Row ScheduleList::activeAsRow() const
 
 void ScheduleList::placeFirstItem(const QString &text)
 {
+    const Change change(*this);
     setActive(CleanItemText(text));
     restartActive();
 }
 
 void ScheduleList::addAtEnd(const QString &text)
 {
+    const Change change(*this);
     m_pending.append({CleanItemText(text), newElapsedValue()});
+    touch();
 }
 
 void ScheduleList::insertBefore(int row, const QString &text)
 {
+    const Change change(*this);
     m_pending.insert(row, {CleanItemText(text), newElapsedValue()});
+    touch();
 }
 
 void ScheduleList::replaceRow(int row, const QString &text)
 {
-    m_pending.setText(row, CleanItemText(text));
+    const Change change(*this);
+    const QString cleaned = CleanItemText(text);
+    const bool differs = m_pending.textView(row) != cleaned;
+    m_pending.setText(row, cleaned);
+    if (differs)
+        touch();
 }
 
 void ScheduleList::removeRow(int row)
 {
+    const Change change(*this);
     m_pending.remove(row);
+    touch();
 }
 
 void ScheduleList::swapRows(int first, int second)
 {
+    const Change change(*this);
     m_pending.swap(first, second);
+    if (first != second)
+        touch();
 }
 
 void ScheduleList::promote(int row)
 {
+    const Change change(*this);
+    touch();
     if (hasActiveItem()) {
         bankActive();
         m_pending.insert(0, activeAsRow());
@@ -143,6 +203,7 @@ void ScheduleList::promote(int row)
 
 void ScheduleList::complete()
 {
+    const Change change(*this);
     if (m_pending.isEmpty()) {
         setActive(QString());
         restartActive();
@@ -153,6 +214,7 @@ void ScheduleList::complete()
 
 void ScheduleList::postpone()
 {
+    const Change change(*this);
     if (!hasActiveItem()) {
         bringFirstToActive();
         return;
@@ -164,10 +226,12 @@ void ScheduleList::postpone()
 
 void ScheduleList::hold()
 {
+    const Change change(*this);
     if (!hasActiveItem()) {
         bringFirstToActive();
         return;
     }
+    touch();
     bankActive();
     const PendingItemsModel::Row next = m_pending.at(0);
     const PendingItemsModel::Row current = activeAsRow();
@@ -181,21 +245,71 @@ void ScheduleList::hold()
 
 void ScheduleList::bringFirstToActive()
 {
+    const Change change(*this);
+    takeFirstAsActive();
+    touch();
+}
+
+void ScheduleList::takeFirstAsActive()
+{
     takeOver(0);
     const QString text = m_pending.textAt(0);
     m_pending.remove(0);
-    setActive(text);
+    assignActive(text);
 }
 
 void ScheduleList::clearAll()
 {
+    const Change change(*this);
+    const bool hadRows = !m_pending.isEmpty();
     setActive(QString());
     m_pending.reset({});
     restartActive();
+    if (hadRows)
+        touch();
+}
+
+void ScheduleList::emptyAsNewList()
+{
+    const Change change(*this);
+    setMemo(QString());
+    clearAll();
+    m_modified = false;
+}
+
+bool ScheduleList::reorder(const QList<int> &sources)
+{
+    const int n = m_pending.size();
+    if (sources.size() != n)
+        return false;
+    std::vector<bool> taken(n, false);
+    QList<PendingItemsModel::Row> rows;
+    rows.reserve(n);
+    bool moved = false;
+    for (int row = 0; row < n; ++row) {
+        const int source = sources.at(row);
+        if (source < 0 || source >= n || taken[source])
+            return false;
+        taken[source] = true;
+        moved = moved || source != row;
+        rows.append(m_pending.at(source));
+    }
+    const Change change(*this);
+    m_pending.reset(std::move(rows));
+    if (moved)
+        touch();
+    return true;
 }
 
 void ScheduleList::moveActiveToPending()
 {
+    if (!m_activeParked) {
+        // Held open until the item is back, so that the way there and back is not announced
+        // as two changes, and what happens in between is announced with the list whole again.
+        beginChange();
+        m_activeBeforeParking = m_active;
+        m_pendingBeforeParking = m_pending.size();
+    }
     // Parked even when nothing moves: restoring makes row 0 active all the same.
     m_activeParked = true;
     // A blank active position must not turn into an empty pending row.
@@ -203,15 +317,22 @@ void ScheduleList::moveActiveToPending()
         return;
     bankActive();
     m_pending.insert(0, activeAsRow());
-    setActive(QString());
+    assignActive(QString());
     restartActive();
 }
 
 void ScheduleList::restoreActiveFromPending()
 {
-    m_activeParked = false;
-    if (!m_pending.isEmpty())
-        bringFirstToActive();
+    const Change change(*this);
+    const bool wasParked = std::exchange(m_activeParked, false);
+    const bool moves = !m_pending.isEmpty();
+    if (moves)
+        takeFirstAsActive();
+    if (wasParked ? m_active != m_activeBeforeParking || m_pending.size() != m_pendingBeforeParking
+                  : moves)
+        touch();
+    if (wasParked)
+        endChange();
 }
 
 void ScheduleList::load(const ListFileData &data)
@@ -221,9 +342,12 @@ void ScheduleList::load(const ListFileData &data)
 
 void ScheduleList::load(const QString &active, ItemBlock &&pending, const QString &memo)
 {
+    const Change change(*this);
     // The rows are built once, with their fresh elapsed values.
     restartActive();
     m_pending.adopt(std::move(pending), newElapsedValue());
     setActive(active);
     setMemo(memo);
+    touch();
+    m_modified = false;
 }

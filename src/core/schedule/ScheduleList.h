@@ -12,18 +12,44 @@ class Clock;
 // The schedule owned by the main window: the active item, the pending items with one elapsed
 // value each, the memo, the list identity and the active item's elapsed data. Every change a
 // command makes goes through one of the operations below, so the elapsed bookkeeping lives here
-// and nowhere else.
+// and nowhere else, and every change of the items, their order, the active item or the memo is
+// announced by `changed` and remembered in isModified(). Elapsed values and the list identity
+// are not what the user wrote, so they count as neither.
 class ScheduleList : public QObject
 {
     Q_OBJECT
 public:
+    // Makes the steps of one command one change: `changed` comes once, as the outermost Change
+    // ends, and only if a step changed anything. Every operation opens one of its own.
+    class Change
+    {
+    public:
+        explicit Change(ScheduleList &list);
+        ~Change();
+        Change(const Change &) = delete;
+        Change &operator=(const Change &) = delete;
+
+    private:
+        ScheduleList &m_list;
+    };
+
     explicit ScheduleList(const Clock &clock, QObject *parent = nullptr);
+
+    // Something was changed since the list was last loaded, started anew or saved whole.
+    bool isModified() const { return m_modified; }
+    // Counts the changes; a save compares it with the count when its text was composed.
+    quint64 revision() const { return m_revision; }
+    // The list as it stood at `composedAt` is now a file. Changes made after that (an alarm
+    // while a save box was open) are not in the file, so the list stays modified then.
+    void markSaved(quint64 composedAt);
 
     const Clock &clock() const { return m_clock; }
 
     // --- stores
     QString active() const { return m_active; }
     void setActive(const QString &text);
+    // The rows for the views to show. Nothing writes the items through it: that would pass by
+    // `changed`. Only elapsed values may be set there.
     PendingItemsModel *pending() { return &m_pending; }
     const PendingItemsModel *pending() const { return &m_pending; }
     int pendingCount() const { return m_pending.size(); }
@@ -76,26 +102,42 @@ public:
     // Pending row 0 becomes the active item; the active text is dropped.
     void bringFirstToActive();
     void clearAll();
+    // Items and memo go, leaving the list as 新規作成 starts it: nothing in it is unsaved.
+    void emptyAsNewList();
+    // The pending rows in a new order: row i is the old row sources[i]. False, and nothing
+    // changes, unless sources names every row once.
+    bool reorder(const QList<int> &sources);
     // Around the dialogs that work on the whole list (search, print, auto-arrange): the active
     // item goes to the top of the pending items, keeping its elapsed total, and comes back from
     // there afterwards. Without an active item (cleaned text empty) moving changes nothing, and
     // restoring then makes the first pending item active; with no pending items restoring does
-    // nothing.
+    // nothing. The way there and back is no change of its own: what changes in between is
+    // announced once, when the item is back, and so is a restore that leaves the list otherwise
+    // than it was found.
     void moveActiveToPending();
     void restoreActiveFromPending();
     // Between the two steps above: pending row 0, if there is one, is the item that becomes
     // active again when the dialog closes, and is to be treated as the active item meanwhile.
     bool activeIsParked() const { return m_activeParked; }
+    // A list read from a file replaces the whole schedule; it is unmodified afterwards.
     void load(const ListFileData &data);
     void load(const QString &active, ItemBlock &&pending, const QString &memo);
 
 signals:
+    void changed();
     void activeChanged(const QString &text);
     void memoChanged(const QString &memo);
     void identityChanged(const ListIdentity &identity);
 
 private:
     PendingItemsModel::Row activeAsRow() const;
+    // Called by every step that changes what the user wrote, inside a Change.
+    void touch();
+    // The active text without counting as a change: for the steps that park the active item.
+    void assignActive(const QString &text);
+    void takeFirstAsActive();
+    void beginChange() { ++m_changeDepth; }
+    void endChange();
 
     const Clock &m_clock;
     QString m_active;
@@ -106,4 +148,11 @@ private:
     QString m_activeSince;
     CountingMethod m_method = CountingMethod::WhileActive;
     bool m_activeParked = false;
+    // What the active item and the pending count were as the active item was parked.
+    QString m_activeBeforeParking;
+    int m_pendingBeforeParking = 0;
+    int m_changeDepth = 0;
+    bool m_changeSeen = false;
+    bool m_modified = false;
+    quint64 m_revision = 0;
 };

@@ -85,6 +85,7 @@ Outcome scan(const ScheduleList &schedule, QTime now, AfterNotification after)
 
 void apply(ScheduleList &schedule, const Outcome &outcome)
 {
+    const ScheduleList::Change change(schedule);
     if (outcome.newActive)
         schedule.setActive(*outcome.newActive);
     // Rewrites first, while the scanned rows still stand where they were; then removals from the

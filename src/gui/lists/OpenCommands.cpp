@@ -49,9 +49,8 @@ void OpenCommands::startNewList()
             QStringLiteral("編集中のリストを破棄し、新しいリストを作成しますか？\r\n"
                            "保存されていない予定は元に戻せません。")))
         return;
-    schedule.setMemo(QString());
     m_window.text1()->clear();
-    schedule.clearAll();
+    schedule.emptyAsNewList();
     m_window.setStatus(QStringLiteral("新規リストを開きました。"));
     if (!schedule.identity().isNewList())
         ListFileDeletion::offerDeletion(

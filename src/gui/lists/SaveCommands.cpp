@@ -41,13 +41,19 @@ bool SaveCommands::startSaving()
     return true;
 }
 
-QString SaveCommands::composeList() const
+SaveCommands::ComposedList SaveCommands::composeList() const
 {
     const ScheduleList &schedule = m_window.schedule();
     const PendingItemsModel &pending = *schedule.pending();
-    return ListFile::compose(
-        schedule.active(), pending.size(),
-        [&](qsizetype row) { return pending.textView(int(row)); }, schedule.memo());
+    return {ListFile::compose(
+                schedule.active(), pending.size(),
+                [&](qsizetype row) { return pending.textView(int(row)); }, schedule.memo()),
+            schedule.revision()};
+}
+
+void SaveCommands::markSaved(const ComposedList &list)
+{
+    m_window.schedule().markSaved(list.revision);
 }
 
 bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)
@@ -67,7 +73,7 @@ void SaveCommands::saveUnderChosenName()
     writeUnderChosenName(composeList());
 }
 
-void SaveCommands::writeUnderChosenName(const QString &text)
+void SaveCommands::writeUnderChosenName(const ComposedList &list)
 {
     ListFileDialog &dialog = m_window.listFileDialog();
     for (;;) {
@@ -82,9 +88,10 @@ void SaveCommands::writeUnderChosenName(const QString &text)
             if (answer != MessageButton::Yes)
                 return;
         }
-        if (!write(path, text, saveFailed))
+        if (!write(path, list.text, saveFailed))
             return;
         m_window.schedule().setIdentity(ListIdentity::chosenPath(path));
+        markSaved(list);
         m_window.setStatus(saved);
         return;
     }
@@ -94,10 +101,10 @@ void SaveCommands::overwriteCurrentList()
 {
     if (!startSaving())
         return;
-    const QString text = composeList();
+    const ComposedList list = composeList();
     ScheduleList &schedule = m_window.schedule();
     if (schedule.listTitle() == AppText::newList()) {
-        writeUnderChosenName(text);
+        writeUnderChosenName(list);
         return;
     }
     const QString path = m_window.programFolder().resolve(schedule.currentListPath());
@@ -111,8 +118,10 @@ void SaveCommands::overwriteCurrentList()
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return;
     }
-    if (write(path, text, failed))
-        m_window.setStatus(QStringLiteral("リストを上書き保存しました。"));
+    if (!write(path, list.text, failed))
+        return;
+    markSaved(list);
+    m_window.setStatus(QStringLiteral("リストを上書き保存しました。"));
 }
 
 void SaveCommands::saveAsYotei()
@@ -120,9 +129,11 @@ void SaveCommands::saveAsYotei()
     if (!startSaving())
         return;
     const QString path = m_window.programFolder().resolve(AppText::yoteiFileName());
-    if (!write(path, composeList(), saveFailed))
+    const ComposedList list = composeList();
+    if (!write(path, list.text, saveFailed))
         return;
     m_window.schedule().setIdentity(ListIdentity::yotei());
+    markSaved(list);
     m_window.setStatus(saved);
 }
 
@@ -130,7 +141,7 @@ void SaveCommands::saveAsTomorrowsList()
 {
     if (!startSaving())
         return;
-    const QString text = composeList();
+    const ComposedList composed = composeList();
     const QDate tomorrow = m_window.clock().now().date().addDays(1);
     const DateNamedList list = DateNamedList::find(m_window.programFolder(), tomorrow);
 
@@ -153,9 +164,10 @@ void SaveCommands::saveAsTomorrowsList()
             return;
         }
     }
-    if (!write(path, text, saveFailed))
+    if (!write(path, composed.text, saveFailed))
         return;
     m_window.schedule().setIdentity(ListIdentity::dateNamed(path, tomorrow.day()));
+    markSaved(composed);
     m_window.setStatus(saved);
 }
 
@@ -235,8 +247,8 @@ SaveCommands::MergeResult SaveCommands::mergeInto(const QString &target)
     if (!written.ok)
         return {false, written.error};
 
-    schedule.clearAll();
-    schedule.setMemo(QString());
+    // Everything it held is in the target file now, and the list goes on as a new one.
+    schedule.emptyAsNewList();
     m_window.text1()->clear();
     return {true, QString()};
 }

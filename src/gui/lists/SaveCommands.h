@@ -32,11 +32,20 @@ private:
         QString reason;
     };
 
+    // The file's text, and the schedule's revision it was composed from.
+    struct ComposedList
+    {
+        QString text;
+        quint64 revision = 0;
+    };
+
     // The check every saving command starts with; false when there is nothing to save.
     bool startSaving();
-    QString composeList() const;
-    void writeUnderChosenName(const QString &text);
+    ComposedList composeList() const;
+    void writeUnderChosenName(const ComposedList &list);
     bool write(const QString &path, const QString &text, const QString &failure);
+    // The list as composed is now the whole content of a file.
+    void markSaved(const ComposedList &list);
     // The steps of 追加保存 that run with both windows disabled.
     MergeResult mergeInto(const QString &target);
 

@@ -117,6 +117,8 @@ void EditingCommands::clearAll()
         m_window.setStatus(QStringLiteral("リストは空です。"));
         return;
     }
+    // The items and the memo go in one change, however many questions lie between them.
+    const ScheduleList::Change change(schedule);
     if (schedule.isBlank()) {
         // Only blanks in the active box: nothing worth a question.
         schedule.setActive(QString());

@@ -19,6 +19,8 @@ void ProgressCommands::complete()
         reportEmptyList();
         return;
     }
+    // Completing the last item and forgetting its file are one change.
+    const ScheduleList::Change change(schedule);
     const bool wasLastItem = schedule.pendingCount() == 0;
     // Whatever the active box holds, blanks included, is done with.
     schedule.complete();

@@ -4,7 +4,10 @@
 #include "ScheduleList.h"
 #include "TestRows.h"
 
+#include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -152,10 +155,150 @@ QList<RoundTripRow> roundTripRows()
     };
 }
 
+// One command's steps on the list active, pending b, c, d and memo "m", just loaded.
+struct ChangeRow
+{
+    QString name;
+    std::function<void(ScheduleList &)> steps;
+    // How many `changed` the steps give (at most one) and whether they leave the list modified.
+    int changes = 1;
+    bool modified = true;
+    QString active = QStringLiteral("a");
+};
+
+QList<ChangeRow> changeRows()
+{
+    using S = ScheduleList;
+    const auto parkedAround = [](std::function<void(S &)> meanwhile) {
+        return [meanwhile](S &s) {
+            s.moveActiveToPending();
+            meanwhile(s);
+            s.restoreActiveFromPending();
+        };
+    };
+    const auto nothing = [](S &) {};
+    return {
+        {.name = "set active", .steps = [](S &s) { s.setActive("x"); }},
+        {.name = "set active, same text",
+         .steps = [](S &s) { s.setActive("a"); },
+         .changes = 0,
+         .modified = false},
+        {.name = "set memo", .steps = [](S &s) { s.setMemo("n"); }},
+        {.name = "set memo, same text",
+         .steps = [](S &s) { s.setMemo("m"); },
+         .changes = 0,
+         .modified = false},
+        {.name = "place first item", .steps = [](S &s) { s.placeFirstItem("x"); }},
+        {.name = "add at end", .steps = [](S &s) { s.addAtEnd("x"); }},
+        {.name = "insert before", .steps = [](S &s) { s.insertBefore(1, "x"); }},
+        {.name = "replace row", .steps = [](S &s) { s.replaceRow(1, "x"); }},
+        {.name = "replace row, same cleaned text",
+         .steps = [](S &s) { s.replaceRow(1, " c\t"); },
+         .changes = 0,
+         .modified = false},
+        {.name = "remove row", .steps = [](S &s) { s.removeRow(1); }},
+        {.name = "swap rows", .steps = [](S &s) { s.swapRows(0, 2); }},
+        {.name = "promote", .steps = [](S &s) { s.promote(2); }},
+        {.name = "promote without active item", .steps = [](S &s) { s.promote(2); }, .active = ""},
+        {.name = "complete", .steps = &S::complete},
+        {.name = "postpone", .steps = &S::postpone},
+        {.name = "hold", .steps = &S::hold},
+        {.name = "hold with blank active item", .steps = &S::hold, .active = " "},
+        {.name = "bring first to active", .steps = &S::bringFirstToActive},
+        {.name = "clear all", .steps = &S::clearAll},
+        {.name = "reorder",
+         .steps =
+             [](S &s) {
+                 QVERIFY(s.reorder({2, 0, 1}));
+             }},
+        {.name = "reorder into the same order",
+         .steps =
+             [](S &s) {
+                 QVERIFY(s.reorder({0, 1, 2}));
+             },
+         .changes = 0,
+         .modified = false},
+        {.name = "reorder refused",
+         .steps =
+             [](S &s) {
+                 QVERIFY(!s.reorder({0, 0, 1}));
+             },
+         .changes = 0,
+         .modified = false},
+        {.name = "empty as new list", .steps = &S::emptyAsNewList, .modified = false},
+        {.name = "load",
+         .steps =
+             [](S &s) {
+                 s.load({"p", {"q"}, "r"});
+             },
+         .modified = false},
+        {.name = "several steps in one Change",
+         .steps =
+             [](S &s) {
+                 const S::Change change(s);
+                 s.setActive("x");
+                 s.removeRow(0);
+                 s.setMemo("n");
+             }},
+        {.name = "a Change without steps",
+         .steps = [](S &s) { const S::Change change(s); },
+         .changes = 0,
+         .modified = false},
+        {.name = "load after a change",
+         .steps =
+             [](S &s) {
+                 const S::Change change(s);
+                 s.removeRow(0);
+                 s.load({"p", {"q"}, "r"});
+             },
+         .modified = false},
+        {.name = "change after emptying as new list",
+         .steps =
+             [](S &s) {
+                 const S::Change change(s);
+                 s.emptyAsNewList();
+                 s.addAtEnd("x");
+             }},
+        {.name = "elapsed values and identity",
+         .steps =
+             [](S &s) {
+                 s.restartActive();
+                 s.bankActive();
+                 s.takeOver(1);
+                 s.resetAllElapsed();
+                 s.setActiveElapsed("5");
+                 s.setCountingMethod(CountingMethod::Always);
+                 s.setIdentity(ListIdentity::yotei());
+             },
+         .changes = 0,
+         .modified = false},
+        {.name = "parked and back",
+         .steps = parkedAround(nothing),
+         .changes = 0,
+         .modified = false},
+        {.name = "parked and back, elapsed reset meanwhile",
+         .steps = parkedAround(&S::resetAllElapsed),
+         .changes = 0,
+         .modified = false},
+        {.name = "parked and reordered", .steps = parkedAround([](S &s) {
+                                             QVERIFY(s.reorder({1, 0, 2, 3}));
+                                         })},
+        {.name = "parked, row changed and removed", .steps = parkedAround([](S &s) {
+                                                        s.replaceRow(1, "x");
+                                                        s.removeRow(2);
+                                                    })},
+        // Nothing moves without an active item, and restoring brings b up all the same.
+        {.name = "parked without active item", .steps = parkedAround(nothing), .active = ""},
+        {.name = "parked blank active item", .steps = parkedAround(nothing), .active = " "},
+        // What comes back is the cleaned text.
+        {.name = "parked untidy active item", .steps = parkedAround(nothing), .active = " a\t"},
+    };
+}
 } // namespace
 
 Q_DECLARE_METATYPE(ProgressRow)
 Q_DECLARE_METATYPE(RoundTripRow)
+Q_DECLARE_METATYPE(ChangeRow)
 
 // The elapsed values must stay aligned with the pending items whatever happens.
 static void verifyAligned(const ScheduleList &schedule)
@@ -434,6 +577,58 @@ private slots:
         schedule.clearAll();
         QVERIFY(schedule.isExactlyEmpty());
         QCOMPARE(schedule.memo(), QStringLiteral("memo")); // the memo has its own question
+    }
+
+    void oneChangePerCommand_data() { addRows(changeRows()); }
+    void oneChangePerCommand()
+    {
+        QFETCH(ChangeRow, row);
+        ScheduleList schedule(clock);
+        schedule.load({row.active, {"b", "c", "d"}, QStringLiteral("m")});
+        QVERIFY(!schedule.isModified());
+        // Whoever hears of a change finds the list whole: never with the active item parked.
+        QStringList seen;
+        connect(&schedule, &ScheduleList::changed, this, [&] {
+            seen << (schedule.activeIsParked() ? QStringLiteral("parked") : schedule.active());
+        });
+        row.steps(schedule);
+        QCOMPARE(seen.size(), row.changes);
+        if (!seen.isEmpty())
+            QCOMPARE(seen.first(), schedule.active());
+        QCOMPARE(schedule.isModified(), row.modified);
+        verifyAligned(schedule);
+    }
+
+    void parkingKeepsAnEarlierModification()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b"}, {}});
+        schedule.addAtEnd(QStringLiteral("c"));
+        schedule.moveActiveToPending();
+        schedule.restoreActiveFromPending();
+        QVERIFY(schedule.isModified());
+    }
+
+    void savedClearsOnlyWhatTheFileHolds()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b"}, {}});
+        schedule.addAtEnd(QStringLiteral("c"));
+        const quint64 composed = schedule.revision();
+        schedule.markSaved(composed);
+        QVERIFY(!schedule.isModified());
+
+        // A change while the save was under way is not in the file.
+        schedule.addAtEnd(QStringLiteral("d"));
+        const quint64 before = schedule.revision();
+        schedule.replaceRow(0, QStringLiteral("x"));
+        schedule.markSaved(before);
+        QVERIFY(schedule.isModified());
+        // Saving announces nothing: the items are as they were.
+        QSignalSpy changed(&schedule, &ScheduleList::changed);
+        schedule.markSaved(schedule.revision());
+        QVERIFY(!schedule.isModified());
+        QCOMPARE(changed.size(), 0);
     }
 
     void manyItems()
