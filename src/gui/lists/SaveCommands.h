@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileOutcome.h"
+
 #include <QObject>
 #include <QString>
 
@@ -25,20 +27,13 @@ public:
     void appendToList();
 
 private:
-    struct MergeResult
-    {
-        bool ok = false;
-        // Why it failed, for the error box.
-        QString reason;
-    };
-
     // The check every saving command starts with; false when there is nothing to save.
     bool startSaving();
     QString composeList() const;
     void writeUnderChosenName(const QString &text);
     bool write(const QString &path, const QString &text, const QString &failure);
     // The steps of 追加保存 that run with both windows disabled.
-    MergeResult mergeInto(const QString &target);
+    FileOutcome mergeInto(const QString &target);
 
     Form1 &m_window;
 };
