@@ -23,9 +23,7 @@ ToolCommands::ToolCommands(Form1 &window) : QObject(&window), m_window(window)
 
 void ToolCommands::reportResult(const QString &text, const QString &title, MessageIcon icon)
 {
-    const bool compact = m_window.isChecked(MenuName::compact);
-    m_window.feedback().report({text, title, QString(), icon,
-                                compact ? Feedback::BoxFrom::Low : Feedback::BoxFrom::Never, true});
+    m_window.feedback().statusOrBox(text, title, icon);
 }
 
 void ToolCommands::search()
