@@ -96,7 +96,7 @@ void SaveCommands::overwriteCurrentList()
         return;
     const QString text = composeList();
     ScheduleList &schedule = m_window.schedule();
-    if (schedule.listTitle() == AppText::newList()) {
+    if (schedule.identity().isNewList()) {
         writeUnderChosenName(text);
         return;
     }
