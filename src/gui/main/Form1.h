@@ -51,7 +51,7 @@ public:
     AssistLevel assistLevel() const;
 
     // Connects a menu entry to its command and enables it; entries without a command stay
-    // disabled.
+    // disabled. An unknown entry or one that already has its command throws.
     void bindCommand(const QString &name, std::function<void()> command);
     bool hasCommand(const QString &name) const;
     // Shows, hides, enables and disables menu entries after a change of state.

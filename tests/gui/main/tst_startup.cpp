@@ -62,6 +62,19 @@ private slots:
         QVERIFY(window.action(MenuName::saizen));
     }
 
+    // A second command on an entry would run besides the first at every click.
+    void secondCommandForAnEntryIsRefused()
+    {
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        int runs = 0;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 window.bindCommand(MenuName::freememo, [&runs] { ++runs; }));
+        fx.trigger(MenuName::freememo);
+        QCOMPARE(runs, 0);
+    }
+
     // The clock says 13 December 2026.
     void opensTodaysList_data()
     {
