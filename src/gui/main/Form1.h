@@ -35,6 +35,7 @@ public:
     ScheduleList &schedule() { return m_schedule; }
     UserDialogs &dialogs() { return m_services.dialogs; }
     const Clock &clock() const { return m_services.clock; }
+    RandomSource &random() { return m_services.random; }
     const ProgramFolder &programFolder() const { return m_services.programFolder; }
     const SettingsStore &settingsStore() const { return m_services.settings; }
     // CommonDialog2, shared by every list command so that it keeps the last chosen file.

@@ -52,7 +52,7 @@ void ToolCommands::search()
 
 void ToolCommands::pickAtRandom()
 {
-    const RandomPick::Result result = RandomPick::pick(m_window.schedule(), *m_random);
+    const RandomPick::Result result = RandomPick::pick(m_window.schedule(), m_window.random());
     if (result.outcome != RandomPick::Outcome::Picked) {
         reportResult(result.text, RandomPick::title(), MessageIcon::Critical);
         return;

@@ -4,6 +4,7 @@
 #include "FakeUserDialogs.h"
 #include "Form1.h"
 #include "SaveJournal.h"
+#include "ScriptedRandom.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,13 +24,14 @@ void trigger(Form1 &window, const QString &name);
 // The critical box "エラー" with an OK button that failures show.
 MessageRequest errorBox(const QString &text);
 
-// A main window in a temporary program folder with its own settings file, a settable clock and
-// scripted dialogs.
+// A main window in a temporary program folder with its own settings file, a settable clock,
+// scripted dialogs and scripted random numbers.
 struct GuiFixture
 {
     QTemporaryDir root;
     FakeClock clock;
     FakeUserDialogs dialogs;
+    ScriptedRandom random;
     std::unique_ptr<Form1> window;
 
     GuiFixture()
@@ -66,7 +68,8 @@ struct GuiFixture
 
     Form1 &create(const QString &commandLine = {})
     {
-        window = std::make_unique<Form1>(AppServices{clock, dialogs, ProgramFolder(programFolder()),
+        window = std::make_unique<Form1>(AppServices{clock, dialogs, random,
+                                                     ProgramFolder(programFolder()),
                                                      SettingsStore(settingsPath()), commandLine});
         return *window;
     }
