@@ -5,9 +5,6 @@
 #include <QAction>
 #include <QTest>
 
-Q_DECLARE_METATYPE(MessageRequest)
-Q_DECLARE_METATYPE(CountingMethod)
-
 namespace {
 
 MessageRequest question(const QString &title, const QString &text, MessageIcon icon)

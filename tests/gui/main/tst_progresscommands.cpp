@@ -1,4 +1,3 @@
-#include "DateStamp.h"
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
 #include "TestRows.h"
@@ -11,8 +10,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
-
-Q_DECLARE_METATYPE(MessageRequest)
 
 namespace {
 
@@ -36,11 +33,6 @@ MessageRequest missingFileBox()
     return {QStringLiteral("エラー"),
             QStringLiteral("リストの消去に失敗しました。\r\n指定されたリストが存在しません。"),
             MessageIcon::Critical, MessageButton::Ok, MessageButton::Ok};
-}
-
-QString stamp(const FakeClock &clock)
-{
-    return DateStamp::compose(clock.now());
 }
 
 struct MoveRow

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -19,17 +18,6 @@
 namespace {
 const QString title = QStringLiteral("ZUMokスケジューラー");
 
-void writeSettings(const GuiFixture &fx, const QList<QPair<QString, QString>> &values)
-{
-    QSettings store(fx.settingsPath(), QSettings::IniFormat);
-    for (const auto &[key, value] : values)
-        store.setValue(key, value);
-}
-
-QString storedValue(const GuiFixture &fx, const QString &key)
-{
-    return QSettings(fx.settingsPath(), QSettings::IniFormat).value(key).toString();
-}
 } // namespace
 
 class TestStartup : public QObject
@@ -119,7 +107,7 @@ private slots:
         QFETCH(QStringList, files);
         GuiFixture fx;
         // The start-up message that leaves the list step's status text standing.
-        writeSettings(fx, {{"onoff/tsettei", "111215"}});
+        fx.writeSettings({{"onoff/tsettei", "111215"}});
         // Each file's active item is its own name, so the test sees which one was read.
         for (const QString &name : files)
             fx.writeFile(name, name.toUtf8() + "\r\nnext\r\n\r\n/memo\r\nnote\r\n");
@@ -153,7 +141,7 @@ private slots:
         GuiFixture fx;
         fx.writeFile("2026-12-13.txt", "a\r\n");
         fx.writeFile("2026年12月13日.txt", "b\r\n");
-        writeSettings(fx, {{"onoff/tsettei", "111315"}});
+        fx.writeSettings({{"onoff/tsettei", "111315"}});
         QVERIFY(fx.start());
         QVERIFY(fx.dialogs.messages.isEmpty());
         QCOMPARE(fx.window->status(), QStringLiteral("今日の予定が複数存在しています。"));
@@ -178,7 +166,7 @@ private slots:
         GuiFixture fx;
         fx.writeFile("yotei.txt", "a\r\nb\r\nc\r\n");
         // The start-up message that leaves the list step's text standing.
-        writeSettings(fx, {{"onoff/tsettei", "111215"}});
+        fx.writeSettings({{"onoff/tsettei", "111215"}});
         TextFile::setOpenerForTests([](const QString &) {
             return std::unique_ptr<QIODevice>(new FailingDevice("a\r\nb\r\n"));
         });
@@ -223,15 +211,15 @@ private slots:
     void storedSettingsReachTheMenu()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/saizen", "False"},
-                           {"onoff/taima", "True"},
-                           {"onoff/cradleon", "True"},
-                           {"onoff/usekinouh", "False"},
-                           {"onoff/usekinoum", "False"},
-                           {"onoff/usekinouo", "garbage"},
-                           {"onoff/tsettei", "2"},
-                           {"WinPos/cradlepost", "120"},
-                           {"WinPos/cradleposl", "-45"}});
+        fx.writeSettings({{"onoff/saizen", "False"},
+                          {"onoff/taima", "True"},
+                          {"onoff/cradleon", "True"},
+                          {"onoff/usekinouh", "False"},
+                          {"onoff/usekinoum", "False"},
+                          {"onoff/usekinouo", "garbage"},
+                          {"onoff/tsettei", "2"},
+                          {"WinPos/cradlepost", "120"},
+                          {"WinPos/cradleposl", "-45"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         QVERIFY(!window.isChecked("saizen"));
@@ -251,7 +239,7 @@ private slots:
     void shutdownWritesTheSettings()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/tsettei", "2"}, {"WinPos/Left", "1500"}, {"WinPos/Top", "900"}});
+        fx.writeSettings({{"onoff/tsettei", "2"}, {"WinPos/Left", "1500"}, {"WinPos/Top", "900"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         QCOMPARE(window.frameGeometry().topLeft(),
@@ -260,13 +248,13 @@ private slots:
         window.cradleTop = 7;
         window.move(window.twipsToPixels(3000), window.twipsToPixels(600));
         QVERIFY(window.close());
-        QCOMPARE(storedValue(fx, "onoff/tsettei"), QStringLiteral("2112121"));
-        QCOMPARE(storedValue(fx, "onoff/taima"), QStringLiteral("True"));
-        QCOMPARE(storedValue(fx, "onoff/saizen"), QStringLiteral("True"));
-        QCOMPARE(storedValue(fx, "onoff/cradleon"), QStringLiteral("False"));
-        QCOMPARE(storedValue(fx, "WinPos/Left"), QStringLiteral("3000"));
-        QCOMPARE(storedValue(fx, "WinPos/Top"), QStringLiteral("600"));
-        QCOMPARE(storedValue(fx, "WinPos/cradlepost"), QStringLiteral("7"));
+        QCOMPARE(fx.storedValue("onoff/tsettei"), QStringLiteral("2112121"));
+        QCOMPARE(fx.storedValue("onoff/taima"), QStringLiteral("True"));
+        QCOMPARE(fx.storedValue("onoff/saizen"), QStringLiteral("True"));
+        QCOMPARE(fx.storedValue("onoff/cradleon"), QStringLiteral("False"));
+        QCOMPARE(fx.storedValue("WinPos/Left"), QStringLiteral("3000"));
+        QCOMPARE(fx.storedValue("WinPos/Top"), QStringLiteral("600"));
+        QCOMPARE(fx.storedValue("WinPos/cradlepost"), QStringLiteral("7"));
         QVERIFY(fx.dialogs.messages.isEmpty()); // no question below the high level
     }
 
@@ -292,8 +280,8 @@ private slots:
         QFETCH(int, top);
         QFETCH(std::optional<QPoint>, expected);
         GuiFixture fx;
-        writeSettings(
-            fx, {{"WinPos/Left", QString::number(left)}, {"WinPos/Top", QString::number(top)}});
+        fx.writeSettings(
+            {{"WinPos/Left", QString::number(left)}, {"WinPos/Top", QString::number(top)}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         const QRect screen = window.screen()->availableGeometry();
@@ -310,13 +298,13 @@ private slots:
                 qPrintable(QStringLiteral("%1, %2 from the middle").arg(off.x()).arg(off.y())));
         }
         QVERIFY(window.close());
-        const QString storedLeft = storedValue(fx, "WinPos/Left");
-        const QString storedTop = storedValue(fx, "WinPos/Top");
+        const QString storedLeft = fx.storedValue("WinPos/Left");
+        const QString storedTop = fx.storedValue("WinPos/Top");
         for (int run = 0; run < 3; ++run) {
             QVERIFY(fx.start());
             QVERIFY(fx.window->close());
-            QCOMPARE(storedValue(fx, "WinPos/Left"), storedLeft);
-            QCOMPARE(storedValue(fx, "WinPos/Top"), storedTop);
+            QCOMPARE(fx.storedValue("WinPos/Left"), storedLeft);
+            QCOMPARE(fx.storedValue("WinPos/Top"), storedTop);
         }
     }
 
@@ -325,7 +313,7 @@ private slots:
     void windowBelowTheBottomEdgeComesUp()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"WinPos/Left", "1500"}, {"WinPos/Top", "8400"}});
+        fx.writeSettings({{"WinPos/Left", "1500"}, {"WinPos/Top", "8400"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         const QRect screen = window.screen()->availableGeometry();
@@ -336,7 +324,7 @@ private slots:
     void positionNotANumberKeepsTheDesignedPlace()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"WinPos/Left", "abc"}, {"WinPos/Top", "?"}});
+        fx.writeSettings({{"WinPos/Left", "abc"}, {"WinPos/Top", "?"}});
         QVERIFY(fx.start());
         QCOMPARE(fx.window->frameGeometry().topLeft(),
                  QPoint(fx.window->twipsToPixels(5205), fx.window->twipsToPixels(3840)));
@@ -346,7 +334,7 @@ private slots:
     void noRegistryRunUsesThenRemovesTheSettings()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/taima", "True"}});
+        fx.writeSettings({{"onoff/taima", "True"}});
         QVERIFY(fx.start(QStringLiteral("/noregistry")));
         QVERIFY(fx.window->isChecked("taima"));
         QVERIFY(!QFile::exists(fx.settingsPath()));
@@ -358,7 +346,7 @@ private slots:
     void removeSettingsAndExit()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/taima", "True"}});
+        fx.writeSettings({{"onoff/taima", "True"}});
         QVERIFY(fx.start());
         setAssistLevel(*fx.window, AssistLevel::High);
         fx.dialogs.queueAnswer(MessageButton::No);
@@ -388,7 +376,7 @@ private slots:
         fx.window->markForcedClose();
         QVERIFY(fx.window->close());
         QVERIFY(fx.dialogs.messages.isEmpty());
-        QCOMPARE(storedValue(fx, "onoff/tsettei"), QStringLiteral("1111121"));
+        QCOMPARE(fx.storedValue("onoff/tsettei"), QStringLiteral("1111121"));
     }
 
     void invalidCommandLine_data()
@@ -404,7 +392,7 @@ private slots:
         QFETCH(QString, commandLine);
         QFETCH(bool, noRegistryBefore);
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/taima", "True"}});
+        fx.writeSettings({{"onoff/taima", "True"}});
         QVERIFY(!fx.start(commandLine));
         QCOMPARE(fx.dialogs.messages.size(), 1);
         const MessageRequest box = fx.dialogs.messages.first();
@@ -420,7 +408,7 @@ private slots:
     void invalidCommandLineDeclinedExitKeepsRunning()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/tsettei", "1111"}});
+        fx.writeSettings({{"onoff/tsettei", "1111"}});
         fx.dialogs.queueAnswer(MessageButton::Ok);
         fx.dialogs.queueAnswer(MessageButton::No);
         QVERIFY(fx.start(QStringLiteral("-x")));

@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
 Q_DECLARE_METATYPE(AssistLevel)
+Q_DECLARE_METATYPE(CountingMethod)
 
 // Checks the entry of one assist level and clears the other two, as choosing it in the menu does.
 void setAssistLevel(Form1 &window, AssistLevel level);
@@ -62,6 +64,18 @@ struct GuiFixture
         QFile file(pathOf(name));
         file.open(QIODevice::ReadOnly);
         return file.readAll();
+    }
+
+    // Settings as a run before this one left them.
+    void writeSettings(const QList<QPair<QString, QString>> &values) const
+    {
+        QSettings store(settingsPath(), QSettings::IniFormat);
+        for (const auto &[key, value] : values)
+            store.setValue(key, value);
+    }
+    QString storedValue(const QString &key) const
+    {
+        return QSettings(settingsPath(), QSettings::IniFormat).value(key).toString();
     }
 
     void trigger(const QString &name) { ::trigger(*window, name); }
