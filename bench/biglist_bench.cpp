@@ -13,6 +13,7 @@
 #include "ListFile.h"
 #include "MenuName.h"
 #include "SystemClock.h"
+#include "SystemRandomSource.h"
 #include "TextFile.h"
 #include "TextFileCodec.h"
 
@@ -88,11 +89,12 @@ struct Window
 {
     SystemClock clock;
     FakeUserDialogs dialogs;
+    SystemRandomSource random;
     std::unique_ptr<Form1> form;
 
     explicit Window(const QString &folder)
     {
-        form = std::make_unique<Form1>(AppServices{clock, dialogs, ProgramFolder(folder),
+        form = std::make_unique<Form1>(AppServices{clock, dialogs, random, ProgramFolder(folder),
                                                    SettingsStore(folder + u"/zumok.conf"_qs),
                                                    QString()});
     }

@@ -5,6 +5,7 @@
 #include "SaveJournal.h"
 #include "SessionBus.h"
 #include "SystemClock.h"
+#include "SystemRandomSource.h"
 #include "TerminationWatcher.h"
 
 #include <QApplication>
@@ -41,11 +42,15 @@ int main(int argc, char *argv[])
 
     SystemClock clock;
     QtUserDialogs dialogs;
+    SystemRandomSource random;
     const AppServices services{
-        clock, dialogs,
+        clock,
+        dialogs,
+        random,
         ProgramFolder::locate(QCoreApplication::applicationDirPath(),
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-        SettingsStore(SettingsStore::defaultFilePath()), CommandLine::join(arguments)};
+        SettingsStore(SettingsStore::defaultFilePath()),
+        CommandLine::join(arguments)};
 
     Form1 window(services);
     dialogs.setParent(&window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "DateStamp.h"
 
 // A clock the test sets and advances.
 class FakeClock : public Clock
@@ -17,3 +18,9 @@ public:
 private:
     QDateTime m_now;
 };
+
+// The date stamp the program writes at the clock's present moment.
+inline QString stamp(const FakeClock &clock)
+{
+    return DateStamp::compose(clock.now());
+}

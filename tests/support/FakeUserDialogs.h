@@ -6,6 +6,8 @@
 #include <QQueue>
 #include <functional>
 
+#include <QMetaType>
+
 // Records every question and file dialog and answers them from queues. A message box with no
 // queued answer gets its default button; a file dialog with none is cancelled. Both count as
 // unexpected so tests can assert that nothing unplanned was asked.
@@ -32,3 +34,5 @@ private:
     QQueue<MessageButton> m_answers;
     QQueue<QString> m_files;
 };
+
+Q_DECLARE_METATYPE(MessageRequest)

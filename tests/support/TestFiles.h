@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFileCodec.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -17,4 +19,10 @@ inline bool putBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Bytes of a text file as the program writes it: code page 932.
+inline QByteArray cp932(const QString &text)
+{
+    return TextFileCodec::encode(text).bytes;
 }

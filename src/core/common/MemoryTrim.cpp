@@ -1,16 +1,12 @@
 #include "MemoryTrim.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
+#include "SystemMemory.h"
 
 namespace MemoryTrim {
 
 void releaseFreed()
 {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
+    SystemMemory::trimAllocator();
 }
 
 } // namespace MemoryTrim

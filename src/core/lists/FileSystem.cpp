@@ -30,14 +30,14 @@ bool hasTxtExtension(const QString &path)
     return path.right(4).compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0;
 }
 
-RemoveResult remove(const QString &path)
+FileOutcome remove(const QString &path)
 {
     QFile file(path);
     errno = 0;
     if (file.remove())
-        return {true, QString()};
-    return {false,
-            path + QStringLiteral("\r\n") + FileErrorText::reason(errno, file.errorString())};
+        return FileOutcome::success();
+    return FileOutcome::failure(path + QStringLiteral("\r\n") +
+                                FileErrorText::reason(errno, file.errorString()));
 }
 
 std::optional<QByteArray> readAll(int fd)

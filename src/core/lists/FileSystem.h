@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileOutcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,14 +16,9 @@ QString withSuffix(const QString &path, const QString &suffix);
 // True when the last four characters are ".txt" in any letter case.
 bool hasTxtExtension(const QString &path);
 
-struct RemoveResult
-{
-    bool ok = false;
-    // When !ok: the path and the system's reason, one line each, for under a headline.
-    QString reason;
-};
-// Deletes the file and says why when it could not.
-RemoveResult remove(const QString &path);
+// Deletes the file and says why when it could not: the path and the system's reason, one line
+// each, for under a headline.
+FileOutcome remove(const QString &path);
 
 // What is left to read from an open descriptor, to its end; nothing when a read fails (errno
 // then says why). Interrupted reads are taken up again.

@@ -205,9 +205,9 @@ CharsResult readChars(const QString &path)
 
 namespace {
 
-WriteResult writeFailure(const QString &path, const QString &reason)
+FileOutcome writeFailure(const QString &path, const QString &reason)
 {
-    return {false, FileErrorText::writeFailure(path, reason)};
+    return FileOutcome::failure(FileErrorText::writeFailure(path, reason));
 }
 
 // A kill at the very end of a save can leave the finished temporary copy under the name QSaveFile
@@ -244,11 +244,11 @@ void keepOwnerAndMode(int fd, const QString &target)
 
 } // namespace
 
-WriteResult write(const QString &path, const QString &text, const QString &fileKind)
+FileOutcome write(const QString &path, const QString &text, const QString &fileKind)
 {
     const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text);
     if (!encoded.ok)
-        return {false, refusalText(text, encoded, fileKind)};
+        return FileOutcome::failure(refusalText(text, encoded, fileKind));
 
     // Only a regular file (after links) is ever replaced: a FIFO, a device or a socket of that
     // name is refused like a folder, and nothing on disk changes.
@@ -273,7 +273,7 @@ WriteResult write(const QString &path, const QString &text, const QString &fileK
         // it; it is then written in place rather than not at all.
         const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, encoded.bytes, journal);
         if (inPlace.ok)
-            return {true, QString()};
+            return FileOutcome::success();
         if (inPlace.notRegular)
             return writeFailure(path, FileErrorText::notRegularFile());
         if (inPlace.systemError == 0)
@@ -289,7 +289,7 @@ WriteResult write(const QString &path, const QString &text, const QString &fileK
     }
     if (!file.commit())
         return writeFailure(path, FileErrorText::reason(errno, file.errorString()));
-    return {true, QString()};
+    return FileOutcome::success();
 }
 
 } // namespace TextFile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CharBlock.h"
+#include "FileOutcome.h"
 #include "TextFileCodec.h"
 
 #include <QString>
@@ -45,17 +46,11 @@ CharsResult readChars(const QString &path);
 using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;
 void setOpenerForTests(Opener opener);
 
-struct WriteResult
-{
-    bool ok = false;
-    // A sentence for the error box when !ok.
-    QString error;
-};
-
 // Replaces the file whole with the text in code page 932, or leaves it untouched. A character
 // code page 932 cannot hold refuses the write and is named in the error with its line; the error
-// calls the file by fileKind, the name the user knows it by.
-WriteResult write(const QString &path, const QString &text,
+// calls the file by fileKind, the name the user knows it by. The reason of a failure is a sentence
+// for the error box.
+FileOutcome write(const QString &path, const QString &text,
                   const QString &fileKind = QStringLiteral("リストファイル"));
 
 } // namespace TextFile

@@ -169,7 +169,7 @@ QString compose(const PrintSettings &settings)
     return lines.join(lineEnd) + lineEnd;
 }
 
-TextFile::WriteResult write(const QString &path, const PrintSettings &settings)
+FileOutcome write(const QString &path, const PrintSettings &settings)
 {
     return TextFile::write(path, compose(settings), QStringLiteral("印刷設定ファイル"));
 }

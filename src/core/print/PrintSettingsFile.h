@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileOutcome.h"
 #include "PrintSettings.h"
 #include "TextFile.h"
 
@@ -17,7 +18,7 @@ namespace PrintSettingsFile {
 QString compose(const PrintSettings &settings);
 
 // Replaces the file whole with compose(settings).
-TextFile::WriteResult write(const QString &path, const PrintSettings &settings);
+FileOutcome write(const QString &path, const PrintSettings &settings);
 
 // Only names ending in ".txt", in any letter case, are read.
 bool isReadableName(const QString &path);

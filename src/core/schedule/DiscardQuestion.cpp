@@ -11,7 +11,7 @@ bool confirm(AssistLevel level, const ScheduleList &schedule, UserDialogs &dialo
     if (level == AssistLevel::Low || schedule.isBlank())
         return true;
     // At the middle level an unnamed new list is thrown away without a word.
-    if (level == AssistLevel::Middle && schedule.identity().title == QStringLiteral("新規リスト"))
+    if (level == AssistLevel::Middle && schedule.identity().isNewList())
         return true;
     return dialogs.askYesNo(title, text, MessageButton::Yes);
 }

@@ -10,6 +10,8 @@ struct ListIdentity
     QString path;
     QString caption;
 
+    // The list has no file of its own (新規リスト): saving it asks for a name. Every question of
+    // "untitled or not" is answered here.
     bool isNewList() const;
     bool operator==(const ListIdentity &) const = default;
 

@@ -19,11 +19,8 @@ void ArrangeCommands::arrange()
     ScheduleList &schedule = m_window.schedule();
     const AutoArrange::Opening opening = AutoArrange::begin(schedule);
     if (!opening.showDialog) {
-        // Compact mode hides the status bar, so the box says it instead.
-        const bool compact = m_window.options().compact();
-        m_window.feedback().report(
-            {opening.refusal, QStringLiteral("オートアレンジ"), QString(), MessageIcon::Critical,
-             compact ? Feedback::BoxFrom::Low : Feedback::BoxFrom::Never, true});
+        m_window.feedback().statusOrBox(opening.refusal, QStringLiteral("オートアレンジ"),
+                                        MessageIcon::Critical);
         return;
     }
     {

@@ -6,7 +6,6 @@
 #include "OptionGroup.h"
 
 #include <QAction>
-#include <QStatusBar>
 
 namespace {
 const QString clearCancelled = QStringLiteral("クリア処理を中断しました。");
@@ -30,11 +29,9 @@ bool ElapsedCommands::confirm(const QString &title, const QString &text, Message
 
 void ElapsedCommands::showActiveElapsed()
 {
-    const QString text = ElapsedTime::show(m_window.schedule());
-    m_window.setStatus(text);
-    // Whenever the status bar is out of sight (compact mode) the box is the only way to see it.
-    if (m_window.statusBar()->isHidden())
-        m_window.dialogs().inform(QStringLiteral("経過時間を表示"), text, MessageIcon::Information);
+    m_window.feedback().statusOrBox(ElapsedTime::show(m_window.schedule()),
+                                    QStringLiteral("経過時間を表示"), MessageIcon::Information,
+                                    Feedback::CompactBox::Too);
 }
 
 void ElapsedCommands::resetActiveElapsed()

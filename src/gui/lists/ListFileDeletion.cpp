@@ -19,7 +19,7 @@ bool offerDeletion(Form1 &window, const QString &question)
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return true;
     }
-    const FileSystem::RemoveResult removed = FileSystem::remove(path);
+    const FileOutcome removed = FileSystem::remove(path);
     if (!removed.ok) {
         window.feedback().fileFailure(failed, removed.reason);
         return true;

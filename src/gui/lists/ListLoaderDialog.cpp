@@ -278,7 +278,7 @@ void ListLoaderDialog::deleteSelected()
     // A file that will not go stays listed; the rebuilt listing shows it, and the user learns why.
     QStringList reasons;
     for (const QString &path : existing) {
-        const FileSystem::RemoveResult removed = FileSystem::remove(path);
+        const FileOutcome removed = FileSystem::remove(path);
         if (!removed.ok)
             reasons.append(removed.reason);
     }

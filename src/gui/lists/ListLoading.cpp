@@ -7,6 +7,18 @@
 
 namespace ListLoading {
 
+namespace {
+// A read that failed before it brought anything: treated as a file that could not be opened.
+bool nothingRead(const ListFile::LoadResult &read)
+{
+    // Failing before anything was read is failing to open: the schedule the user has is worth
+    // more than an empty one.
+    return !read.complete && read.active.isEmpty() && read.pending.spans.empty() &&
+           read.memo.isEmpty();
+}
+
+} // namespace
+
 bool load(Form1 &window, const QString &path, const ListIdentity &identity)
 {
     ListFile::LoadResult read = ListFile::load(window.programFolder().resolve(path));
@@ -25,14 +37,6 @@ bool load(Form1 &window, const QString &path, const ListIdentity &identity)
     schedule.setIdentity(identity);
     window.setStatus(QStringLiteral("リストを開きました。"));
     return true;
-}
-
-bool nothingRead(const ListFile::LoadResult &read)
-{
-    // Failing before anything was read is failing to open: the schedule the user has is worth
-    // more than an empty one.
-    return !read.complete && read.active.isEmpty() && read.pending.spans.empty() &&
-           read.memo.isEmpty();
 }
 
 void reportIncomplete(Form1 &window, const QString &path)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ListFile.h"
-
 #include <QString>
 
 class Form1;
@@ -20,8 +18,5 @@ bool load(Form1 &window, const QString &path, const ListIdentity &identity);
 // "リストを最後まで読めませんでした。" with the path, and the identity of a list without file, so
 // that 上書き保存 asks for a name instead of overwriting the whole file with a part of it.
 void reportIncomplete(Form1 &window, const QString &path);
-
-// A read that failed before it brought anything: treated as a file that could not be opened.
-bool nothingRead(const ListFile::LoadResult &read);
 
 } // namespace ListLoading

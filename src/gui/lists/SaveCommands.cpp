@@ -58,9 +58,9 @@ void SaveCommands::markSaved(const ComposedList &list)
 
 bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)
 {
-    const TextFile::WriteResult result = TextFile::write(path, text);
+    const FileOutcome result = TextFile::write(path, text);
     if (!result.ok)
-        m_window.feedback().fileFailure(failure, result.error);
+        m_window.feedback().fileFailure(failure, result.reason);
     return result.ok;
 }
 
@@ -103,7 +103,7 @@ void SaveCommands::overwriteCurrentList()
         return;
     const ComposedList list = composeList();
     ScheduleList &schedule = m_window.schedule();
-    if (schedule.listTitle() == AppText::newList()) {
+    if (schedule.identity().isNewList()) {
         writeUnderChosenName(list);
         return;
     }
@@ -193,7 +193,7 @@ void SaveCommands::appendToList()
                                     Feedback::BoxFrom::High});
         return;
     }
-    const MergeResult merged = mergeInto(target);
+    const FileOutcome merged = mergeInto(target);
     if (!merged.ok) {
         // Reported once the windows are enabled again, so that the box can be answered.
         m_window.feedback().fileFailure(appendFailed, merged.reason);
@@ -219,7 +219,7 @@ void SaveCommands::appendToList()
     schedule.setIdentity(ListIdentity::newList());
 }
 
-SaveCommands::MergeResult SaveCommands::mergeInto(const QString &target)
+FileOutcome SaveCommands::mergeInto(const QString &target)
 {
     // Nothing may change the schedule or the memo while it is being merged, and both windows come
     // back however the merge ends.
@@ -233,7 +233,8 @@ SaveCommands::MergeResult SaveCommands::mergeInto(const QString &target)
 
     const TextFile::ReadResult read = TextFile::readLines(target);
     if (!read.opened || !read.complete)
-        return {false, QStringLiteral("ファイルを読み込めませんでした。\r\n%1").arg(target)};
+        return FileOutcome::failure(
+            QStringLiteral("ファイルを読み込めませんでした。\r\n%1").arg(target));
 
     ScheduleList &schedule = m_window.schedule();
     // The schedule itself stays as it is until the merged file is safely written; a failed write
@@ -243,12 +244,12 @@ SaveCommands::MergeResult SaveCommands::mergeInto(const QString &target)
         items.prepend(CleanItemText(schedule.active()));
     const QString text =
         AppendMerge::compose(items, schedule.memo(), AppendMerge::readTarget(read.lines));
-    const TextFile::WriteResult written = TextFile::write(target, text);
+    const FileOutcome written = TextFile::write(target, text);
     if (!written.ok)
-        return {false, written.error};
+        return written;
 
     // Everything it held is in the target file now, and the list goes on as a new one.
     schedule.emptyAsNewList();
     m_window.text1()->clear();
-    return {true, QString()};
+    return FileOutcome::success();
 }

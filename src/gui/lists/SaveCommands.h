@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileOutcome.h"
+
 #include <QObject>
 #include <QString>
 
@@ -25,13 +27,6 @@ public:
     void appendToList();
 
 private:
-    struct MergeResult
-    {
-        bool ok = false;
-        // Why it failed, for the error box.
-        QString reason;
-    };
-
     // The file's text, and the schedule's revision it was composed from.
     struct ComposedList
     {
@@ -47,7 +42,7 @@ private:
     // The list as composed is now the whole content of a file.
     void markSaved(const ComposedList &list);
     // The steps of 追加保存 that run with both windows disabled.
-    MergeResult mergeInto(const QString &target);
+    FileOutcome mergeInto(const QString &target);
 
     Form1 &m_window;
 };

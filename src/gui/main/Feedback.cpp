@@ -1,6 +1,7 @@
 #include "Feedback.h"
 
 #include "Form1.h"
+#include "MenuName.h"
 
 bool Feedback::boxShown(AssistLevel level, BoxFrom from)
 {
@@ -32,4 +33,14 @@ void Feedback::fileFailure(const QString &headline, const QString &reason)
     report({headline, QStringLiteral("エラー"),
             reason.isEmpty() ? headline : headline + QStringLiteral("\r\n") + reason,
             MessageIcon::Critical, BoxFrom::Middle});
+}
+
+void Feedback::statusOrBox(const QString &status, const QString &title, MessageIcon icon,
+                           CompactBox box)
+{
+    const bool compact = m_window.options().compact();
+    if (!compact || box == CompactBox::Too)
+        m_window.setStatus(status);
+    if (compact)
+        m_window.dialogs().inform(title, status, icon);
 }

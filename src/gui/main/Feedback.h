@@ -43,6 +43,17 @@ public:
     // level is low, the critical box "エラー" with the reason under the headline.
     void fileFailure(const QString &headline, const QString &reason);
 
+    // Compact mode hides the status bar, so there a box says what the status message would: in
+    // its place (the status message stays as it was), or besides it when the message must also
+    // be there once the status bar is back.
+    enum class CompactBox
+    {
+        Instead,
+        Too
+    };
+    void statusOrBox(const QString &status, const QString &title, MessageIcon icon,
+                     CompactBox box = CompactBox::Instead);
+
     static bool boxShown(AssistLevel level, BoxFrom from);
 
 private:

@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <limits>
+#include <stdexcept>
 
 #include <algorithm>
 
@@ -274,6 +275,10 @@ QAction *Form1::action(const QString &name) const
 void Form1::bindCommand(const QString &name, std::function<void()> command)
 {
     QAction *entry = action(name);
+    // A second command would run as well at every click; a command class that binds an entry
+    // another one owns is a mistake to stop at start-up.
+    if (m_commands.contains(name))
+        throw std::logic_error("menu entry bound twice: " + name.toStdString());
     m_commands.insert(name, command);
     connect(entry, &QAction::triggered, this, [this, name] {
         const auto found = m_commands.constFind(name);

@@ -36,6 +36,7 @@ public:
     ScheduleList &schedule() { return m_schedule; }
     UserDialogs &dialogs() { return m_services.dialogs; }
     const Clock &clock() const { return m_services.clock; }
+    RandomSource &random() { return m_services.random; }
     const ProgramFolder &programFolder() const { return m_services.programFolder; }
     const SettingsStore &settingsStore() const { return m_services.settings; }
     // CommonDialog2, shared by every list command so that it keeps the last chosen file.
@@ -55,7 +56,7 @@ public:
     QAction *action(const QString &name) const;
 
     // Connects a menu entry to its command and enables it; entries without a command stay
-    // disabled.
+    // disabled. An unknown entry or one that already has its command throws.
     void bindCommand(const QString &name, std::function<void()> command);
     bool hasCommand(const QString &name) const;
     // Shows, hides, enables and disables menu entries after a change of state.

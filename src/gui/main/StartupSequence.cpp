@@ -5,7 +5,6 @@
 #include "DateNamedList.h"
 #include "FileSystem.h"
 #include "Form1.h"
-#include "ListFile.h"
 #include "ListLoading.h"
 #include "MemoWindow.h"
 #include "MemoryTrim.h"
@@ -130,21 +129,10 @@ void StartupSequence::openTodaysList()
 
 void StartupSequence::openAtStartup(const QString &path, const ListIdentity &identity)
 {
-    ListFile::LoadResult read = ListFile::load(path);
-    if (!read.opened || ListLoading::nothingRead(read)) {
-        // Unreadable (no permission, say): the run starts as a list without file, so that no
-        // save can replace the file the user could not even see.
-        m_window.schedule().setIdentity(ListIdentity::newList());
-        m_window.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
-        return;
-    }
-    m_window.schedule().load(std::move(read.active), std::move(read.pending), std::move(read.memo));
-    if (!read.complete) {
-        ListLoading::reportIncomplete(m_window, path);
-        return;
-    }
-    m_window.schedule().setIdentity(identity);
-    m_window.setStatus(QStringLiteral("リストを開きました。"));
+    // A file that cannot be read (no permission, say) leaves the run a list without file, so that
+    // no save can replace the file the user could not even see.
+    m_window.schedule().setIdentity(ListIdentity::newList());
+    ListLoading::load(m_window, path, identity);
 }
 
 void StartupSequence::showStartupMessage()

@@ -13,13 +13,13 @@
 namespace PdfFile {
 
 namespace {
-WriteResult failed(const QString &path, const QString &reason)
+FileOutcome failed(const QString &path, const QString &reason)
 {
-    return {false, FileErrorText::writeFailure(path, reason)};
+    return FileOutcome::failure(FileErrorText::writeFailure(path, reason));
 }
 } // namespace
 
-WriteResult write(const QString &path, const QPageLayout &layout, int dotsPerInch,
+FileOutcome write(const QString &path, const QPageLayout &layout, int dotsPerInch,
                   const QString &title, const std::function<void(QPainter &)> &draw)
 {
     if (QFileInfo(path).isDir())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileOutcome.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,16 +13,10 @@ class QPainter;
 // complete page, so a failed print leaves a file that was there as it was.
 namespace PdfFile {
 
-struct WriteResult
-{
-    bool ok = false;
-    // A sentence for the error box when !ok: the path and the system's reason.
-    QString error;
-};
-
 // Draws the page with draw on a PDF of the layout at dotsPerInch and writes it to path. The
-// painter's origin is the top left of the layout's printable area.
-WriteResult write(const QString &path, const QPageLayout &layout, int dotsPerInch,
+// painter's origin is the top left of the layout's printable area. The reason of a failure is a
+// sentence for the error box: the path and the system's reason.
+FileOutcome write(const QString &path, const QPageLayout &layout, int dotsPerInch,
                   const QString &title, const std::function<void(QPainter &)> &draw);
 
 } // namespace PdfFile

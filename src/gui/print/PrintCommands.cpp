@@ -13,12 +13,8 @@ PrintCommands::PrintCommands(Form1 &window) : QObject(&window), m_window(window)
 void PrintCommands::openPrintSettings()
 {
     if (m_window.schedule().isBlank()) {
-        const QString nothing = QStringLiteral("項目がありません。");
-        // The compact window has no status bar to say it in.
-        if (m_window.options().compact())
-            m_window.dialogs().inform(QStringLiteral("印刷"), nothing, MessageIcon::Critical);
-        else
-            m_window.setStatus(nothing);
+        m_window.feedback().statusOrBox(QStringLiteral("項目がありません。"),
+                                        QStringLiteral("印刷"), MessageIcon::Critical);
         return;
     }
     // The alarm check goes on meanwhile; it judges the first pending item as the active item.

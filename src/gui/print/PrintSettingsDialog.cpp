@@ -472,7 +472,7 @@ void PrintSettingsDialog::printToPdf(QPrinter &pdfOutput, PrintSettings &setting
     if (path.isEmpty())
         return;
     const QSizeF printable = fitToPaper(pdfOutput, settings);
-    const PdfFile::WriteResult written =
+    const FileOutcome written =
         PdfFile::write(path, pdfOutput.pageLayout(), pdfOutput.resolution(), pdfOutput.docName(),
                        [&](QPainter &painter) {
                            PainterSurface surface(painter, printable, pdfOutput.resolution());
@@ -480,7 +480,7 @@ void PrintSettingsDialog::printToPdf(QPrinter &pdfOutput, PrintSettings &setting
                        });
     if (!written.ok) {
         m_window.feedback().fileFailure(QStringLiteral("PDFファイルの保存に失敗しました。"),
-                                        written.error);
+                                        written.reason);
         return;
     }
     m_window.setStatus(
@@ -516,10 +516,10 @@ void PrintSettingsDialog::saveSettingsFile()
     const QString path = m_files.settingsFileToSave();
     if (path.isEmpty())
         return;
-    const TextFile::WriteResult written = PrintSettingsFile::write(path, current);
+    const FileOutcome written = PrintSettingsFile::write(path, current);
     if (!written.ok) {
         m_window.feedback().fileFailure(QStringLiteral("印刷設定データを保存できませんでした。"),
-                                        written.error);
+                                        written.reason);
         return;
     }
     m_window.dialogs().inform(QStringLiteral("ZUMok"),

@@ -23,9 +23,7 @@ ToolCommands::ToolCommands(Form1 &window) : QObject(&window), m_window(window)
 
 void ToolCommands::reportResult(const QString &text, const QString &title, MessageIcon icon)
 {
-    const bool compact = m_window.options().compact();
-    m_window.feedback().report({text, title, QString(), icon,
-                                compact ? Feedback::BoxFrom::Low : Feedback::BoxFrom::Never, true});
+    m_window.feedback().statusOrBox(text, title, icon);
 }
 
 void ToolCommands::search()
@@ -54,7 +52,7 @@ void ToolCommands::search()
 
 void ToolCommands::pickAtRandom()
 {
-    const RandomPick::Result result = RandomPick::pick(m_window.schedule(), *m_random);
+    const RandomPick::Result result = RandomPick::pick(m_window.schedule(), m_window.random());
     if (result.outcome != RandomPick::Outcome::Picked) {
         reportResult(result.text, RandomPick::title(), MessageIcon::Critical);
         return;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "SystemRandomSource.h"
 #include "UserDialogs.h"
 
 #include <QObject>
 #include <QString>
 
 class Form1;
-class RandomSource;
 
 // The small tools of the 機能 menu: search, random pick, item count and the memo editor. None of
 // them changes an item's text; the random pick only fills an empty active position first.
@@ -27,10 +25,6 @@ public:
     // メモエディタ: shows the editor, or brings it to the front when it is already shown.
     void openMemoEditor();
 
-    // Where the random pick takes its numbers from; the system source unless tests hand in
-    // their own. The source must outlive its use.
-    void setRandomSource(RandomSource &source) { m_random = &source; }
-
 private:
     // A result the status bar would carry; compact mode hides the status bar, so there a box
     // with this title says it instead.
@@ -38,6 +32,4 @@ private:
     void bringMemoToFront();
 
     Form1 &m_window;
-    SystemRandomSource m_systemRandom;
-    RandomSource *m_random = &m_systemRandom;
 };

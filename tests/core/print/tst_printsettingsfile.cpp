@@ -103,9 +103,9 @@ void TestPrintSettingsFile::writesInitialSettingsByteForByte()
 {
     QVERIFY(!m_fixture.isEmpty());
     const QString path = m_dir.filePath("saved.txt");
-    const TextFile::WriteResult written =
+    const FileOutcome written =
         PrintSettingsFile::write(path, PrintSettings::initial("yotei.txt", today));
-    QVERIFY2(written.ok, qPrintable(written.error));
+    QVERIFY2(written.ok, qPrintable(written.reason));
     QCOMPARE(fileBytes(path), fileBytes(m_fixture));
 }
 
@@ -294,12 +294,12 @@ void TestPrintSettingsFile::writerRefusesWhatIsNotAFile()
     const QString fifo = dir.filePath("settings.txt");
     QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
 
-    const TextFile::WriteResult result =
+    const FileOutcome result =
         PrintSettingsFile::write(fifo, PrintSettings::initial("yotei.txt", today));
 
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.endsWith(QStringLiteral("通常のファイルではないため、書き込めません。")),
-             qPrintable(result.error));
+    QVERIFY2(result.reason.endsWith(QStringLiteral("通常のファイルではないため、書き込めません。")),
+             qPrintable(result.reason));
     struct stat st
     {
     };

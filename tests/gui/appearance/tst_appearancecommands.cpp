@@ -13,18 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-void writeSettings(const GuiFixture &fx, const QList<QPair<QString, QString>> &values)
-{
-    QSettings store(fx.settingsPath(), QSettings::IniFormat);
-    for (const auto &[key, value] : values)
-        store.setValue(key, value);
-}
 
 int opacityOf(const Form1 &window)
 {
@@ -183,9 +176,9 @@ private slots:
     void cradleWatchOffersTheWayBack()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/cradleon", "True"},
-                           {"WinPos/cradlepost", "1500"},
-                           {"WinPos/cradleposl", "3015"}});
+        fx.writeSettings({{"onoff/cradleon", "True"},
+                          {"WinPos/cradlepost", "1500"},
+                          {"WinPos/cradleposl", "3015"}});
         QVERIFY(startShown(fx));
         Form1 &window = *fx.window;
         QAction *crset = window.action(MenuName::crset);
@@ -218,7 +211,7 @@ private slots:
     void compactOffAwayFromTheCradleKeepsThePosition()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/cradleon", "True"}});
+        fx.writeSettings({{"onoff/cradleon", "True"}});
         QVERIFY(startShown(fx));
         Form1 &window = *fx.window;
         fx.trigger(MenuName::compact);
@@ -235,9 +228,9 @@ private slots:
     void compactWindowStaysOnTheScreen()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/cradleon", "True"},
-                           {"WinPos/cradlepost", "11850"},
-                           {"WinPos/cradleposl", "11700"}});
+        fx.writeSettings({{"onoff/cradleon", "True"},
+                          {"WinPos/cradlepost", "11850"},
+                          {"WinPos/cradleposl", "11700"}});
         QVERIFY(startShown(fx));
         Form1 &window = *fx.window;
         const QRect screen = window.screen()->availableGeometry();
@@ -256,7 +249,7 @@ private slots:
     void minimizedWindowIsNeverOfferedTheWayBack()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/cradleon", "True"}});
+        fx.writeSettings({{"onoff/cradleon", "True"}});
         QVERIFY(startShown(fx));
         Form1 &window = *fx.window;
         fx.trigger(MenuName::compact);
@@ -401,7 +394,7 @@ private slots:
     {
         GuiFixture fx;
         fx.clock.set(QDateTime(QDate(2027, 1, 1), QTime(9, 0)));
-        writeSettings(fx, {{"onoff/tsettei", "116212"}});
+        fx.writeSettings({{"onoff/tsettei", "116212"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         QVERIFY(window.options().isMarked(MenuName::ccseasons));
@@ -426,7 +419,7 @@ private slots:
     {
         QFETCH(QStringList, off);
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/cradleon", "True"}});
+        fx.writeSettings({{"onoff/cradleon", "True"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         auto visibility = [&window] {

@@ -3,11 +3,7 @@
 #include "MenuName.h"
 
 #include <QAction>
-#include <QStatusBar>
 #include <QTest>
-
-Q_DECLARE_METATYPE(MessageRequest)
-Q_DECLARE_METATYPE(CountingMethod)
 
 namespace {
 
@@ -126,12 +122,12 @@ void TestElapsedCommands::questionsByAssistLevel()
 
 void TestElapsedCommands::showElapsed_data()
 {
-    QTest::addColumn<bool>("statusBarHidden");
+    QTest::addColumn<bool>("compact");
     QTest::addColumn<QList<MessageRequest>>("wantBoxes");
 
     const QString text = "10時間1分1秒経過しました。";
     QTest::newRow("status bar") << false << QList<MessageRequest>{};
-    QTest::newRow("status bar hidden")
+    QTest::newRow("compact, no status bar")
         << true
         << QList<MessageRequest>{{"経過時間を表示", text, MessageIcon::Information,
                                   MessageButton::Ok, MessageButton::Ok}};
@@ -139,14 +135,14 @@ void TestElapsedCommands::showElapsed_data()
 
 void TestElapsedCommands::showElapsed()
 {
-    QFETCH(bool, statusBarHidden);
+    QFETCH(bool, compact);
 
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     fx.dialogs.clear();
     window.schedule().load({"active", {"a"}, {}});
-    window.statusBar()->setHidden(statusBarHidden);
+    window.action(MenuName::compact)->setChecked(compact);
     fx.clock.advance(10 * 3600 + 61);
     fx.trigger(MenuName::keikajikan);
     QCOMPARE(window.status(), QStringLiteral("10時間1分1秒経過しました。"));

@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
 #include "ListLoaderDialog.h"
+#include "ListTestHelpers.h"
 #include "MemoWindow.h"
 #include "MenuName.h"
 #include "TestFiles.h"
@@ -23,9 +24,7 @@
 
 #include <functional>
 
-Q_DECLARE_METATYPE(CountingMethod)
 Q_DECLARE_METATYPE(MessageIcon)
-Q_DECLARE_METATYPE(MessageRequest)
 
 namespace {
 
@@ -66,12 +65,6 @@ void click(ListLoaderDialog &dialog, const char *button)
 const QString separator = QStringLiteral("*************************");
 
 // Rows name files in the temporary program folder as "{dir}/name".
-QList<MessageRequest> inDir(QList<MessageRequest> requests, const QString &dir)
-{
-    for (MessageRequest &request : requests)
-        request.text.replace(QStringLiteral("{dir}"), dir);
-    return requests;
-}
 
 // Deleting today's list, 2026年12月13日.txt, with 2026-12-24.txt beside it.
 struct DeleteRow
@@ -503,7 +496,7 @@ void TestListLoader::deleteAsksByLevel()
 
     click(dialog, "Command2");
 
-    QCOMPARE(fx.dialogs.messages, inDir(row.messages, fx.programFolder()));
+    QCOMPARE(fx.dialogs.messages, ListTestHelpers::inDir(row.messages, fx.programFolder()));
     QCOMPARE(QDir(fx.programFolder()).entryList(QDir::Files, QDir::Name), row.filesAfter);
     QCOMPARE(child<QLabel>(dialog, "Label1")->text(), row.label);
     QCOMPARE(lines(dialog).contains("13日(日)：【TODAY】---"), row.dayEmptied);

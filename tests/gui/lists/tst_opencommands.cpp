@@ -51,12 +51,6 @@ void startWithYotei(GuiFixture &fx)
 }
 
 // Rows name files in the temporary program folder as "{dir}/name".
-QList<MessageRequest> inDir(QList<MessageRequest> requests, const QString &dir)
-{
-    for (MessageRequest &request : requests)
-        request.text.replace(QStringLiteral("{dir}"), dir);
-    return requests;
-}
 
 MessageRequest discardQuestion(const QString &title, const QString &action)
 {
@@ -253,7 +247,6 @@ QList<NewListRow> newListRows()
 
 } // namespace
 
-Q_DECLARE_METATYPE(MessageRequest)
 Q_DECLARE_METATYPE(DiscardRow)
 Q_DECLARE_METATYPE(ReadRow)
 Q_DECLARE_METATYPE(NewListRow)

@@ -16,8 +16,6 @@
 
 using namespace ListTestHelpers;
 
-Q_DECLARE_METATYPE(MessageRequest)
-
 namespace {
 
 const QString app = QStringLiteral("ZUMokスケジューラー");
@@ -66,12 +64,6 @@ QStringList inDir(QStringList texts, const QString &dir)
     for (QString &text : texts)
         text = inDir(text, dir);
     return texts;
-}
-QList<MessageRequest> inDir(QList<MessageRequest> requests, const QString &dir)
-{
-    for (MessageRequest &request : requests)
-        request.text = inDir(request.text, dir);
-    return requests;
 }
 ListIdentity inDir(ListIdentity identity, const QString &dir)
 {

@@ -35,9 +35,8 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, wantHead);
         GuiFixture fx;
-        fx.writeFile(
-            QStringLiteral("yotei.txt"),
-            ListTestHelpers::cp932(longItem("9時0分") + "\r\n" + longItem("10時0分") + "\r\n"));
+        fx.writeFile(QStringLiteral("yotei.txt"),
+                     cp932(longItem("9時0分") + "\r\n" + longItem("10時0分") + "\r\n"));
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         if (!entry.isEmpty())

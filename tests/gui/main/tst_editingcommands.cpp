@@ -1,4 +1,3 @@
-#include "DateStamp.h"
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
 #include "TestRows.h"
@@ -13,9 +12,6 @@
 
 #include <algorithm>
 #include <functional>
-
-Q_DECLARE_METATYPE(MessageRequest)
-Q_DECLARE_METATYPE(CountingMethod)
 
 namespace {
 
@@ -98,11 +94,6 @@ MessageRequest memoQuestion()
     return {QStringLiteral("メモクリア"),
             QStringLiteral("メモの内容も空にしますか？\r\n削除したメモは元に戻せません。"),
             MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
-}
-
-QString stamp(const FakeClock &clock)
-{
-    return DateStamp::compose(clock.now());
 }
 
 using Action = std::function<void(EditWindow &)>;

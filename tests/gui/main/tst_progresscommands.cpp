@@ -1,4 +1,3 @@
-#include "DateStamp.h"
 #include "GuiFixture.h"
 #include "ItemInputBox.h"
 #include "MenuName.h"
@@ -12,8 +11,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
-
-Q_DECLARE_METATYPE(MessageRequest)
 
 namespace {
 
@@ -37,11 +34,6 @@ MessageRequest missingFileBox()
     return {QStringLiteral("エラー"),
             QStringLiteral("リストの消去に失敗しました。\r\n指定されたリストが存在しません。"),
             MessageIcon::Critical, MessageButton::Ok, MessageButton::Ok};
-}
-
-QString stamp(const FakeClock &clock)
-{
-    return DateStamp::compose(clock.now());
 }
 
 struct MoveRow

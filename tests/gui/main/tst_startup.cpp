@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -19,17 +18,6 @@
 namespace {
 const QString title = QStringLiteral("ZUMokスケジューラー");
 
-void writeSettings(const GuiFixture &fx, const QList<QPair<QString, QString>> &values)
-{
-    QSettings store(fx.settingsPath(), QSettings::IniFormat);
-    for (const auto &[key, value] : values)
-        store.setValue(key, value);
-}
-
-QString storedValue(const GuiFixture &fx, const QString &key)
-{
-    return QSettings(fx.settingsPath(), QSettings::IniFormat).value(key).toString();
-}
 } // namespace
 
 class TestStartup : public QObject
@@ -61,6 +49,19 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range,
                                  window.options().isMarked(QStringLiteral("saizn")));
         QVERIFY(window.action(MenuName::saizen));
+    }
+
+    // A second command on an entry would run besides the first at every click.
+    void secondCommandForAnEntryIsRefused()
+    {
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        int runs = 0;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                                 window.bindCommand(MenuName::freememo, [&runs] { ++runs; }));
+        fx.trigger(MenuName::freememo);
+        QCOMPARE(runs, 0);
     }
 
     // The clock says 13 December 2026.
@@ -107,7 +108,7 @@ private slots:
         QFETCH(QStringList, files);
         GuiFixture fx;
         // The start-up message that leaves the list step's status text standing.
-        writeSettings(fx, {{"onoff/tsettei", "111215"}});
+        fx.writeSettings({{"onoff/tsettei", "111215"}});
         // Each file's active item is its own name, so the test sees which one was read.
         for (const QString &name : files)
             fx.writeFile(name, name.toUtf8() + "\r\nnext\r\n\r\n/memo\r\nnote\r\n");
@@ -141,7 +142,7 @@ private slots:
         GuiFixture fx;
         fx.writeFile("2026-12-13.txt", "a\r\n");
         fx.writeFile("2026年12月13日.txt", "b\r\n");
-        writeSettings(fx, {{"onoff/tsettei", "111315"}});
+        fx.writeSettings({{"onoff/tsettei", "111315"}});
         QVERIFY(fx.start());
         QVERIFY(fx.dialogs.messages.isEmpty());
         QCOMPARE(fx.window->status(), QStringLiteral("今日の予定が複数存在しています。"));
@@ -166,7 +167,7 @@ private slots:
         GuiFixture fx;
         fx.writeFile("yotei.txt", "a\r\nb\r\nc\r\n");
         // The start-up message that leaves the list step's text standing.
-        writeSettings(fx, {{"onoff/tsettei", "111215"}});
+        fx.writeSettings({{"onoff/tsettei", "111215"}});
         TextFile::setOpenerForTests([](const QString &) {
             return std::unique_ptr<QIODevice>(new FailingDevice("a\r\nb\r\n"));
         });
@@ -211,15 +212,15 @@ private slots:
     void storedSettingsReachTheMenu()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/saizen", "False"},
-                           {"onoff/taima", "True"},
-                           {"onoff/cradleon", "True"},
-                           {"onoff/usekinouh", "False"},
-                           {"onoff/usekinoum", "False"},
-                           {"onoff/usekinouo", "garbage"},
-                           {"onoff/tsettei", "2"},
-                           {"WinPos/cradlepost", "120"},
-                           {"WinPos/cradleposl", "-45"}});
+        fx.writeSettings({{"onoff/saizen", "False"},
+                          {"onoff/taima", "True"},
+                          {"onoff/cradleon", "True"},
+                          {"onoff/usekinouh", "False"},
+                          {"onoff/usekinoum", "False"},
+                          {"onoff/usekinouo", "garbage"},
+                          {"onoff/tsettei", "2"},
+                          {"WinPos/cradlepost", "120"},
+                          {"WinPos/cradleposl", "-45"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         QVERIFY(!window.action(MenuName::saizen)->isChecked());
@@ -239,7 +240,7 @@ private slots:
     void shutdownWritesTheSettings()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/tsettei", "2"}, {"WinPos/Left", "1500"}, {"WinPos/Top", "900"}});
+        fx.writeSettings({{"onoff/tsettei", "2"}, {"WinPos/Left", "1500"}, {"WinPos/Top", "900"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         QCOMPARE(window.frameGeometry().topLeft(),
@@ -248,13 +249,13 @@ private slots:
         window.cradleTop = 7;
         window.move(window.twipsToPixels(3000), window.twipsToPixels(600));
         QVERIFY(window.close());
-        QCOMPARE(storedValue(fx, "onoff/tsettei"), QStringLiteral("2112121"));
-        QCOMPARE(storedValue(fx, "onoff/taima"), QStringLiteral("True"));
-        QCOMPARE(storedValue(fx, "onoff/saizen"), QStringLiteral("True"));
-        QCOMPARE(storedValue(fx, "onoff/cradleon"), QStringLiteral("False"));
-        QCOMPARE(storedValue(fx, "WinPos/Left"), QStringLiteral("3000"));
-        QCOMPARE(storedValue(fx, "WinPos/Top"), QStringLiteral("600"));
-        QCOMPARE(storedValue(fx, "WinPos/cradlepost"), QStringLiteral("7"));
+        QCOMPARE(fx.storedValue("onoff/tsettei"), QStringLiteral("2112121"));
+        QCOMPARE(fx.storedValue("onoff/taima"), QStringLiteral("True"));
+        QCOMPARE(fx.storedValue("onoff/saizen"), QStringLiteral("True"));
+        QCOMPARE(fx.storedValue("onoff/cradleon"), QStringLiteral("False"));
+        QCOMPARE(fx.storedValue("WinPos/Left"), QStringLiteral("3000"));
+        QCOMPARE(fx.storedValue("WinPos/Top"), QStringLiteral("600"));
+        QCOMPARE(fx.storedValue("WinPos/cradlepost"), QStringLiteral("7"));
         QVERIFY(fx.dialogs.messages.isEmpty()); // no question below the high level
     }
 
@@ -280,8 +281,8 @@ private slots:
         QFETCH(int, top);
         QFETCH(std::optional<QPoint>, expected);
         GuiFixture fx;
-        writeSettings(
-            fx, {{"WinPos/Left", QString::number(left)}, {"WinPos/Top", QString::number(top)}});
+        fx.writeSettings(
+            {{"WinPos/Left", QString::number(left)}, {"WinPos/Top", QString::number(top)}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         const QRect screen = window.screen()->availableGeometry();
@@ -298,13 +299,13 @@ private slots:
                 qPrintable(QStringLiteral("%1, %2 from the middle").arg(off.x()).arg(off.y())));
         }
         QVERIFY(window.close());
-        const QString storedLeft = storedValue(fx, "WinPos/Left");
-        const QString storedTop = storedValue(fx, "WinPos/Top");
+        const QString storedLeft = fx.storedValue("WinPos/Left");
+        const QString storedTop = fx.storedValue("WinPos/Top");
         for (int run = 0; run < 3; ++run) {
             QVERIFY(fx.start());
             QVERIFY(fx.window->close());
-            QCOMPARE(storedValue(fx, "WinPos/Left"), storedLeft);
-            QCOMPARE(storedValue(fx, "WinPos/Top"), storedTop);
+            QCOMPARE(fx.storedValue("WinPos/Left"), storedLeft);
+            QCOMPARE(fx.storedValue("WinPos/Top"), storedTop);
         }
     }
 
@@ -313,7 +314,7 @@ private slots:
     void windowBelowTheBottomEdgeComesUp()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"WinPos/Left", "1500"}, {"WinPos/Top", "8400"}});
+        fx.writeSettings({{"WinPos/Left", "1500"}, {"WinPos/Top", "8400"}});
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         const QRect screen = window.screen()->availableGeometry();
@@ -324,7 +325,7 @@ private slots:
     void positionNotANumberKeepsTheDesignedPlace()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"WinPos/Left", "abc"}, {"WinPos/Top", "?"}});
+        fx.writeSettings({{"WinPos/Left", "abc"}, {"WinPos/Top", "?"}});
         QVERIFY(fx.start());
         QCOMPARE(fx.window->frameGeometry().topLeft(),
                  QPoint(fx.window->twipsToPixels(5205), fx.window->twipsToPixels(3840)));
@@ -334,7 +335,7 @@ private slots:
     void noRegistryRunUsesThenRemovesTheSettings()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/taima", "True"}});
+        fx.writeSettings({{"onoff/taima", "True"}});
         QVERIFY(fx.start(QStringLiteral("/noregistry")));
         QVERIFY(fx.window->options().isMarked(MenuName::taima));
         QVERIFY(!QFile::exists(fx.settingsPath()));
@@ -346,7 +347,7 @@ private slots:
     void removeSettingsAndExit()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/taima", "True"}});
+        fx.writeSettings({{"onoff/taima", "True"}});
         QVERIFY(fx.start());
         setAssistLevel(*fx.window, AssistLevel::High);
         fx.dialogs.queueAnswer(MessageButton::No);
@@ -376,7 +377,7 @@ private slots:
         fx.window->markForcedClose();
         QVERIFY(fx.window->close());
         QVERIFY(fx.dialogs.messages.isEmpty());
-        QCOMPARE(storedValue(fx, "onoff/tsettei"), QStringLiteral("1111121"));
+        QCOMPARE(fx.storedValue("onoff/tsettei"), QStringLiteral("1111121"));
     }
 
     void invalidCommandLine_data()
@@ -392,7 +393,7 @@ private slots:
         QFETCH(QString, commandLine);
         QFETCH(bool, noRegistryBefore);
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/taima", "True"}});
+        fx.writeSettings({{"onoff/taima", "True"}});
         QVERIFY(!fx.start(commandLine));
         QCOMPARE(fx.dialogs.messages.size(), 1);
         const MessageRequest box = fx.dialogs.messages.first();
@@ -408,7 +409,7 @@ private slots:
     void invalidCommandLineDeclinedExitKeepsRunning()
     {
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/tsettei", "1111"}});
+        fx.writeSettings({{"onoff/tsettei", "1111"}});
         fx.dialogs.queueAnswer(MessageButton::Ok);
         fx.dialogs.queueAnswer(MessageButton::No);
         QVERIFY(fx.start(QStringLiteral("-x")));

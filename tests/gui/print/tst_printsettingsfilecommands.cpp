@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 #include "PrintSettingsDialog.h"
-#include "TextFileCodec.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,18 +41,6 @@ QByteArray bytesOf(const QString &path)
     QFile file(path);
     file.open(QIODevice::ReadOnly);
     return file.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-}
-
-QByteArray cp932(const QString &text)
-{
-    return TextFileCodec::encode(text).bytes;
 }
 
 struct OpenDialog
@@ -141,7 +129,7 @@ void TestPrintSettingsFileCommands::overwriteQuestion()
     QVERIFY(d.open());
     const QString existing = d.fx.pathOf("old.txt");
     const QString other = d.fx.pathOf("other.txt");
-    writeBytes(existing, "old\r\n");
+    putBytes(existing, "old\r\n");
     d.fx.dialogs.queueFile(existing);
     d.fx.dialogs.queueAnswer(answer);
     if (answer == MessageButton::No)
@@ -209,10 +197,10 @@ void TestPrintSettingsFileCommands::loadFillsTheControls()
     QVERIFY(d.open());
     const PrintSettings before = d.dialog->settings();
     const QString path = d.fx.pathOf("settings.TXT");
-    writeBytes(path, cp932(QStringLiteral("部数=0\r\n文字サイズ=大\r\nタイトル：なし\r\n"
-                                          "日付：なし\r\nフリーテキスト：出力\r\n"
-                                          "フリーテキスト=\r\n\r\n一行目\r\n\r\n三行目\r\n:end\r\n"
-                                          "定型文字列：なし\r\n黒濃度=127.5\r\n")));
+    putBytes(path, cp932(QStringLiteral("部数=0\r\n文字サイズ=大\r\nタイトル：なし\r\n"
+                                        "日付：なし\r\nフリーテキスト：出力\r\n"
+                                        "フリーテキスト=\r\n\r\n一行目\r\n\r\n三行目\r\n:end\r\n"
+                                        "定型文字列：なし\r\n黒濃度=127.5\r\n")));
     d.fx.dialogs.queueFile(path);
     d.dialog->findChild<QWidget *>("Check1")->setFocus();
     d.trigger("psdopen");
@@ -245,7 +233,7 @@ void TestPrintSettingsFileCommands::loadStopsAtAValueTheDialogCannotTake()
     OpenDialog d;
     QVERIFY(d.open());
     const QString path = d.fx.pathOf("bad.txt");
-    writeBytes(path, cp932(QStringLiteral("上部=50\r\n用紙サイズ=7\r\n左右部=99\r\n")));
+    putBytes(path, cp932(QStringLiteral("上部=50\r\n用紙サイズ=7\r\n左右部=99\r\n")));
     d.fx.dialogs.queueFile(path);
     QLineEdit *title = d.dialog->findChild<QLineEdit *>("Text1");
     title->setFocus();
@@ -263,7 +251,7 @@ void TestPrintSettingsFileCommands::loadRefusesOtherNames()
     QVERIFY(d.open());
     const PrintSettings before = d.dialog->settings();
     const QString path = d.fx.pathOf("settings.dat");
-    writeBytes(path, "\x95\x94\x90\x94=3\r\n"); // 部数=3
+    putBytes(path, "\x95\x94\x90\x94=3\r\n"); // 部数=3
     d.fx.dialogs.queueFile(path);
     d.dialog->findChild<QLineEdit *>("Text1")->setFocus();
     d.trigger("psdopen");

@@ -4,14 +4,17 @@
 #include "FakeUserDialogs.h"
 #include "Form1.h"
 #include "SaveJournal.h"
+#include "ScriptedRandom.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
 Q_DECLARE_METATYPE(AssistLevel)
+Q_DECLARE_METATYPE(CountingMethod)
 
 // Sets one assist level, as choosing its entry in the menu does.
 void setAssistLevel(Form1 &window, AssistLevel level);
@@ -23,13 +26,14 @@ void trigger(Form1 &window, const QString &name);
 // The critical box "エラー" with an OK button that failures show.
 MessageRequest errorBox(const QString &text);
 
-// A main window in a temporary program folder with its own settings file, a settable clock and
-// scripted dialogs.
+// A main window in a temporary program folder with its own settings file, a settable clock,
+// scripted dialogs and scripted random numbers.
 struct GuiFixture
 {
     QTemporaryDir root;
     FakeClock clock;
     FakeUserDialogs dialogs;
+    ScriptedRandom random;
     std::unique_ptr<Form1> window;
 
     GuiFixture()
@@ -62,11 +66,24 @@ struct GuiFixture
         return file.readAll();
     }
 
+    // Settings as a run before this one left them.
+    void writeSettings(const QList<QPair<QString, QString>> &values) const
+    {
+        QSettings store(settingsPath(), QSettings::IniFormat);
+        for (const auto &[key, value] : values)
+            store.setValue(key, value);
+    }
+    QString storedValue(const QString &key) const
+    {
+        return QSettings(settingsPath(), QSettings::IniFormat).value(key).toString();
+    }
+
     void trigger(const QString &name) { ::trigger(*window, name); }
 
     Form1 &create(const QString &commandLine = {})
     {
-        window = std::make_unique<Form1>(AppServices{clock, dialogs, ProgramFolder(programFolder()),
+        window = std::make_unique<Form1>(AppServices{clock, dialogs, random,
+                                                     ProgramFolder(programFolder()),
                                                      SettingsStore(settingsPath()), commandLine});
         return *window;
     }

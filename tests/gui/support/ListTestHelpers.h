@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuiFixture.h"
-#include "TextFileCodec.h"
+#include "TestFiles.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -22,10 +22,12 @@ inline void fillSchedule(Form1 &window, const QString &active, const QStringList
     schedule.setMemo(memo);
 }
 
-// Bytes of a list file as the program writes it.
-inline QByteArray cp932(const QString &text)
+// Messages with "{dir}" standing for the folder the test's files lie in.
+inline QList<MessageRequest> inDir(QList<MessageRequest> requests, const QString &dir)
 {
-    return TextFileCodec::encode(text).bytes;
+    for (MessageRequest &request : requests)
+        request.text.replace(QStringLiteral("{dir}"), dir);
+    return requests;
 }
 
 inline bool exists(const QString &path)

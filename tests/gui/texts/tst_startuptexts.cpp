@@ -1,24 +1,12 @@
 #include "GuiFixture.h"
 #include "HelpTexts.h"
 #include "MenuName.h"
-#include "TextFileCodec.h"
+#include "TestFiles.h"
 
 #include <QAction>
-#include <QSettings>
 #include <QTest>
 
 namespace {
-void writeSettings(const GuiFixture &fx, const QList<QPair<QString, QString>> &values)
-{
-    QSettings store(fx.settingsPath(), QSettings::IniFormat);
-    for (const auto &[key, value] : values)
-        store.setValue(key, value);
-}
-
-QByteArray cp932(const QString &text)
-{
-    return TextFileCodec::encode(text).bytes;
-}
 
 // What the user saw while a box was open.
 struct Seen
@@ -133,7 +121,7 @@ private slots:
         QFETCH(bool, withList);
         GuiFixture fx;
         fx.clock.set(now);
-        writeSettings(fx, {{"onoff/tsettei", optionString}});
+        fx.writeSettings({{"onoff/tsettei", optionString}});
         if (withList)
             fx.writeFile("yotei.txt", "a\r\n");
         QVERIFY(fx.start());
@@ -171,7 +159,7 @@ private slots:
     {
         QFETCH(AssistLevel, level);
         GuiFixture fx;
-        writeSettings(fx, {{"onoff/tsettei", level == AssistLevel::High ? "111112" : "111312"}});
+        fx.writeSettings({{"onoff/tsettei", level == AssistLevel::High ? "111112" : "111312"}});
         QString file = QStringLiteral("12/14\t明日の事\r\n");
         for (int i = 1; i <= 12; ++i)
             file += QStringLiteral("12/13\t行事%1\r\n").arg(i);

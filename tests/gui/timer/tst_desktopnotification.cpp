@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-Q_DECLARE_METATYPE(MessageRequest)
-
 namespace {
 
 // Stands in for the desktop's notification service and remembers what it was asked to show.

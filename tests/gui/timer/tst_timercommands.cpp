@@ -18,8 +18,6 @@
 #include <QTimer>
 #include <QWindow>
 
-Q_DECLARE_METATYPE(MessageRequest)
-
 namespace {
 
 const QString space = QStringLiteral("　");

@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(MessageRequest)
-
 namespace {
 
 const QString notAProgram = QStringLiteral("起動するアプリケーションはexeを指定して下さい。");

@@ -2,8 +2,6 @@
 #include "ListTestHelpers.h"
 #include "MemoWindow.h"
 #include "MenuName.h"
-#include "RandomSource.h"
-#include "ToolCommands.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,18 +15,6 @@
 using namespace ListTestHelpers;
 
 namespace {
-
-// Hands out the numbers a test chose, in order.
-class ScriptedRandom : public RandomSource
-{
-public:
-    explicit ScriptedRandom(QList<double> values) : m_values(std::move(values)) {}
-    double next() override { return m_values.isEmpty() ? 0.0 : m_values.takeFirst(); }
-    qsizetype left() const { return m_values.size(); }
-
-private:
-    QList<double> m_values;
-};
 
 MessageRequest box(const QString &title, const QString &text, MessageIcon icon)
 {
@@ -108,15 +94,14 @@ void TestToolCommands::randomPick()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    ScriptedRandom random({r});
-    window.findChild<ToolCommands *>()->setRandomSource(random);
+    fx.random.setValues({r});
     fillSchedule(window, active, pending);
     QString statusWithBox;
     fx.dialogs.onShow = [&] { statusWithBox = window.status(); };
 
     fx.trigger(MenuName::rand);
 
-    QCOMPARE(random.left(), 0);
+    QCOMPARE(fx.random.left(), 0);
     QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{box(pickTitle, picked, MessageIcon::None)});
     QCOMPARE(statusWithBox, "ランダム選出完了");
     QCOMPARE(window.schedule().active(), activeAfter);
@@ -151,15 +136,14 @@ void TestToolCommands::randomPickRefuses()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    ScriptedRandom random({0.0});
-    window.findChild<ToolCommands *>()->setRandomSource(random);
+    fx.random.setValues({0.0});
     fillSchedule(window, active, pending);
     window.action(MenuName::compact)->setChecked(compact);
     window.setStatus("before");
 
     fx.trigger(MenuName::rand);
 
-    QCOMPARE(random.left(), 1);
+    QCOMPARE(fx.random.left(), 1);
     QCOMPARE(fx.dialogs.messages,
              compact ? QList<MessageRequest>{box(pickTitle, text, MessageIcon::Critical)}
                      : QList<MessageRequest>());

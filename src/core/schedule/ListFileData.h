@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// What a list file holds once read: the active item, the pending items (both cleaned) and the
-// memo (CR LF between its lines).
+// A list's texts as the schedule takes them in, and what a list file holds once read: the active
+// item, the pending items (both cleaned) and the memo (CR LF between its lines).
 struct ListFileData
 {
     QString active;
