@@ -1,7 +1,6 @@
 #include "Feedback.h"
 
 #include "Form1.h"
-#include "MenuName.h"
 
 bool Feedback::boxShown(AssistLevel level, BoxFrom from)
 {
