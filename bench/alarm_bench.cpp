@@ -1,8 +1,8 @@
 // Times the alarm tick over a long list. The tick runs every five seconds on the user-interface
 // thread, so the case without due items is the one that must stay in the low milliseconds.
-#include "AlarmCheck.h"
-#include "ScheduleList.h"
-#include "SystemClock.h"
+#include "core/common/SystemClock.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/timer/AlarmCheck.h"
 
 #include <QElapsedTimer>
 

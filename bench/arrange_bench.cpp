@@ -1,9 +1,9 @@
 // Times scoring and sorting for auto-arrange. The exchange sort compares every pair once, so the
 // time grows with the square of the item count; the per-million-pairs column should stay flat.
-#include "AutoArrange.h"
 #include "BestOfThree.h"
-#include "ScheduleList.h"
-#include "SystemClock.h"
+#include "core/arrange/AutoArrange.h"
+#include "core/common/SystemClock.h"
+#include "core/schedule/ScheduleList.h"
 
 #include <QElapsedTimer>
 

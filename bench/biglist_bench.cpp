@@ -6,16 +6,16 @@
 //   biglist_bench [rounds]          all figures (BIGLIST_CODEC_ONLY=1: reading and writing only)
 //   biglist_bench --child FOLDER    one start-up; prints the resident size and exits
 //   biglist_bench --commands FOLDER the command figures alone, on the list in FOLDER
-#include "DateNamedList.h"
 #include "FakeUserDialogs.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "ListFile.h"
-#include "MenuName.h"
-#include "SystemClock.h"
-#include "SystemRandomSource.h"
-#include "TextFile.h"
-#include "TextFileCodec.h"
+#include "core/common/MenuName.h"
+#include "core/common/SystemClock.h"
+#include "core/lists/DateNamedList.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/TextFile.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/tools/SystemRandomSource.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
 
 #include <QAction>
 #include <QApplication>

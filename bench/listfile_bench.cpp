@@ -1,9 +1,9 @@
 // Times reading and writing list files of growing size; the per-1000-items column should stay
 // flat when both directions are linear.
 #include "BestOfThree.h"
-#include "ListFile.h"
-#include "TextFile.h"
-#include "TextFileCodec.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/TextFile.h"
+#include "core/lists/TextFileCodec.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,10 +3,10 @@
 // current items, then the target's items, and the current memo before the target's memo.
 #include "FuzzCheck.h"
 
-#include "AppendMerge.h"
-#include "CleanItemText.h"
-#include "ListFile.h"
-#include "TextFileCodec.h"
+#include "core/lists/AppendMerge.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/schedule/CleanItemText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -2,9 +2,9 @@
 // again reads back the same, wherever code page 932 can hold its text.
 #include "FuzzCheck.h"
 
-#include "CleanItemText.h"
-#include "ListFile.h"
-#include "TextFileCodec.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/schedule/CleanItemText.h"
 
 #include <vector>
 

@@ -7,13 +7,13 @@
 #include "FuzzCheck.h"
 #include "RecordingSurface.h"
 
-#include "ListFile.h"
-#include "NumericText.h"
-#include "PageComposition.h"
-#include "PaperSizes.h"
-#include "PrintPreparation.h"
-#include "PrintSettingsFile.h"
-#include "TextFileCodec.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/print/NumericText.h"
+#include "core/print/PageComposition.h"
+#include "core/print/PaperSizes.h"
+#include "core/print/PrintPreparation.h"
+#include "core/print/PrintSettingsFile.h"
 
 #include <cfenv>
 #include <cmath>

@@ -3,9 +3,9 @@
 // their text.
 #include "FuzzCheck.h"
 
-#include "NumericText.h"
-#include "PrintSettingsFile.h"
-#include "TextFileCodec.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/print/NumericText.h"
+#include "core/print/PrintSettingsFile.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "FuzzInput.h"
 #include "ScheduleModel.h"
 
-#include "AlarmCheck.h"
-#include "ArrangeSession.h"
-#include "AutoArrange.h"
-#include "CleanItemText.h"
-#include "ListFile.h"
-#include "ScheduleList.h"
-#include "SearchSession.h"
-#include "TextFileCodec.h"
+#include "core/arrange/ArrangeSession.h"
+#include "core/arrange/AutoArrange.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/schedule/CleanItemText.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/timer/AlarmCheck.h"
+#include "core/tools/SearchSession.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // and what was read, written back at shutdown, reads again the same.
 #include "FuzzCheck.h"
 
-#include "SettingsStore.h"
-#include "SettingsTable.h"
+#include "core/common/SettingsStore.h"
+#include "core/common/SettingsTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // plain reading of the lines gives. The first two bytes choose the day.
 #include "FuzzCheck.h"
 
-#include "TextFileCodec.h"
-#include "TodaysEvents.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/texts/TodaysEvents.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,12 +1,12 @@
-#include "CommandLine.h"
-#include "Form1.h"
-#include "PlatformSelection.h"
-#include "QtUserDialogs.h"
-#include "SaveJournal.h"
-#include "SessionBus.h"
-#include "SystemClock.h"
-#include "SystemRandomSource.h"
-#include "TerminationWatcher.h"
+#include "core/common/CommandLine.h"
+#include "core/common/SystemClock.h"
+#include "core/lists/SaveJournal.h"
+#include "core/tools/SystemRandomSource.h"
+#include "gui/main/Form1.h"
+#include "gui/platform/PlatformSelection.h"
+#include "gui/platform/QtUserDialogs.h"
+#include "gui/platform/SessionBus.h"
+#include "gui/platform/TerminationWatcher.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

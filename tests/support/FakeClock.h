@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Clock.h"
-#include "DateStamp.h"
+#include "core/common/Clock.h"
+#include "core/schedule/DateStamp.h"
 
 // A clock the test sets and advances.
 class FakeClock : public Clock

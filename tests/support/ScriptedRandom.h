@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RandomSource.h"
+#include "core/tools/RandomSource.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextFileCodec.h"
+#include "core/lists/TextFileCodec.h"
 
 #include <QByteArray>
 #include <QFile>

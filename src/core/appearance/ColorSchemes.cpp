@@ -1,6 +1,6 @@
-#include "ColorSchemes.h"
+#include "core/appearance/ColorSchemes.h"
 
-#include "MenuName.h"
+#include "core/common/MenuName.h"
 
 #include <array>
 

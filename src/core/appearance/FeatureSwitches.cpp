@@ -1,6 +1,6 @@
-#include "FeatureSwitches.h"
+#include "core/appearance/FeatureSwitches.h"
 
-#include "MenuName.h"
+#include "core/common/MenuName.h"
 
 namespace FeatureSwitches {
 

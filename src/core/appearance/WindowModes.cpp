@@ -1,6 +1,6 @@
-#include "WindowModes.h"
+#include "core/appearance/WindowModes.h"
 
-#include "Twips.h"
+#include "core/common/Twips.h"
 
 #include <cmath>
 #include <limits>

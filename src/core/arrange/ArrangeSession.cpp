@@ -1,4 +1,4 @@
-#include "ArrangeSession.h"
+#include "core/arrange/ArrangeSession.h"
 
 ArrangeSession::ArrangeSession(int itemCount) : m_stored(qMax(itemCount, 0)) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AutoArrange.h"
+#include "core/arrange/AutoArrange.h"
 
 #include <QList>
 

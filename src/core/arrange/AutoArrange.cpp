@@ -1,6 +1,6 @@
-#include "AutoArrange.h"
+#include "core/arrange/AutoArrange.h"
 
-#include "ScheduleList.h"
+#include "core/schedule/ScheduleList.h"
 
 #include <vector>
 

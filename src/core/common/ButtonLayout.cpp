@@ -1,4 +1,4 @@
-#include "ButtonLayout.h"
+#include "core/common/ButtonLayout.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "CharBlock.h"
+#include "core/common/CharBlock.h"
 
-#include "SystemMemory.h"
+#include "core/common/SystemMemory.h"
 
 #include <new>
 #include <utility>

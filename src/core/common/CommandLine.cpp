@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "core/common/CommandLine.h"
 
 #include <QStringList>
 

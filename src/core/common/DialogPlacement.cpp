@@ -1,4 +1,4 @@
-#include "DialogPlacement.h"
+#include "core/common/DialogPlacement.h"
 
 #include <algorithm>
 

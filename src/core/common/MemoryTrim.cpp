@@ -1,6 +1,6 @@
-#include "MemoryTrim.h"
+#include "core/common/MemoryTrim.h"
 
-#include "SystemMemory.h"
+#include "core/common/SystemMemory.h"
 
 namespace MemoryTrim {
 

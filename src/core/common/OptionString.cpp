@@ -1,6 +1,6 @@
-#include "OptionString.h"
+#include "core/common/OptionString.h"
 
-#include "MenuName.h"
+#include "core/common/MenuName.h"
 
 namespace OptionString {
 

@@ -1,13 +1,13 @@
-#include "Options.h"
+#include "core/common/Options.h"
 
-#include "AfterNotification.h"
-#include "ColorSchemes.h"
-#include "CountingMethod.h"
-#include "MenuName.h"
-#include "SettingsTable.h"
-#include "StartupMessage.h"
-#include "StoredSettings.h"
-#include "WindowModes.h"
+#include "core/appearance/ColorSchemes.h"
+#include "core/appearance/WindowModes.h"
+#include "core/common/MenuName.h"
+#include "core/common/SettingsTable.h"
+#include "core/common/StoredSettings.h"
+#include "core/schedule/CountingMethod.h"
+#include "core/texts/StartupMessage.h"
+#include "core/timer/AfterNotification.h"
 
 #include <stdexcept>
 

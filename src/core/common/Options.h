@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssistLevel.h"
-#include "OptionString.h"
+#include "core/common/AssistLevel.h"
+#include "core/common/OptionString.h"
 
 #include <QHash>
 #include <QObject>

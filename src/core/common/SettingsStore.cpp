@@ -1,7 +1,7 @@
-#include "SettingsStore.h"
+#include "core/common/SettingsStore.h"
 
-#include "Options.h"
-#include "SettingsTable.h"
+#include "core/common/Options.h"
+#include "core/common/SettingsTable.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredSettings.h"
+#include "core/common/StoredSettings.h"
 
 #include <QString>
 

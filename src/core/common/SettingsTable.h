@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MenuName.h"
+#include "core/common/MenuName.h"
 
 #include <QList>
 #include <QString>

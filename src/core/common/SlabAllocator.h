@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlabPool.h"
+#include "core/common/SlabPool.h"
 
 #include <memory>
 #include <type_traits>

@@ -1,4 +1,4 @@
-#include "SlabPool.h"
+#include "core/common/SlabPool.h"
 
 #include <new>
 

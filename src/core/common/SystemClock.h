@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "core/common/Clock.h"
 
 class SystemClock : public Clock
 {

@@ -1,4 +1,4 @@
-#include "SystemMemory.h"
+#include "core/common/SystemMemory.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "core/common/WindowPlacement.h"
 
 #include <algorithm>
 

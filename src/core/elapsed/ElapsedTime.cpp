@@ -1,8 +1,8 @@
-#include "ElapsedTime.h"
+#include "core/elapsed/ElapsedTime.h"
 
-#include "Clock.h"
-#include "DateStamp.h"
-#include "ScheduleList.h"
+#include "core/common/Clock.h"
+#include "core/schedule/DateStamp.h"
+#include "core/schedule/ScheduleList.h"
 
 namespace ElapsedTime {
 

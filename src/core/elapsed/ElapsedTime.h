@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CountingMethod.h"
+#include "core/schedule/CountingMethod.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "AppendMerge.h"
+#include "core/lists/AppendMerge.h"
 
-#include "ListFile.h"
+#include "core/lists/ListFile.h"
 
 namespace {
 const QString lineEnd = QStringLiteral("\r\n");

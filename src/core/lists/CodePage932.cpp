@@ -1,4 +1,4 @@
-#include "CodePage932.h"
+#include "core/lists/CodePage932.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "DateNamedList.h"
+#include "core/lists/DateNamedList.h"
 
-#include "FileSystem.h"
-#include "ProgramFolder.h"
+#include "core/common/ProgramFolder.h"
+#include "core/lists/FileSystem.h"
 
 QString DateNamedList::kanjiForm(const QDate &date)
 {

@@ -1,4 +1,4 @@
-#include "FileErrorText.h"
+#include "core/lists/FileErrorText.h"
 
 #include <cerrno>
 

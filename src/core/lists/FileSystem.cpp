@@ -1,6 +1,6 @@
-#include "FileSystem.h"
+#include "core/lists/FileSystem.h"
 
-#include "FileErrorText.h"
+#include "core/lists/FileErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileOutcome.h"
+#include "core/lists/FileOutcome.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "InPlaceWrite.h"
+#include "core/lists/InPlaceWrite.h"
 
-#include "FileSystem.h"
-#include "SaveJournal.h"
+#include "core/lists/FileSystem.h"
+#include "core/lists/SaveJournal.h"
 
 #include <QFile>
 #include <QScopeGuard>

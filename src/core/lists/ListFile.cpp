@@ -1,9 +1,9 @@
-#include "ListFile.h"
+#include "core/lists/ListFile.h"
 
-#include "CleanItemText.h"
-#include "ItemBlock.h"
-#include "TextFile.h"
-#include "TextFileCodec.h"
+#include "core/lists/TextFile.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/schedule/CleanItemText.h"
+#include "core/schedule/ItemBlock.h"
 
 #include <cstring>
 

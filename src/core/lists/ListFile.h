@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ItemBlock.h"
-#include "ListFileData.h"
+#include "core/schedule/ItemBlock.h"
+#include "core/schedule/ListFileData.h"
 
 #include <QString>
 #include <QStringList>

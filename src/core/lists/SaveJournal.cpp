@@ -1,7 +1,7 @@
-#include "SaveJournal.h"
+#include "core/lists/SaveJournal.h"
 
-#include "FileSystem.h"
-#include "InPlaceWrite.h"
+#include "core/lists/FileSystem.h"
+#include "core/lists/InPlaceWrite.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "TextFile.h"
+#include "core/lists/TextFile.h"
 
-#include "FileErrorText.h"
-#include "FileSystem.h"
-#include "InPlaceWrite.h"
-#include "SaveJournal.h"
-#include "TextFileCodec.h"
+#include "core/lists/FileErrorText.h"
+#include "core/lists/FileSystem.h"
+#include "core/lists/InPlaceWrite.h"
+#include "core/lists/SaveJournal.h"
+#include "core/lists/TextFileCodec.h"
 
 #include <cerrno>
 #include <optional>

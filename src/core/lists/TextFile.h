@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CharBlock.h"
-#include "FileOutcome.h"
-#include "TextFileCodec.h"
+#include "core/common/CharBlock.h"
+#include "core/lists/FileOutcome.h"
+#include "core/lists/TextFileCodec.h"
 
 #include <QString>
 #include <QStringList>

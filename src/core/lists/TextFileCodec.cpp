@@ -1,6 +1,6 @@
-#include "TextFileCodec.h"
+#include "core/lists/TextFileCodec.h"
 
-#include "CodePage932.h"
+#include "core/lists/CodePage932.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "NumericText.h"
+#include "core/print/NumericText.h"
 
 #include <QLocale>
 

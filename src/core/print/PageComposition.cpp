@@ -1,6 +1,6 @@
-#include "PageComposition.h"
+#include "core/print/PageComposition.h"
 
-#include "NumericText.h"
+#include "core/print/NumericText.h"
 
 #include <algorithm>
 

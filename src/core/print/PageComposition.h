@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PrintSettings.h"
-#include "PrintSurface.h"
+#include "core/print/PrintSettings.h"
+#include "core/print/PrintSurface.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "PaperSizes.h"
+#include "core/print/PaperSizes.h"
 
 namespace PaperSizes {
 

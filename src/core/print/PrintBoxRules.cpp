@@ -1,6 +1,6 @@
-#include "PrintBoxRules.h"
+#include "core/print/PrintBoxRules.h"
 
-#include "NumericText.h"
+#include "core/print/NumericText.h"
 
 namespace PrintBoxRules {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintSettings.h"
+#include "core/print/PrintSettings.h"
 
 #include <QChar>
 #include <QString>

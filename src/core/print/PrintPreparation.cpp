@@ -1,7 +1,7 @@
-#include "PrintPreparation.h"
+#include "core/print/PrintPreparation.h"
 
-#include "NumericText.h"
-#include "PrintBoxRules.h"
+#include "core/print/NumericText.h"
+#include "core/print/PrintBoxRules.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintSettings.h"
+#include "core/print/PrintSettings.h"
 
 // The steps before a page is composed that write back into the dialog's boxes.
 namespace PrintPreparation {

@@ -1,4 +1,4 @@
-#include "PrintSettings.h"
+#include "core/print/PrintSettings.h"
 
 PrintSettings PrintSettings::initial(const QString &title, const QDate &today)
 {

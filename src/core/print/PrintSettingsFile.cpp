@@ -1,6 +1,6 @@
-#include "PrintSettingsFile.h"
+#include "core/print/PrintSettingsFile.h"
 
-#include "NumericText.h"
+#include "core/print/NumericText.h"
 
 #include <QStringView>
 

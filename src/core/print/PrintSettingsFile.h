@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileOutcome.h"
-#include "PrintSettings.h"
-#include "TextFile.h"
+#include "core/lists/FileOutcome.h"
+#include "core/lists/TextFile.h"
+#include "core/print/PrintSettings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "CleanItemText.h"
+#include "core/schedule/CleanItemText.h"
 
 namespace {
 // Japanese input methods produce the ideographic space as readily as the ASCII one, and an item

@@ -1,4 +1,4 @@
-#include "DateStamp.h"
+#include "core/schedule/DateStamp.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "DiscardQuestion.h"
+#include "core/schedule/DiscardQuestion.h"
 
-#include "ScheduleList.h"
-#include "UserDialogs.h"
+#include "core/common/UserDialogs.h"
+#include "core/schedule/ScheduleList.h"
 
 namespace DiscardQuestion {
 

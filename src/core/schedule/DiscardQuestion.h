@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssistLevel.h"
+#include "core/common/AssistLevel.h"
 
 #include <QString>
 

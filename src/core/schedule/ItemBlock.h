@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CharBlock.h"
-#include "ItemSpan.h"
+#include "core/common/CharBlock.h"
+#include "core/schedule/ItemSpan.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SlabAllocator.h"
+#include "core/common/SlabAllocator.h"
 
 #include <QStringView>
 

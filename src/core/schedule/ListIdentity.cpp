@@ -1,6 +1,6 @@
-#include "ListIdentity.h"
+#include "core/schedule/ListIdentity.h"
 
-#include "AppText.h"
+#include "core/common/AppText.h"
 
 bool ListIdentity::isNewList() const
 {

@@ -1,4 +1,4 @@
-#include "PendingItemsModel.h"
+#include "core/schedule/PendingItemsModel.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CharBlock.h"
-#include "ItemBlock.h"
-#include "ItemSpan.h"
+#include "core/common/CharBlock.h"
+#include "core/schedule/ItemBlock.h"
+#include "core/schedule/ItemSpan.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "ScheduleList.h"
+#include "core/schedule/ScheduleList.h"
 
-#include "CleanItemText.h"
-#include "Clock.h"
-#include "DateStamp.h"
+#include "core/common/Clock.h"
+#include "core/schedule/CleanItemText.h"
+#include "core/schedule/DateStamp.h"
 
 #include <utility>
 

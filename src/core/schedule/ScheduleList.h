@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CountingMethod.h"
-#include "ListFileData.h"
-#include "ListIdentity.h"
-#include "PendingItemsModel.h"
+#include "core/schedule/CountingMethod.h"
+#include "core/schedule/ListFileData.h"
+#include "core/schedule/ListIdentity.h"
+#include "core/schedule/PendingItemsModel.h"
 
 #include <QObject>
 

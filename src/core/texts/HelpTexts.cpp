@@ -1,7 +1,7 @@
-#include "HelpTexts.h"
+#include "core/texts/HelpTexts.h"
 
-#include "AppText.h"
-#include "MenuName.h"
+#include "core/common/AppText.h"
+#include "core/common/MenuName.h"
 
 namespace HelpTexts {
 

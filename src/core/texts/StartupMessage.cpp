@@ -1,4 +1,4 @@
-#include "StartupMessage.h"
+#include "core/texts/StartupMessage.h"
 
 namespace StartupMessage {
 

@@ -1,7 +1,7 @@
-#include "TodaysEvents.h"
+#include "core/texts/TodaysEvents.h"
 
-#include "CleanItemText.h"
-#include "TextFile.h"
+#include "core/lists/TextFile.h"
+#include "core/schedule/CleanItemText.h"
 
 #include <QFileInfo>
 

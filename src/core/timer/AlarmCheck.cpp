@@ -1,8 +1,8 @@
-#include "AlarmCheck.h"
+#include "core/timer/AlarmCheck.h"
 
-#include "CleanItemText.h"
-#include "ScheduleList.h"
-#include "TimePrefix.h"
+#include "core/schedule/CleanItemText.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/timer/TimePrefix.h"
 
 #include <algorithm>
 

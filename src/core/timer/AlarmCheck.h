@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AfterNotification.h"
+#include "core/timer/AfterNotification.h"
 
 #include <QList>
 #include <QString>

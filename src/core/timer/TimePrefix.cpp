@@ -1,4 +1,4 @@
-#include "TimePrefix.h"
+#include "core/timer/TimePrefix.h"
 
 namespace TimePrefix {
 

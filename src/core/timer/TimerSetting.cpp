@@ -1,7 +1,7 @@
-#include "TimerSetting.h"
+#include "core/timer/TimerSetting.h"
 
-#include "Clock.h"
-#include "TimePrefix.h"
+#include "core/common/Clock.h"
+#include "core/timer/TimePrefix.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ItemCount.h"
+#include "core/tools/ItemCount.h"
 
-#include "ScheduleList.h"
+#include "core/schedule/ScheduleList.h"
 
 namespace ItemCount {
 

@@ -1,4 +1,4 @@
-#include "ItemSearch.h"
+#include "core/tools/ItemSearch.h"
 
 namespace ItemSearch {
 

@@ -1,7 +1,7 @@
-#include "RandomPick.h"
+#include "core/tools/RandomPick.h"
 
-#include "RandomSource.h"
-#include "ScheduleList.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/tools/RandomSource.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "SearchSession.h"
+#include "core/tools/SearchSession.h"
 
-#include "CleanItemText.h"
-#include "ItemSearch.h"
+#include "core/schedule/CleanItemText.h"
+#include "core/tools/ItemSearch.h"
 
 QString SearchSession::buttonCaption() const
 {

@@ -1,4 +1,4 @@
-#include "SystemRandomSource.h"
+#include "core/tools/SystemRandomSource.h"
 
 SystemRandomSource::SystemRandomSource() : m_generator(QRandomGenerator::system()->generate()) {}
 

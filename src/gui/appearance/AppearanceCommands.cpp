@@ -1,13 +1,13 @@
-#include "AppearanceCommands.h"
+#include "gui/appearance/AppearanceCommands.h"
 
-#include "FeatureSwitches.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
-#include "OptionGroup.h"
-#include "WindowAppearance.h"
-#include "WindowModes.h"
+#include "core/appearance/FeatureSwitches.h"
+#include "core/appearance/WindowModes.h"
+#include "core/common/MenuName.h"
+#include "gui/appearance/WindowAppearance.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/main/OptionGroup.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowModes.h"
+#include "core/appearance/WindowModes.h"
 
 #include <QObject>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "WindowAppearance.h"
+#include "gui/appearance/WindowAppearance.h"
 
-#include "ColorSchemes.h"
-#include "FeatureSwitches.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "MemoWindow.h"
-#include "WindowModes.h"
+#include "core/appearance/ColorSchemes.h"
+#include "core/appearance/FeatureSwitches.h"
+#include "core/appearance/WindowModes.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

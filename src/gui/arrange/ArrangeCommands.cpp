@@ -1,10 +1,10 @@
-#include "ArrangeCommands.h"
+#include "gui/arrange/ArrangeCommands.h"
 
-#include "AutoArrange.h"
-#include "AutoArrangeDialog.h"
-#include "Form1.h"
-#include "MenuName.h"
-#include "ModalDialogScope.h"
+#include "core/arrange/AutoArrange.h"
+#include "core/common/MenuName.h"
+#include "gui/arrange/AutoArrangeDialog.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ModalDialogScope.h"
 
 #include <QItemSelectionModel>
 #include <QListView>

@@ -1,8 +1,8 @@
-#include "AutoArrangeDialog.h"
+#include "gui/arrange/AutoArrangeDialog.h"
 
-#include "FixedDialogFrame.h"
-#include "Form1.h"
-#include "RatingGroup.h"
+#include "gui/arrange/RatingGroup.h"
+#include "gui/main/Form1.h"
+#include "gui/platform/FixedDialogFrame.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ArrangeSession.h"
-#include "AutoArrange.h"
+#include "core/arrange/ArrangeSession.h"
+#include "core/arrange/AutoArrange.h"
 
 #include <QDialog>
 #include <array>

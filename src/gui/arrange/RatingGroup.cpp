@@ -1,6 +1,6 @@
-#include "RatingGroup.h"
+#include "gui/arrange/RatingGroup.h"
 
-#include "GothicFont.h"
+#include "gui/platform/GothicFont.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

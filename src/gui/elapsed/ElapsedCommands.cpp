@@ -1,9 +1,9 @@
-#include "ElapsedCommands.h"
+#include "gui/elapsed/ElapsedCommands.h"
 
-#include "ElapsedTime.h"
-#include "Form1.h"
-#include "MenuName.h"
-#include "OptionGroup.h"
+#include "core/common/MenuName.h"
+#include "core/elapsed/ElapsedTime.h"
+#include "gui/main/Form1.h"
+#include "gui/main/OptionGroup.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
-#include "ListFileDeletion.h"
+#include "gui/lists/ListFileDeletion.h"
 
-#include "FileSystem.h"
-#include "Form1.h"
+#include "core/lists/FileSystem.h"
+#include "gui/main/Form1.h"
 
 namespace ListFileDeletion {
 

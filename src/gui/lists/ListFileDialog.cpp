@@ -1,7 +1,7 @@
-#include "ListFileDialog.h"
+#include "gui/lists/ListFileDialog.h"
 
-#include "FileSystem.h"
-#include "UserDialogs.h"
+#include "core/common/UserDialogs.h"
+#include "core/lists/FileSystem.h"
 
 QString ListFileDialog::chooseToSave()
 {

@@ -1,15 +1,15 @@
-#include "ListLoaderDialog.h"
+#include "gui/lists/ListLoaderDialog.h"
 
-#include "FixedDialogFrame.h"
-#include "ListLoading.h"
+#include "gui/lists/ListLoading.h"
+#include "gui/platform/FixedDialogFrame.h"
 
-#include "DateNamedList.h"
-#include "DiscardQuestion.h"
-#include "FileSystem.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "ListFile.h"
-#include "MonthListing.h"
+#include "core/lists/DateNamedList.h"
+#include "core/lists/FileSystem.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/MonthListing.h"
+#include "core/schedule/DiscardQuestion.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateNamedList.h"
+#include "core/lists/DateNamedList.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
-#include "ListLoading.h"
+#include "gui/lists/ListLoading.h"
 
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "ListFile.h"
-#include "MemoryTrim.h"
+#include "core/common/MemoryTrim.h"
+#include "core/lists/ListFile.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
 
 namespace ListLoading {
 

@@ -1,15 +1,15 @@
-#include "OpenCommands.h"
+#include "gui/lists/OpenCommands.h"
 
-#include "DiscardQuestion.h"
-#include "FileSystem.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "ListFileDeletion.h"
-#include "ListLoaderDialog.h"
-#include "ListLoading.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
-#include "ModalDialogScope.h"
+#include "core/common/MenuName.h"
+#include "core/lists/FileSystem.h"
+#include "core/schedule/DiscardQuestion.h"
+#include "gui/lists/ListFileDeletion.h"
+#include "gui/lists/ListLoaderDialog.h"
+#include "gui/lists/ListLoading.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/main/ModalDialogScope.h"
+#include "gui/tools/MemoWindow.h"
 
 OpenCommands::OpenCommands(Form1 &window) : QObject(&window), m_window(window)
 {

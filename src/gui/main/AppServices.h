@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Clock.h"
-#include "ProgramFolder.h"
-#include "RandomSource.h"
-#include "SettingsStore.h"
-#include "UserDialogs.h"
+#include "core/common/Clock.h"
+#include "core/common/ProgramFolder.h"
+#include "core/common/SettingsStore.h"
+#include "core/common/UserDialogs.h"
+#include "core/tools/RandomSource.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "ExitCommands.h"
+#include "gui/main/ExitCommands.h"
 
-#include "Form1.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "gui/main/Form1.h"
 
 ExitCommands::ExitCommands(Form1 &window) : QObject(&window), m_window(window)
 {

@@ -1,6 +1,6 @@
-#include "Feedback.h"
+#include "gui/main/Feedback.h"
 
-#include "Form1.h"
+#include "gui/main/Form1.h"
 
 bool Feedback::boxShown(AssistLevel level, BoxFrom from)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssistLevel.h"
-#include "UserDialogs.h"
+#include "core/common/AssistLevel.h"
+#include "core/common/UserDialogs.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AppServices.h"
-#include "AssistLevel.h"
-#include "Feedback.h"
-#include "ListFileDialog.h"
-#include "Options.h"
-#include "ScheduleList.h"
+#include "core/common/AssistLevel.h"
+#include "core/common/Options.h"
+#include "core/schedule/ScheduleList.h"
+#include "gui/lists/ListFileDialog.h"
+#include "gui/main/AppServices.h"
+#include "gui/main/Feedback.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "ItemInputBox.h"
+#include "gui/main/ItemInputBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

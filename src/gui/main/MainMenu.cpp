@@ -1,7 +1,7 @@
-#include "MainMenu.h"
+#include "gui/main/MainMenu.h"
 
-#include "MenuName.h"
-#include "Options.h"
+#include "core/common/MenuName.h"
+#include "core/common/Options.h"
 
 #include <QAction>
 #include <QMenu>

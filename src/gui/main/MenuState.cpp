@@ -1,8 +1,8 @@
-#include "MenuState.h"
+#include "gui/main/MenuState.h"
 
-#include "Form1.h"
-#include "MainMenu.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "gui/main/Form1.h"
+#include "gui/main/MainMenu.h"
 
 #include <QAction>
 #include <QMenu>

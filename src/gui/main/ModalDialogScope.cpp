@@ -1,6 +1,6 @@
-#include "ModalDialogScope.h"
+#include "gui/main/ModalDialogScope.h"
 
-#include "Form1.h"
+#include "gui/main/Form1.h"
 
 #include <QTimer>
 

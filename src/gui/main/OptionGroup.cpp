@@ -1,7 +1,7 @@
-#include "OptionGroup.h"
+#include "gui/main/OptionGroup.h"
 
-#include "Form1.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "gui/main/Form1.h"
 
 namespace OptionGroup {
 

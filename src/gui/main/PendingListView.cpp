@@ -1,4 +1,4 @@
-#include "PendingListView.h"
+#include "gui/main/PendingListView.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "ShutdownSequence.h"
+#include "gui/main/ShutdownSequence.h"
 
-#include "Form1.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "gui/main/Form1.h"
 
 #include <QAction>
 

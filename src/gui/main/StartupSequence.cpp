@@ -1,16 +1,16 @@
-#include "StartupSequence.h"
+#include "gui/main/StartupSequence.h"
 
-#include "AppText.h"
-#include "CommandLine.h"
-#include "DateNamedList.h"
-#include "FileSystem.h"
-#include "Form1.h"
-#include "ListLoading.h"
-#include "MemoWindow.h"
-#include "MemoryTrim.h"
-#include "StartupMessage.h"
-#include "StartupTexts.h"
-#include "WindowAppearance.h"
+#include "core/common/AppText.h"
+#include "core/common/CommandLine.h"
+#include "core/common/MemoryTrim.h"
+#include "core/lists/DateNamedList.h"
+#include "core/lists/FileSystem.h"
+#include "core/texts/StartupMessage.h"
+#include "gui/appearance/WindowAppearance.h"
+#include "gui/lists/ListLoading.h"
+#include "gui/main/Form1.h"
+#include "gui/texts/StartupTexts.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QDir>
 #include <QGuiApplication>

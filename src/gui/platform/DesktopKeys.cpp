@@ -1,4 +1,4 @@
-#include "DesktopKeys.h"
+#include "gui/platform/DesktopKeys.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "FixedDialogFrame.h"
+#include "gui/platform/FixedDialogFrame.h"
 
 #include <QEvent>
 #include <QTimer>

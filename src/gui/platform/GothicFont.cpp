@@ -1,4 +1,4 @@
-#include "GothicFont.h"
+#include "gui/platform/GothicFont.h"
 
 #include <QStringList>
 

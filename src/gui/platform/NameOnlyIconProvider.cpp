@@ -1,4 +1,4 @@
-#include "NameOnlyIconProvider.h"
+#include "gui/platform/NameOnlyIconProvider.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "QtUserDialogs.h"
+#include "gui/platform/QtUserDialogs.h"
 
-#include "NameOnlyIconProvider.h"
+#include "gui/platform/NameOnlyIconProvider.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "TerminationWatcher.h"
+#include "gui/platform/TerminationWatcher.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,6 @@
-#include "PainterSurface.h"
+#include "gui/print/PainterSurface.h"
 
-#include "GothicFont.h"
+#include "gui/platform/GothicFont.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "PdfFile.h"
+#include "gui/print/PdfFile.h"
 
-#include "FileErrorText.h"
+#include "core/lists/FileErrorText.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

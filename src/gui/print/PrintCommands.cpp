@@ -1,9 +1,9 @@
-#include "PrintCommands.h"
+#include "gui/print/PrintCommands.h"
 
-#include "Form1.h"
-#include "MenuName.h"
-#include "ModalDialogScope.h"
-#include "PrintSettingsDialog.h"
+#include "core/common/MenuName.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ModalDialogScope.h"
+#include "gui/print/PrintSettingsDialog.h"
 
 PrintCommands::PrintCommands(Form1 &window) : QObject(&window), m_window(window)
 {

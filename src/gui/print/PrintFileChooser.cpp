@@ -1,6 +1,6 @@
-#include "PrintFileChooser.h"
+#include "gui/print/PrintFileChooser.h"
 
-#include "FileSystem.h"
+#include "core/lists/FileSystem.h"
 
 #include <QDir>
 

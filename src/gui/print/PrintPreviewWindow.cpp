@@ -1,9 +1,9 @@
-#include "PrintPreviewWindow.h"
+#include "gui/print/PrintPreviewWindow.h"
 
-#include "FixedDialogFrame.h"
-#include "PageComposition.h"
-#include "PainterSurface.h"
-#include "Twips.h"
+#include "core/common/Twips.h"
+#include "core/print/PageComposition.h"
+#include "gui/platform/FixedDialogFrame.h"
+#include "gui/print/PainterSurface.h"
 
 #include <QGuiApplication>
 #include <QLabel>

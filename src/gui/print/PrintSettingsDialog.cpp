@@ -1,16 +1,16 @@
-#include "PrintSettingsDialog.h"
+#include "gui/print/PrintSettingsDialog.h"
 
-#include "FixedDialogFrame.h"
-#include "Form1.h"
-#include "PageComposition.h"
-#include "PainterSurface.h"
-#include "PaperSizes.h"
-#include "PdfFile.h"
-#include "PrintPreparation.h"
-#include "PrintPreviewWindow.h"
-#include "PrintSettingsFile.h"
-#include "PrintTextBox.h"
-#include "PrinterSetup.h"
+#include "core/print/PageComposition.h"
+#include "core/print/PaperSizes.h"
+#include "core/print/PrintPreparation.h"
+#include "core/print/PrintSettingsFile.h"
+#include "gui/main/Form1.h"
+#include "gui/platform/FixedDialogFrame.h"
+#include "gui/print/PainterSurface.h"
+#include "gui/print/PdfFile.h"
+#include "gui/print/PrintPreviewWindow.h"
+#include "gui/print/PrintTextBox.h"
+#include "gui/print/PrinterSetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PrintBoxRules.h"
-#include "PrintFileChooser.h"
-#include "PrintSettings.h"
-#include "UserDialogs.h"
+#include "core/common/UserDialogs.h"
+#include "core/print/PrintBoxRules.h"
+#include "core/print/PrintSettings.h"
+#include "gui/print/PrintFileChooser.h"
 
 #include <QDialog>
 #include <QPointer>

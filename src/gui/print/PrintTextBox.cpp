@@ -1,4 +1,4 @@
-#include "PrintTextBox.h"
+#include "gui/print/PrintTextBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintBoxRules.h"
+#include "core/print/PrintBoxRules.h"
 
 #include <QLineEdit>
 

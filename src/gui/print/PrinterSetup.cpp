@@ -1,6 +1,6 @@
-#include "PrinterSetup.h"
+#include "gui/print/PrinterSetup.h"
 
-#include "PaperSizes.h"
+#include "core/print/PaperSizes.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

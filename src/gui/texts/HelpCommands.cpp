@@ -1,9 +1,9 @@
-#include "HelpCommands.h"
+#include "gui/texts/HelpCommands.h"
 
-#include "Form1.h"
-#include "HelpTexts.h"
-#include "MenuName.h"
-#include "OptionGroup.h"
+#include "core/common/MenuName.h"
+#include "core/texts/HelpTexts.h"
+#include "gui/main/Form1.h"
+#include "gui/main/OptionGroup.h"
 
 HelpCommands::HelpCommands(Form1 &window) : QObject(&window), m_window(window)
 {

@@ -1,9 +1,9 @@
-#include "StartupTexts.h"
+#include "gui/texts/StartupTexts.h"
 
-#include "FileSystem.h"
-#include "Form1.h"
-#include "StartupMessage.h"
-#include "TodaysEvents.h"
+#include "core/lists/FileSystem.h"
+#include "core/texts/StartupMessage.h"
+#include "core/texts/TodaysEvents.h"
+#include "gui/main/Form1.h"
 
 #include <QStringList>
 

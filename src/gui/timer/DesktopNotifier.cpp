@@ -1,6 +1,6 @@
-#include "DesktopNotifier.h"
+#include "gui/timer/DesktopNotifier.h"
 
-#include "SessionBus.h"
+#include "gui/platform/SessionBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,15 +1,15 @@
-#include "TimerCommands.h"
+#include "gui/timer/TimerCommands.h"
 
-#include "AlarmCheck.h"
-#include "CleanItemText.h"
-#include "DesktopNotifier.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "LaunchCommands.h"
-#include "MenuName.h"
-#include "ModalDialogScope.h"
-#include "OptionGroup.h"
-#include "TimerSettingDialog.h"
+#include "core/common/MenuName.h"
+#include "core/schedule/CleanItemText.h"
+#include "core/timer/AlarmCheck.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/main/ModalDialogScope.h"
+#include "gui/main/OptionGroup.h"
+#include "gui/timer/DesktopNotifier.h"
+#include "gui/timer/TimerSettingDialog.h"
+#include "gui/tools/LaunchCommands.h"
 
 #include <QPushButton>
 #include <QScopeGuard>

@@ -1,7 +1,7 @@
-#include "TimerSettingDialog.h"
+#include "gui/timer/TimerSettingDialog.h"
 
-#include "FixedDialogFrame.h"
-#include "Twips.h"
+#include "core/common/Twips.h"
+#include "gui/platform/FixedDialogFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TimerSetting.h"
+#include "core/timer/TimerSetting.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "LaunchCommands.h"
+#include "gui/tools/LaunchCommands.h"
 
-#include "FileSystem.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "MenuName.h"
-#include "SessionBus.h"
+#include "core/common/MenuName.h"
+#include "core/lists/FileSystem.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/platform/SessionBus.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "MemoWindow.h"
+#include "gui/tools/MemoWindow.h"
 
-#include "ScheduleList.h"
+#include "core/schedule/ScheduleList.h"
 
 #include <QCloseEvent>
 #include <QLabel>

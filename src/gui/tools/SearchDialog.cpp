@@ -1,9 +1,9 @@
-#include "SearchDialog.h"
+#include "gui/tools/SearchDialog.h"
 
-#include "DialogPlacement.h"
-#include "FixedDialogFrame.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
+#include "core/common/DialogPlacement.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/platform/FixedDialogFrame.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

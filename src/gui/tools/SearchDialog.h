@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchSession.h"
+#include "core/tools/SearchSession.h"
 
 #include <QDialog>
 

@@ -1,12 +1,12 @@
-#include "ToolCommands.h"
+#include "gui/tools/ToolCommands.h"
 
-#include "Form1.h"
-#include "ItemCount.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
-#include "ModalDialogScope.h"
-#include "RandomPick.h"
-#include "SearchDialog.h"
+#include "core/common/MenuName.h"
+#include "core/tools/ItemCount.h"
+#include "core/tools/RandomPick.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ModalDialogScope.h"
+#include "gui/tools/MemoWindow.h"
+#include "gui/tools/SearchDialog.h"
 
 #include <QItemSelectionModel>
 #include <QListView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserDialogs.h"
+#include "core/common/UserDialogs.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "ColorSchemes.h"
-#include "MenuName.h"
+#include "core/appearance/ColorSchemes.h"
+#include "core/common/MenuName.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "FeatureSwitches.h"
-#include "MenuName.h"
+#include "core/appearance/FeatureSwitches.h"
+#include "core/common/MenuName.h"
 
 #include <QSet>
 #include <QTest>

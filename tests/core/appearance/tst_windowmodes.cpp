@@ -1,4 +1,4 @@
-#include "WindowModes.h"
+#include "core/appearance/WindowModes.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "ArrangeSession.h"
-#include "AutoArrange.h"
-#include "DateStamp.h"
 #include "FakeClock.h"
-#include "ScheduleList.h"
+#include "core/arrange/ArrangeSession.h"
+#include "core/arrange/AutoArrange.h"
+#include "core/schedule/DateStamp.h"
+#include "core/schedule/ScheduleList.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "DialogPlacement.h"
 #include "TestRows.h"
+#include "core/common/DialogPlacement.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "CharBlock.h"
-#include "SlabAllocator.h"
-#include "SlabPool.h"
+#include "core/common/CharBlock.h"
+#include "core/common/SlabAllocator.h"
+#include "core/common/SlabPool.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
-#include "AfterNotification.h"
-#include "ColorSchemes.h"
-#include "CountingMethod.h"
-#include "MenuName.h"
-#include "Options.h"
-#include "SettingsStore.h"
-#include "StartupMessage.h"
-#include "StoredSettings.h"
 #include "TestRows.h"
-#include "WindowModes.h"
+#include "core/appearance/ColorSchemes.h"
+#include "core/appearance/WindowModes.h"
+#include "core/common/MenuName.h"
+#include "core/common/Options.h"
+#include "core/common/SettingsStore.h"
+#include "core/common/StoredSettings.h"
+#include "core/schedule/CountingMethod.h"
+#include "core/texts/StartupMessage.h"
+#include "core/timer/AfterNotification.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "core/common/ProgramFolder.h"
 
 #include <QDir>
 #include <QTemporaryDir>

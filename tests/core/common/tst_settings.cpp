@@ -1,9 +1,9 @@
-#include "ButtonLayout.h"
-#include "CommandLine.h"
-#include "MenuName.h"
-#include "OptionString.h"
-#include "SettingsStore.h"
-#include "SettingsTable.h"
+#include "core/common/ButtonLayout.h"
+#include "core/common/CommandLine.h"
+#include "core/common/MenuName.h"
+#include "core/common/OptionString.h"
+#include "core/common/SettingsStore.h"
+#include "core/common/SettingsTable.h"
 
 #include <QFile>
 #include <QFileInfo>

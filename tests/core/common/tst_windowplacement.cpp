@@ -1,5 +1,5 @@
 #include "TestRows.h"
-#include "WindowPlacement.h"
+#include "core/common/WindowPlacement.h"
 
 #include <QTest>
 

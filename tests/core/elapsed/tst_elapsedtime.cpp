@@ -1,7 +1,7 @@
-#include "DateStamp.h"
-#include "ElapsedTime.h"
 #include "FakeClock.h"
-#include "ScheduleList.h"
+#include "core/elapsed/ElapsedTime.h"
+#include "core/schedule/DateStamp.h"
+#include "core/schedule/ScheduleList.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "AppendMerge.h"
-#include "ListFile.h"
+#include "core/lists/AppendMerge.h"
+#include "core/lists/ListFile.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 #include "FailingDevice.h"
-#include "FileErrorText.h"
-#include "FileSystem.h"
-#include "InPlaceWrite.h"
-#include "ListFile.h"
-#include "SaveJournal.h"
 #include "TestFiles.h"
-#include "TextFile.h"
-#include "TextFileCodec.h"
 #include "Unprivileged.h"
+#include "core/lists/FileErrorText.h"
+#include "core/lists/FileSystem.h"
+#include "core/lists/InPlaceWrite.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/SaveJournal.h"
+#include "core/lists/TextFile.h"
+#include "core/lists/TextFileCodec.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "MonthListing.h"
+#include "core/lists/MonthListing.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "PageComposition.h"
-#include "PrintPreparation.h"
-#include "PrintSettings.h"
-#include "PrintSurface.h"
+#include "core/print/PageComposition.h"
+#include "core/print/PrintPreparation.h"
+#include "core/print/PrintSettings.h"
+#include "core/print/PrintSurface.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "NumericText.h"
-#include "PaperSizes.h"
-#include "PrintBoxRules.h"
-#include "PrintPreparation.h"
-#include "PrintSettings.h"
+#include "core/print/NumericText.h"
+#include "core/print/PaperSizes.h"
+#include "core/print/PrintBoxRules.h"
+#include "core/print/PrintPreparation.h"
+#include "core/print/PrintSettings.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "PrintSettings.h"
-#include "PrintSettingsFile.h"
 #include "TestFiles.h"
+#include "core/print/PrintSettings.h"
+#include "core/print/PrintSettingsFile.h"
 
-#include "SaveJournal.h"
+#include "core/lists/SaveJournal.h"
 
 #include <QDir>
 #include <QFile>

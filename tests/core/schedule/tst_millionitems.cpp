@@ -1,9 +1,9 @@
 #include "FakeClock.h"
-#include "ListFile.h"
-#include "SaveJournal.h"
-#include "ScheduleList.h"
-#include "TextFile.h"
-#include "TextFileCodec.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/SaveJournal.h"
+#include "core/lists/TextFile.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/schedule/ScheduleList.h"
 
 #include <QFile>
 #include <QTemporaryDir>

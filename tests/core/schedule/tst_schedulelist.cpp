@@ -1,8 +1,8 @@
-#include "CleanItemText.h"
-#include "DateStamp.h"
 #include "FakeClock.h"
-#include "ScheduleList.h"
 #include "TestRows.h"
+#include "core/schedule/CleanItemText.h"
+#include "core/schedule/DateStamp.h"
+#include "core/schedule/ScheduleList.h"
 
 #include <QSignalSpy>
 #include <QTest>

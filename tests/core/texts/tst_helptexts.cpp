@@ -1,4 +1,4 @@
-#include "HelpTexts.h"
+#include "core/texts/HelpTexts.h"
 
 #include <QRegularExpression>
 #include <QTest>

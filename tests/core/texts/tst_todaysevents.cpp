@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "TextFileCodec.h"
-#include "TodaysEvents.h"
+#include "core/lists/TextFileCodec.h"
+#include "core/texts/TodaysEvents.h"
 
 #include <QDir>
 #include <QFile>

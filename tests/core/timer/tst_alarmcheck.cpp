@@ -1,8 +1,8 @@
-#include "AlarmCheck.h"
-#include "AutoArrange.h"
 #include "FakeClock.h"
-#include "ScheduleList.h"
-#include "TimePrefix.h"
+#include "core/arrange/AutoArrange.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/timer/AlarmCheck.h"
+#include "core/timer/TimePrefix.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "FakeClock.h"
-#include "TimerSetting.h"
+#include "core/timer/TimerSetting.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "FakeClock.h"
-#include "ItemCount.h"
-#include "ScheduleList.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/tools/ItemCount.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "FakeClock.h"
-#include "RandomPick.h"
-#include "RandomSource.h"
-#include "ScheduleList.h"
-#include "SystemRandomSource.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/tools/RandomPick.h"
+#include "core/tools/RandomSource.h"
+#include "core/tools/SystemRandomSource.h"
 
 #include <QTest>
 

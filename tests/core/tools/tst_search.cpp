@@ -1,7 +1,7 @@
 #include "FakeClock.h"
-#include "ItemSearch.h"
-#include "ScheduleList.h"
-#include "SearchSession.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/tools/ItemSearch.h"
+#include "core/tools/SearchSession.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "FeatureSwitches.h"
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
-#include "WindowModes.h"
+#include "core/appearance/FeatureSwitches.h"
+#include "core/appearance/WindowModes.h"
+#include "core/common/MenuName.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QAction>
 #include <QApplication>

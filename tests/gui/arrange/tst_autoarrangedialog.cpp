@@ -1,7 +1,7 @@
-#include "AutoArrangeDialog.h"
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "gui/arrange/AutoArrangeDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "DateStamp.h"
 #include "GuiFixture.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "core/schedule/DateStamp.h"
 
 #include <QAction>
 #include <QTest>

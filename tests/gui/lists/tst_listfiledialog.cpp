@@ -1,5 +1,5 @@
 #include "FakeUserDialogs.h"
-#include "ListFileDialog.h"
+#include "gui/lists/ListFileDialog.h"
 
 #include <QTest>
 

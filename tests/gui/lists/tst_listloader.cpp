@@ -1,11 +1,11 @@
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
-#include "ListLoaderDialog.h"
 #include "ListTestHelpers.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
 #include "TestFiles.h"
 #include "TestRows.h"
+#include "core/common/MenuName.h"
+#include "gui/lists/ListLoaderDialog.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QAction>
 #include <QCheckBox>

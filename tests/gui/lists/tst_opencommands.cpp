@@ -1,11 +1,11 @@
 #include "FailingDevice.h"
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
 #include "ListTestHelpers.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
 #include "TestRows.h"
-#include "TextFile.h"
+#include "core/common/MenuName.h"
+#include "core/lists/TextFile.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QAction>
 #include <QDir>

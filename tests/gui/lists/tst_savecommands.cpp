@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
 #include "ListTestHelpers.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
 #include "TestRows.h"
+#include "core/common/MenuName.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QAction>
 #include <QDir>

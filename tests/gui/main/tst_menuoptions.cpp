@@ -1,9 +1,9 @@
-#include "ColorSchemes.h"
 #include "GuiFixture.h"
-#include "MenuName.h"
-#include "Options.h"
-#include "StartupMessage.h"
-#include "WindowModes.h"
+#include "core/appearance/ColorSchemes.h"
+#include "core/appearance/WindowModes.h"
+#include "core/common/MenuName.h"
+#include "core/common/Options.h"
+#include "core/texts/StartupMessage.h"
 
 #include <QAction>
 #include <QTest>

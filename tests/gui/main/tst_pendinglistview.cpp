@@ -1,5 +1,5 @@
 #include "GuiFixture.h"
-#include "PendingListView.h"
+#include "gui/main/PendingListView.h"
 
 #include <QPaintEvent>
 #include <QTest>

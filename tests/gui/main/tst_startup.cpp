@@ -1,11 +1,11 @@
 #include "FailingDevice.h"
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
-#include "ListIdentity.h"
-#include "MainMenu.h"
-#include "MenuName.h"
-#include "SettingsStore.h"
-#include "TextFile.h"
+#include "core/common/MenuName.h"
+#include "core/common/SettingsStore.h"
+#include "core/lists/TextFile.h"
+#include "core/schedule/ListIdentity.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/main/MainMenu.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
 #include "ListTestHelpers.h"
-#include "MenuName.h"
-#include "TimerSettingDialog.h"
+#include "core/common/MenuName.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/timer/TimerSettingDialog.h"
 
 #include <QApplication>
 #include <QListView>

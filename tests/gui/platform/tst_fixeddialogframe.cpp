@@ -1,10 +1,10 @@
-#include "AutoArrangeDialog.h"
 #include "GuiFixture.h"
-#include "ListLoaderDialog.h"
-#include "PrintPreviewWindow.h"
-#include "PrintSettingsDialog.h"
-#include "SearchDialog.h"
-#include "TimerSettingDialog.h"
+#include "gui/arrange/AutoArrangeDialog.h"
+#include "gui/lists/ListLoaderDialog.h"
+#include "gui/print/PrintPreviewWindow.h"
+#include "gui/print/PrintSettingsDialog.h"
+#include "gui/timer/TimerSettingDialog.h"
+#include "gui/tools/SearchDialog.h"
 
 #include <QTest>
 

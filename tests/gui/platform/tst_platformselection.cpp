@@ -1,4 +1,4 @@
-#include "PlatformSelection.h"
+#include "gui/platform/PlatformSelection.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "HelpTexts.h"
-#include "QtUserDialogs.h"
+#include "core/texts/HelpTexts.h"
+#include "gui/platform/QtUserDialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "SessionBus.h"
+#include "gui/platform/SessionBus.h"
 
 #include <QTest>
 

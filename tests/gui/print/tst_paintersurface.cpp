@@ -1,4 +1,4 @@
-#include "PainterSurface.h"
+#include "gui/print/PainterSurface.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "DateStamp.h"
 #include "GuiFixture.h"
-#include "MenuName.h"
-#include "PrintPreviewWindow.h"
-#include "PrintSettingsDialog.h"
+#include "core/common/MenuName.h"
+#include "core/schedule/DateStamp.h"
+#include "gui/print/PrintPreviewWindow.h"
+#include "gui/print/PrintSettingsDialog.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 #include "GuiFixture.h"
-#include "PrintSettingsDialog.h"
+#include "gui/print/PrintSettingsDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

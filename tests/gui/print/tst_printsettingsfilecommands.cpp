@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
-#include "PrintSettingsDialog.h"
 #include "TestFiles.h"
+#include "gui/print/PrintSettingsDialog.h"
 
 #include <QApplication>
 #include <QDir>

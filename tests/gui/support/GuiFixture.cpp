@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "MenuName.h"
+#include "core/common/MenuName.h"
 
 #include <QTest>
 #include <stdexcept>

@@ -2,9 +2,9 @@
 
 #include "FakeClock.h"
 #include "FakeUserDialogs.h"
-#include "Form1.h"
-#include "SaveJournal.h"
 #include "ScriptedRandom.h"
+#include "core/lists/SaveJournal.h"
+#include "gui/main/Form1.h"
 
 #include <QAction>
 #include <QDir>

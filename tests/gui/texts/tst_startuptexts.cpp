@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
-#include "HelpTexts.h"
-#include "MenuName.h"
 #include "TestFiles.h"
+#include "core/common/MenuName.h"
+#include "core/texts/HelpTexts.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
-#include "MenuName.h"
-#include "TimerCommands.h"
+#include "core/common/MenuName.h"
+#include "gui/timer/TimerCommands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
-#include "MenuName.h"
-#include "TimerCommands.h"
-#include "TimerSettingDialog.h"
+#include "core/common/MenuName.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/timer/TimerCommands.h"
+#include "gui/timer/TimerSettingDialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
 #include "ListTestHelpers.h"
-#include "MenuName.h"
-#include "SearchDialog.h"
+#include "core/common/MenuName.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/tools/SearchDialog.h"
 
 #include <QCheckBox>
 #include <QListView>

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>

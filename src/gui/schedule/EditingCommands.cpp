@@ -1,9 +1,9 @@
-#include "EditingCommands.h"
+#include "gui/schedule/EditingCommands.h"
 
-#include "CleanItemText.h"
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "core/schedule/CleanItemText.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
 
 #include <QAction>
 #include <QEvent>

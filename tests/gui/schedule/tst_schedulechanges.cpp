@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
-#include "MemoWindow.h"
-#include "MenuName.h"
 #include "TestRows.h"
-#include "TimerCommands.h"
+#include "core/common/MenuName.h"
+#include "gui/main/ItemInputBox.h"
+#include "gui/timer/TimerCommands.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QDialog>
 #include <QItemSelectionModel>

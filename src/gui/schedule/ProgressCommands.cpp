@@ -1,9 +1,9 @@
-#include "ProgressCommands.h"
+#include "gui/schedule/ProgressCommands.h"
 
-#include "Form1.h"
-#include "ItemInputBox.h"
-#include "ListFileDeletion.h"
-#include "MenuName.h"
+#include "core/common/MenuName.h"
+#include "gui/lists/ListFileDeletion.h"
+#include "gui/main/Form1.h"
+#include "gui/main/ItemInputBox.h"
 
 ProgressCommands::ProgressCommands(Form1 &window) : QObject(&window), m_window(window)
 {

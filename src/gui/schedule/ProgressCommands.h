@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScheduleList.h"
+#include "core/schedule/ScheduleList.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
-#include "MenuName.h"
 #include "TestRows.h"
+#include "core/common/MenuName.h"
+#include "gui/main/ItemInputBox.h"
 
 #include <QAction>
 #include <QApplication>

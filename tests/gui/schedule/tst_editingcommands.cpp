@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
-#include "ItemInputBox.h"
 #include "TestRows.h"
+#include "gui/main/ItemInputBox.h"
 
 #include <QAction>
 #include <QApplication>
