@@ -1,6 +1,8 @@
 #include "Feedback.h"
 
-#include "Form1.h"
+#include "CommandContext.h"
+#include "MainView.h"
+#include "Options.h"
 
 bool Feedback::boxShown(AssistLevel level, BoxFrom from)
 {
@@ -19,11 +21,11 @@ bool Feedback::boxShown(AssistLevel level, BoxFrom from)
 
 void Feedback::report(const Report &report)
 {
-    const bool box = boxShown(m_window.assistLevel(), report.boxFrom);
+    const bool box = boxShown(m_context.assistLevel(), report.boxFrom);
     if (!(box && report.boxReplacesStatus))
-        m_window.setStatus(report.status);
+        m_context.view().setStatus(report.status);
     if (box)
-        m_window.dialogs().inform(report.title, report.text.isEmpty() ? report.status : report.text,
+        m_context.dialogs().inform(report.title, report.text.isEmpty() ? report.status : report.text,
                                   report.icon);
 }
 
@@ -37,9 +39,9 @@ void Feedback::fileFailure(const QString &headline, const QString &reason)
 void Feedback::statusOrBox(const QString &status, const QString &title, MessageIcon icon,
                            CompactBox box)
 {
-    const bool compact = m_window.options().compact();
+    const bool compact = m_context.options().compact();
     if (!compact || box == CompactBox::Too)
-        m_window.setStatus(status);
+        m_context.view().setStatus(status);
     if (compact)
-        m_window.dialogs().inform(title, status, icon);
+        m_context.dialogs().inform(title, status, icon);
 }

@@ -2,8 +2,10 @@
 
 #include "AppServices.h"
 #include "AssistLevel.h"
+#include "CommandContext.h"
 #include "Feedback.h"
 #include "ListFileDialog.h"
+#include "MainView.h"
 #include "Options.h"
 #include "ScheduleList.h"
 
@@ -23,7 +25,7 @@ class QTimer;
 // The main window: owns the schedule for the whole run and shows it (Text2 the active item,
 // List1 the pending items), carries the menu and the status message. Commands live in their own
 // classes and reach the window through the accessors below.
-class Form1 : public QMainWindow
+class Form1 : public QMainWindow, public MainView
 {
     Q_OBJECT
 public:
@@ -43,9 +45,10 @@ public:
     ListFileDialog &listFileDialog() { return m_listFileDialog; }
     QString commandLine() const { return m_services.commandLine; }
 
-    void setStatus(const QString &text);
-    QString status() const;
-    Feedback feedback() { return Feedback(*this); }
+    void setStatus(const QString &text) override;
+    QString status() const override;
+    Feedback feedback() { return m_context.feedback(); }
+    CommandContext &context() { return m_context; }
 
     // Every option; the menu's check marks show them.
     Options &options() { return m_options; }
@@ -57,15 +60,61 @@ public:
 
     // Connects a menu entry to its command and enables it; entries without a command stay
     // disabled. An unknown entry or one that already has its command throws.
-    void bindCommand(const QString &name, std::function<void()> command);
-    bool hasCommand(const QString &name) const;
+    void bindCommand(const QString &name, std::function<void()> command) override;
+    bool hasCommand(const QString &name) const override;
+    bool isCommandEnabled(const QString &name) const override;
     // Shows, hides, enables and disables menu entries after a change of state.
-    void refreshMenuState();
+    void refreshMenuState() override;
+
+    QString inputText() const override;
+    void setInputText(const QString &text) override;
+    void clearInput() override;
+    void focusInput() override;
+    void focusActive() override;
+    int selectedRow() const override;
+    void selectRow(int row) override;
+    void clearSelection() override;
+    void forgetCurrentRow() override;
+    void focusList() override;
+    void onListKey(std::function<bool(const QKeyEvent &)> handler) override;
+    void onListDoubleClick(std::function<void()> handler) override;
+    QRect listArea() const override;
+    void onButton(int number, std::function<void()> command) override;
+    void focusButton(int number) override;
+    void setEditingEnabled(bool enabled) override;
+    void onAlarmCheck(std::function<void()> check) override;
+    void startAlarmCheck() override;
+    void stopAlarmCheck() override;
+    bool isAlarmCheckRunning() const override;
+    void onCradleWatch(std::function<void()> watch) override;
+    void startCradleWatch() override;
+    void stopCradleWatch() override;
+    void setCompact(bool compact) override;
+    void setOpacity(double opacity) override;
+    void applyColors(const ColorSchemes::ColorSet &colors) override;
+    QPoint position() const override;
+    QRect frame() const override;
+    void parkAt(QPoint corner) override;
+    QRect screenArea() const override;
+    bool isMinimized() const override;
+    bool isShown() const override;
+    void showWindow() override;
+    void raiseForAlarm() override;
+    void setAlwaysOnTop(bool on) override;
+    bool closeWindow() override;
+    void setInputEnabled(bool enabled) override;
+    bool isMemoShown() const override;
+    void showMemo() override;
+    void hideMemo() override;
+    void bringMemoToFront(bool keepOnTop) override;
+    void setMemoAlwaysOnTop(bool on) override;
+    void onMemoClosedByUser(std::function<void()> closed) override;
+    QWidget *dialogParent() override { return this; }
 
     ItemInputBox *text1() const { return m_text1; }
     QLineEdit *text2() const { return m_text2; }
     // Text2 with its cursor at the start and nothing selected.
-    void showActiveFromStart();
+    void showActiveFromStart() override;
     QListView *list1() const { return m_list1; }
     QListView *list3() const { return m_list3; }
     QPushButton *button(int number) const; // Command1 .. Command4
@@ -81,14 +130,14 @@ public:
     void layoutButtons(int divisor);
     void applyWideLayout();
     int innerWidthTwips() const { return m_innerWidth; }
-    int twipsToPixels(double twips) const;
-    int pixelsToTwips(double pixels) const;
-    double dpi() const;
+    int twipsToPixels(double twips) const override;
+    int pixelsToTwips(double pixels) const override;
+    double dpi() const override;
     // Compact mode keeps the menu bar and Text2 only: the outer height (title bar included)
     // shrinks to the compact one; the normal height is the designed one.
     void fitHeightToMode(bool compact);
     // "クレードルにセット": offered only by the cradle watch (Timer2).
-    void setCradleReturnOffered(bool offered);
+    void setCradleReturnOffered(bool offered) override;
     bool isCradleReturnOffered() const { return m_cradleReturnOffered; }
     // Keeps (or stops keeping) the window above all others without moving it.
     static void setAlwaysOnTop(QWidget *window, bool on);
@@ -96,9 +145,9 @@ public:
     static void centerOnScreen(QWidget *window);
     // Where the frame would stand with its top left corner at corner: wholly on the screen it
     // is on, or in the middle of the primary screen when it meets none.
-    QPoint cornerOnScreen(QPoint corner) const;
+    QPoint cornerOnScreen(QPoint corner) const override;
     // Moves the window, if need be, so that its whole frame is on a screen.
-    void keepOnScreen();
+    void keepOnScreen() override;
 
     // A close the session manager or a termination request causes: no question is asked.
     void markForcedClose();
@@ -108,6 +157,7 @@ public:
     bool isNoRegistryRun() const { return m_noRegistry; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
@@ -121,6 +171,7 @@ private:
     ScheduleList m_schedule;
     ListFileDialog m_listFileDialog;
     Options m_options;
+    CommandContext m_context;
     MainMenu *m_menu = nullptr;
     QWidget *m_client = nullptr;
     QLineEdit *m_text2 = nullptr;
@@ -133,6 +184,8 @@ private:
     QTimer *m_timer2 = nullptr;
     MemoWindow *m_memo = nullptr;
     QHash<QString, std::function<void()>> m_commands;
+    std::function<bool(const QKeyEvent &)> m_listKey;
+    std::function<void()> m_listDoubleClick;
     int m_innerWidth = 0;
     bool m_forcedClose = false;
     bool m_noRegistry = false;
