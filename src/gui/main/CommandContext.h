@@ -1,19 +1,19 @@
 #pragma once
 
 #include "AssistLevel.h"
+#include "Clock.h"
 #include "Feedback.h"
+#include "MainView.h"
+#include "Options.h"
+#include "ProgramFolder.h"
+#include "RandomSource.h"
+#include "ScheduleList.h"
+#include "SettingsStore.h"
+#include "UserDialogs.h"
 
 #include <QString>
 
-class Clock;
 class ListFileDialog;
-class MainView;
-class Options;
-class ProgramFolder;
-class RandomSource;
-class ScheduleList;
-class SettingsStore;
-class UserDialogs;
 
 // Everything a command or dialog may reach: the schedule, the options, the ports and the main
 // window as a view. Built once at start-up; it outlives every command.

@@ -24,22 +24,23 @@
 #include "StartupSequence.h"
 #include "TimerCommands.h"
 #include "ToolCommands.h"
+#include "TopLayer.h"
 #include "Twips.h"
 #include "WindowModes.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QPalette>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -69,8 +70,8 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_schedule(services.clock),
       m_listFileDialog(services.dialogs),
       m_context({m_schedule, m_options, *this, m_services.dialogs, m_services.clock,
-                 m_services.random, m_services.programFolder, m_services.settings,
-                 m_listFileDialog, m_services.commandLine})
+                 m_services.random, m_services.programFolder, m_services.settings, m_listFileDialog,
+                 m_services.commandLine})
 {
     // Today's list is read once the window is built; its decoding table is made meanwhile.
     CodePage932::prepareInBackground();
@@ -305,30 +306,6 @@ void Form1::refreshMenuState()
     MenuState::apply(*this);
 }
 
-void Form1::setAlwaysOnTop(QWidget *window, bool on)
-{
-    // Before the native window exists the flag simply goes with it when it is made. Forcing it
-    // into existence early instead (winId) leaves the list views of a window that is shown later
-    // unpainted on X11 after rows are inserted.
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        return;
-    }
-    if (QWindow *handle = window->windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, on);
-}
-
-void Form1::centerOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - size.width()) / 2,
-                 area.y() + (area.height() - size.height()) / 2);
-}
-
 QPoint Form1::cornerOnScreen(QPoint corner) const
 {
     QList<QRect> screens;
@@ -392,20 +369,25 @@ void Form1::closeEvent(QCloseEvent *event)
     m_memo->close();
 }
 
+void Form1::onInputEnter(std::function<void()> command)
+{
+    connect(m_text1, &ItemInputBox::enterPressed, this, std::move(command));
+}
+
 void Form1::installCommands()
 {
-    new ExitCommands(*this);
-    new EditingCommands(*this);
-    new ProgressCommands(*this);
-    new SaveCommands(*this);
-    new OpenCommands(*this);
-    new HelpCommands(*this);
-    new TimerCommands(*this, *new LaunchCommands(*this));
-    new ElapsedCommands(*this);
-    new ArrangeCommands(*this);
-    new ToolCommands(*this);
-    new PrintCommands(*this);
-    new AppearanceCommands(*this);
+    new ExitCommands(m_context);
+    new EditingCommands(m_context);
+    new ProgressCommands(m_context);
+    new SaveCommands(m_context);
+    new OpenCommands(m_context);
+    new HelpCommands(m_context);
+    new TimerCommands(m_context, *new LaunchCommands(m_context));
+    new ElapsedCommands(m_context);
+    new ArrangeCommands(m_context);
+    new ToolCommands(m_context);
+    new PrintCommands(m_context);
+    new AppearanceCommands(m_context);
 }
 
 bool Form1::isCommandEnabled(const QString &name) const
@@ -431,6 +413,11 @@ void Form1::clearInput()
 void Form1::focusInput()
 {
     m_text1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::selectAllInput()
+{
+    m_text1->selectAll();
 }
 
 void Form1::focusActive()
@@ -656,6 +643,11 @@ QRect Form1::screenArea() const
     return here ? here->geometry() : QRect();
 }
 
+QRect Form1::availableScreenArea() const
+{
+    return screen() ? screen()->availableGeometry() : QRect();
+}
+
 bool Form1::isMinimized() const
 {
     return QMainWindow::isMinimized();
@@ -681,16 +673,16 @@ void Form1::raiseForAlarm()
     // because a plain raise does not reach above other programs' windows. Unless the user keeps
     // it there, it leaves the top layer again at once and stays in front.
     const bool keepOnTop = m_options.alwaysOnTop();
-    setAlwaysOnTop(this, true);
+    TopLayer::setAlwaysOnTop(this, true);
     raise();
     activateWindow();
     if (!keepOnTop)
-        setAlwaysOnTop(this, false);
+        TopLayer::setAlwaysOnTop(this, false);
 }
 
 void Form1::setAlwaysOnTop(bool on)
 {
-    setAlwaysOnTop(this, on);
+    TopLayer::setAlwaysOnTop(this, on);
 }
 
 bool Form1::closeWindow()
@@ -721,16 +713,16 @@ void Form1::hideMemo()
 
 void Form1::bringMemoToFront(bool keepOnTop)
 {
-    setAlwaysOnTop(m_memo, true);
+    TopLayer::setAlwaysOnTop(m_memo, true);
     if (!keepOnTop)
-        setAlwaysOnTop(m_memo, false);
+        TopLayer::setAlwaysOnTop(m_memo, false);
     m_memo->raise();
     m_memo->activateWindow();
 }
 
 void Form1::setMemoAlwaysOnTop(bool on)
 {
-    setAlwaysOnTop(m_memo, on);
+    TopLayer::setAlwaysOnTop(m_memo, on);
 }
 
 void Form1::onMemoClosedByUser(std::function<void()> closed)

@@ -70,6 +70,8 @@ public:
     void setInputText(const QString &text) override;
     void clearInput() override;
     void focusInput() override;
+    void selectAllInput() override;
+    void onInputEnter(std::function<void()> command) override;
     void focusActive() override;
     int selectedRow() const override;
     void selectRow(int row) override;
@@ -96,6 +98,7 @@ public:
     QRect frame() const override;
     void parkAt(QPoint corner) override;
     QRect screenArea() const override;
+    QRect availableScreenArea() const override;
     bool isMinimized() const override;
     bool isShown() const override;
     void showWindow() override;
@@ -123,9 +126,6 @@ public:
     MemoWindow *memoWindow() const { return m_memo; }
     MainMenu *mainMenu() const { return m_menu; }
 
-    qint16 cradleTop = 0;
-    qint16 cradleLeft = 0;
-
     // Geometry in twips, as the window was designed.
     void layoutButtons(int divisor);
     void applyWideLayout();
@@ -139,10 +139,6 @@ public:
     // "クレードルにセット": offered only by the cradle watch (Timer2).
     void setCradleReturnOffered(bool offered) override;
     bool isCradleReturnOffered() const { return m_cradleReturnOffered; }
-    // Keeps (or stops keeping) the window above all others without moving it.
-    static void setAlwaysOnTop(QWidget *window, bool on);
-    // CenterOnScreen: half the free room on each side.
-    static void centerOnScreen(QWidget *window);
     // Where the frame would stand with its top left corner at corner: wholly on the screen it
     // is on, or in the middle of the primary screen when it meets none.
     QPoint cornerOnScreen(QPoint corner) const override;

@@ -6,10 +6,10 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QKeyEvent;
-class QWidget;
 
 // What commands and dialogs may ask of the main window, in the user's terms: the input box, the
 // pending items' selection, the status message, the buttons, the two timers and where the window
@@ -28,6 +28,9 @@ public:
     virtual void setInputText(const QString &text) = 0;
     virtual void clearInput() = 0;
     virtual void focusInput() = 0;
+    virtual void selectAllInput() = 0;
+    // Enter in the input box.
+    virtual void onInputEnter(std::function<void()> command) = 0;
 
     // Text2, the active item.
     virtual void focusActive() = 0;
@@ -82,8 +85,9 @@ public:
     virtual QPoint position() const = 0;
     virtual QRect frame() const = 0;
     virtual void parkAt(QPoint corner) = 0;
-    // The geometry of the screen the window is on.
+    // The screen the window is on, whole and without the desktop's panels; empty without one.
     virtual QRect screenArea() const = 0;
+    virtual QRect availableScreenArea() const = 0;
     virtual QPoint cornerOnScreen(QPoint corner) const = 0;
     // Moves the window, if need be, so that its whole frame is on a screen.
     virtual void keepOnScreen() = 0;

@@ -34,7 +34,5 @@ void ShutdownSequence::saveSettings()
         settings.left = m_window.pixelsToTwips(corner.x());
         settings.top = m_window.pixelsToTwips(corner.y());
     }
-    settings.cradleTop = m_window.cradleTop;
-    settings.cradleLeft = m_window.cradleLeft;
     m_window.settingsStore().write(settings, m_window.options());
 }

@@ -10,6 +10,7 @@
 #include "MemoryTrim.h"
 #include "StartupMessage.h"
 #include "StartupTexts.h"
+#include "TopLayer.h"
 #include "WindowAppearance.h"
 
 #include <QDir>
@@ -26,8 +27,8 @@ bool StartupSequence::run()
     m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.commandLine()) ? 5 : 4);
     placeWindow();
     readSettings();
-    Form1::setAlwaysOnTop(m_window.memoWindow(), m_window.options().alwaysOnTop());
-    Form1::setAlwaysOnTop(&m_window, m_window.options().alwaysOnTop());
+    m_window.setMemoAlwaysOnTop(m_window.options().alwaysOnTop());
+    m_window.setAlwaysOnTop(m_window.options().alwaysOnTop());
     if (m_window.options().timerOn())
         m_window.timer1()->start();
     else
@@ -66,7 +67,7 @@ void StartupSequence::sizeMemoWindow()
 {
     MemoWindow *memo = m_window.memoWindow();
     memo->resize(m_window.twipsToPixels(6255), m_window.twipsToPixels(4200));
-    Form1::centerOnScreen(memo);
+    TopLayer::centerOnScreen(memo);
 }
 
 void StartupSequence::placeWindow()
@@ -87,14 +88,12 @@ void StartupSequence::placeWindow()
 
 void StartupSequence::readSettings()
 {
-    m_window.cradleTop = m_stored.cradleTop;
-    m_window.cradleLeft = m_stored.cradleLeft;
     m_window.refreshMenuState();
 }
 
 void StartupSequence::applyOptionString()
 {
-    WindowAppearance::applyColorScheme(m_window);
+    WindowAppearance::applyColorScheme(m_window.context());
     m_window.schedule().setCountingMethod(m_window.options().countingMethod());
 }
 
@@ -132,12 +131,12 @@ void StartupSequence::openAtStartup(const QString &path, const ListIdentity &ide
     // A file that cannot be read (no permission, say) leaves the run a list without file, so that
     // no save can replace the file the user could not even see.
     m_window.schedule().setIdentity(ListIdentity::newList());
-    ListLoading::load(m_window, path, identity);
+    ListLoading::load(m_window.context(), path, identity);
 }
 
 void StartupSequence::showStartupMessage()
 {
-    StartupTexts::showStartupMessage(m_window);
+    StartupTexts::showStartupMessage(m_window.context());
 }
 
 StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
@@ -162,10 +161,10 @@ StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
 
 void StartupSequence::applyFeatureSwitches()
 {
-    WindowAppearance::applyFeatureSwitches(m_window);
+    WindowAppearance::applyFeatureSwitches(m_window.context());
 }
 
 void StartupSequence::announceTodaysEvents()
 {
-    StartupTexts::announceTodaysEvents(m_window);
+    StartupTexts::announceTodaysEvents(m_window.context());
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 
 class DesktopNotifier;
-class Form1;
+class CommandContext;
 class LaunchCommands;
 
 // Timed reminders: the alarm check on every tick of Timer1, the タイマー設定 menu entries, and the
@@ -15,7 +15,7 @@ class TimerCommands : public QObject
 {
     Q_OBJECT
 public:
-    TimerCommands(Form1 &window, LaunchCommands &launch);
+    TimerCommands(CommandContext &context, LaunchCommands &launch);
 
     // The alarm check of one Timer1 tick: announces the items due this minute, changing them first.
     void checkAlarms();
@@ -27,10 +27,9 @@ public:
 
 private:
     void openTimerSetting();
-    void bringWindowForward();
     void announce(const QString &message);
 
-    Form1 &m_window;
+    CommandContext &m_context;
     LaunchCommands &m_launch;
     DesktopNotifier *m_notifier = nullptr;
     // Reminder boxes open at this moment: a tick may announce the next minute's items while an

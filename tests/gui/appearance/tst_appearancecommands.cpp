@@ -85,7 +85,8 @@ bool startShown(GuiFixture &fx)
 
 QPoint cradlePixels(const Form1 &window)
 {
-    return WindowModes::cradlePixels(window.cradleLeft, window.cradleTop, window.dpi());
+    return WindowModes::cradlePixels(window.options().cradleLeft(), window.options().cradleTop(),
+                                     window.dpi());
 }
 } // namespace
 
@@ -300,8 +301,8 @@ private slots:
         window.setStatus(QStringLiteral("前の結果"));
         fx.trigger(MenuName::cradleset);
         const double toTwips = 1440.0 / window.dpi();
-        QCOMPARE(window.cradleLeft, WindowModes::cradleCoordinate(101 * toTwips));
-        QCOMPARE(window.cradleTop, WindowModes::cradleCoordinate(203 * toTwips));
+        QCOMPARE(window.options().cradleLeft(), WindowModes::cradleCoordinate(101 * toTwips));
+        QCOMPARE(window.options().cradleTop(), WindowModes::cradleCoordinate(203 * toTwips));
         QCOMPARE(window.pos(), QPoint(101, 203));
         QCOMPARE(window.status(), QStringLiteral("前の結果"));
         QVERIFY(fx.dialogs.messages.isEmpty());

@@ -160,7 +160,7 @@ void TestAutoArrangeDialog::ratingLabelsAndNavigation()
     GuiFixture fx;
     QVERIFY(fx.start());
     fillSchedule(*fx.window, "", {"a", "b", "c"});
-    AutoArrangeDialog dialog(*fx.window);
+    AutoArrangeDialog dialog(fx.window->context());
     dialog.show();
     auto *list = dialog.findChild<QListWidget *>("List1");
     QCOMPARE(list->count(), 3);

@@ -233,8 +233,8 @@ private slots:
         QVERIFY(!window.action(MenuName::sen3)->isVisible());
         QVERIFY(window.action(MenuName::kdaiarogu)->isChecked());
         QVERIFY(window.action(MenuName::almiddle)->isChecked());
-        QCOMPARE(window.cradleTop, qint16(120));
-        QCOMPARE(window.cradleLeft, qint16(-45));
+        QCOMPARE(window.options().cradleTop(), qint16(120));
+        QCOMPARE(window.options().cradleLeft(), qint16(-45));
     }
 
     void shutdownWritesTheSettings()
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(window.frameGeometry().topLeft(),
                  QPoint(window.twipsToPixels(1500), window.twipsToPixels(900)));
         window.action(MenuName::taima)->setChecked(true);
-        window.cradleTop = 7;
+        window.options().setCradlePost(window.options().cradleLeft(), 7);
         window.move(window.twipsToPixels(3000), window.twipsToPixels(600));
         QVERIFY(window.close());
         QCOMPARE(fx.storedValue("onoff/tsettei"), QStringLiteral("2112121"));

@@ -3,6 +3,7 @@
 #include "MenuName.h"
 #include "TimerCommands.h"
 #include "TimerSettingDialog.h"
+#include "TopLayer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -346,7 +347,7 @@ void TestTimerCommands::forcedMethodBringsTheWindowUp()
     Form1 &window = *fx.window;
     fx.trigger(MenuName::kdaiarogu);
     window.action(MenuName::saizen)->setChecked(keepOnTop);
-    Form1::setAlwaysOnTop(&window, keepOnTop);
+    TopLayer::setAlwaysOnTop(&window, keepOnTop);
     if (minimized)
         window.showMinimized();
     window.schedule().load({"9:5t x", {}, {}});
@@ -524,7 +525,7 @@ void TestTimerCommands::dialogWritesPrefix()
     window.action(MenuName::usekinoue)->setChecked(false);
     window.action(MenuName::taima)->setChecked(true);
     window.action(MenuName::saizen)->setChecked(true);
-    Form1::setAlwaysOnTop(&window, true);
+    TopLayer::setAlwaysOnTop(&window, true);
     window.timer1()->start();
     window.text1()->setText(typed);
 

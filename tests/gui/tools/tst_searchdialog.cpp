@@ -3,6 +3,7 @@
 #include "ListTestHelpers.h"
 #include "MenuName.h"
 #include "SearchDialog.h"
+#include "TopLayer.h"
 
 #include <QCheckBox>
 #include <QListView>
@@ -305,7 +306,7 @@ void TestSearchDialog::matchStaysInSight()
         pending << QStringLiteral("item %1").arg(i);
     fillSchedule(window, "first", pending);
     window.show();
-    Form1::centerOnScreen(&window);
+    TopLayer::centerOnScreen(&window);
 
     struct
     {
@@ -353,7 +354,7 @@ void TestSearchDialog::dialogLeavesTimerRunningAndRestoresActive()
     window.action(MenuName::saizen)->setChecked(onTop);
     if (timerOn)
         window.timer1()->start();
-    Form1::setAlwaysOnTop(&window, onTop);
+    TopLayer::setAlwaysOnTop(&window, onTop);
     // The active item has been worked on for a minute; that minute is banked while it waits.
     fillSchedule(window, "A", {"B"});
     fx.clock.advance(60);
