@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Form1.h"
+#include "MainWindowAssembly.h"
 #include "PlatformSelection.h"
 #include "QtUserDialogs.h"
 #include "SaveJournal.h"
@@ -52,7 +53,8 @@ int main(int argc, char *argv[])
         SettingsStore(SettingsStore::defaultFilePath()),
         CommandLine::join(arguments)};
 
-    Form1 window(services);
+    const std::unique_ptr<Form1> owned = MainWindowAssembly::create(services);
+    Form1 &window = *owned;
     dialogs.setParent(&window);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.markForcedClose(); });

@@ -2,9 +2,7 @@
 
 #include "CommandContext.h"
 #include "FeatureSwitches.h"
-#include "ItemInputBox.h"
 #include "MainView.h"
-#include "MemoWindow.h"
 #include "MenuName.h"
 #include "OptionGroup.h"
 #include "WindowAppearance.h"

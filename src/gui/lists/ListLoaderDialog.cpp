@@ -7,7 +7,6 @@
 #include "DateNamedList.h"
 #include "DiscardQuestion.h"
 #include "FileSystem.h"
-#include "ItemInputBox.h"
 #include "ListFile.h"
 #include "MainView.h"
 #include "MonthListing.h"

@@ -1,7 +1,6 @@
 #include "ListLoading.h"
 
 #include "CommandContext.h"
-#include "ItemInputBox.h"
 #include "ListFile.h"
 #include "MainView.h"
 #include "MemoryTrim.h"

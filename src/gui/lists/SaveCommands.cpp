@@ -6,12 +6,10 @@
 #include "CommandContext.h"
 #include "DateNamedList.h"
 #include "FileSystem.h"
-#include "ItemInputBox.h"
 #include "ListFile.h"
 #include "ListFileDeletion.h"
 #include "ListFileDialog.h"
 #include "MainView.h"
-#include "MemoWindow.h"
 #include "MenuName.h"
 #include "TextFile.h"
 

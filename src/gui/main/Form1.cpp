@@ -1,29 +1,14 @@
 #include "Form1.h"
 
-#include "AppearanceCommands.h"
-#include "ArrangeCommands.h"
 #include "ButtonLayout.h"
 #include "CodePage932.h"
 #include "DesktopKeys.h"
-#include "EditingCommands.h"
-#include "ElapsedCommands.h"
-#include "ExitCommands.h"
 #include "GothicFont.h"
-#include "HelpCommands.h"
 #include "ItemInputBox.h"
-#include "LaunchCommands.h"
 #include "MainMenu.h"
 #include "MemoWindow.h"
 #include "MenuState.h"
-#include "OpenCommands.h"
 #include "PendingListView.h"
-#include "PrintCommands.h"
-#include "ProgressCommands.h"
-#include "SaveCommands.h"
-#include "ShutdownSequence.h"
-#include "StartupSequence.h"
-#include "TimerCommands.h"
-#include "ToolCommands.h"
 #include "TopLayer.h"
 #include "Twips.h"
 #include "WindowModes.h"
@@ -104,7 +89,6 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     connect(&m_schedule, &ScheduleList::identityChanged, this,
             [this](const ListIdentity &identity) { setWindowTitle(identity.caption); });
 
-    installCommands();
     refreshMenuState();
 }
 
@@ -342,9 +326,15 @@ void Form1::moveEvent(QMoveEvent *event)
     }
 }
 
+void Form1::setSequences(std::function<bool()> startup, std::function<bool()> shutdown)
+{
+    m_startup = std::move(startup);
+    m_shutdown = std::move(shutdown);
+}
+
 bool Form1::start()
 {
-    return StartupSequence(*this).run();
+    return !m_startup || m_startup();
 }
 
 void Form1::markForcedClose()
@@ -361,7 +351,7 @@ void Form1::markNoRegistryRun()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (!ShutdownSequence(*this).run()) {
+    if (m_shutdown && !m_shutdown()) {
         event->ignore();
         return;
     }
@@ -372,22 +362,6 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::onInputEnter(std::function<void()> command)
 {
     connect(m_text1, &ItemInputBox::enterPressed, this, std::move(command));
-}
-
-void Form1::installCommands()
-{
-    new ExitCommands(m_context);
-    new EditingCommands(m_context);
-    new ProgressCommands(m_context);
-    new SaveCommands(m_context);
-    new OpenCommands(m_context);
-    new HelpCommands(m_context);
-    new TimerCommands(m_context, *new LaunchCommands(m_context));
-    new ElapsedCommands(m_context);
-    new ArrangeCommands(m_context);
-    new ToolCommands(m_context);
-    new PrintCommands(m_context);
-    new AppearanceCommands(m_context);
 }
 
 bool Form1::isCommandEnabled(const QString &name) const

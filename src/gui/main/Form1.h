@@ -32,6 +32,8 @@ public:
     explicit Form1(const AppServices &services, QWidget *parent = nullptr);
     ~Form1() override;
 
+    // What start() runs, and what decides whether a close goes ahead and does the shutdown.
+    void setSequences(std::function<bool()> startup, std::function<bool()> shutdown);
     // Runs the start-up sequence; false when the program is to end right away.
     bool start();
 
@@ -159,7 +161,6 @@ protected:
 
 private:
     void buildControls();
-    void installCommands();
     void placeControl(QWidget *widget, int left, int top, int width, int height);
     void fixWindowSize();
 
@@ -182,6 +183,8 @@ private:
     QHash<QString, std::function<void()>> m_commands;
     std::function<bool(const QKeyEvent &)> m_listKey;
     std::function<void()> m_listDoubleClick;
+    std::function<bool()> m_startup;
+    std::function<bool()> m_shutdown;
     int m_innerWidth = 0;
     bool m_forcedClose = false;
     bool m_noRegistry = false;

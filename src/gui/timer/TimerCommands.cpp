@@ -4,7 +4,6 @@
 #include "CleanItemText.h"
 #include "CommandContext.h"
 #include "DesktopNotifier.h"
-#include "LaunchCommands.h"
 #include "MainView.h"
 #include "MenuName.h"
 #include "ModalDialogScope.h"
@@ -20,9 +19,9 @@ namespace {
 const QString timerTitle = QStringLiteral("タイマー");
 }
 
-TimerCommands::TimerCommands(CommandContext &context, LaunchCommands &launch)
-    : QObject(context.view().dialogParent()), m_context(context), m_launch(launch),
-      m_notifier(new DesktopNotifier(this))
+TimerCommands::TimerCommands(CommandContext &context, std::function<void()> chooseProgram)
+    : QObject(context.view().dialogParent()), m_context(context),
+      m_chooseProgram(std::move(chooseProgram)), m_notifier(new DesktopNotifier(this))
 {
     context.view().onAlarmCheck([this] { checkAlarms(); });
     context.view().onButton(4, [this] { setUpItem(); });
@@ -63,7 +62,7 @@ void TimerCommands::setUpItem()
 {
     if (CleanItemText(m_context.view().inputText()).isEmpty() &&
         m_context.options().featureOn(MenuName::usekinoue)) {
-        m_launch.chooseProgram();
+        m_chooseProgram();
         return;
     }
     if (m_context.options().timerOn()) {

@@ -2,7 +2,6 @@
 
 #include "CommandContext.h"
 #include "FileSystem.h"
-#include "ItemInputBox.h"
 #include "MainView.h"
 #include "MenuName.h"
 #include "SessionBus.h"

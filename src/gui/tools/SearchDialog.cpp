@@ -1,9 +1,10 @@
 #include "SearchDialog.h"
 
+#include "ItemInputBox.h"
+
 #include "CommandContext.h"
 #include "DialogPlacement.h"
 #include "FixedDialogFrame.h"
-#include "ItemInputBox.h"
 #include "MainView.h"
 
 #include <QCheckBox>

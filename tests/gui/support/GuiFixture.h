@@ -3,6 +3,7 @@
 #include "FakeClock.h"
 #include "FakeUserDialogs.h"
 #include "Form1.h"
+#include "MainWindowAssembly.h"
 #include "SaveJournal.h"
 #include "ScriptedRandom.h"
 
@@ -82,9 +83,9 @@ struct GuiFixture
 
     Form1 &create(const QString &commandLine = {})
     {
-        window = std::make_unique<Form1>(AppServices{clock, dialogs, random,
-                                                     ProgramFolder(programFolder()),
-                                                     SettingsStore(settingsPath()), commandLine});
+        window = MainWindowAssembly::create(
+            AppServices{clock, dialogs, random, ProgramFolder(programFolder()),
+                        SettingsStore(settingsPath()), commandLine});
         return *window;
     }
     // Creates the window and runs the start-up; returns whether the program goes on.

@@ -25,8 +25,8 @@ void Feedback::report(const Report &report)
     if (!(box && report.boxReplacesStatus))
         m_context.view().setStatus(report.status);
     if (box)
-        m_context.dialogs().inform(report.title, report.text.isEmpty() ? report.status : report.text,
-                                  report.icon);
+        m_context.dialogs().inform(
+            report.title, report.text.isEmpty() ? report.status : report.text, report.icon);
 }
 
 void Feedback::fileFailure(const QString &headline, const QString &reason)
