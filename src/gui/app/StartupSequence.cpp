@@ -6,11 +6,9 @@
 #include "FileSystem.h"
 #include "Form1.h"
 #include "ListLoading.h"
-#include "MemoWindow.h"
 #include "MemoryTrim.h"
 #include "StartupMessage.h"
 #include "StartupTexts.h"
-#include "TopLayer.h"
 #include "WindowAppearance.h"
 
 #include <QDir>
@@ -30,9 +28,9 @@ bool StartupSequence::run()
     m_window.setMemoAlwaysOnTop(m_window.options().alwaysOnTop());
     m_window.setAlwaysOnTop(m_window.options().alwaysOnTop());
     if (m_window.options().timerOn())
-        m_window.timer1()->start();
+        m_window.startAlarmCheck();
     else
-        m_window.timer1()->stop();
+        m_window.stopAlarmCheck();
     applyOptionString();
     openTodaysList();
     showStartupMessage();
@@ -49,7 +47,7 @@ bool StartupSequence::run()
     }
     applyFeatureSwitches();
     // The first control of the tab order takes the focus, as the window opens.
-    m_window.text2()->setFocus();
+    m_window.focusActive();
     m_window.show();
     announceTodaysEvents();
     m_window.schedule().resetAllElapsed();
@@ -65,9 +63,7 @@ bool StartupSequence::run()
 
 void StartupSequence::sizeMemoWindow()
 {
-    MemoWindow *memo = m_window.memoWindow();
-    memo->resize(m_window.twipsToPixels(6255), m_window.twipsToPixels(4200));
-    TopLayer::centerOnScreen(memo);
+    m_window.placeMemo(6255, 4200);
 }
 
 void StartupSequence::placeWindow()

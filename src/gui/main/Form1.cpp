@@ -244,11 +244,6 @@ void Form1::applyWideLayout()
     fixWindowSize();
 }
 
-QPushButton *Form1::button(int number) const
-{
-    return m_buttons[number - 1];
-}
-
 void Form1::setStatus(const QString &text)
 {
     m_status->setText(text);
@@ -287,7 +282,7 @@ bool Form1::hasCommand(const QString &name) const
 
 void Form1::refreshMenuState()
 {
-    MenuState::apply(*this);
+    MenuState::apply(*m_menu, *this);
 }
 
 QPoint Form1::cornerOnScreen(QPoint corner) const
@@ -668,6 +663,12 @@ void Form1::setInputEnabled(bool enabled)
 {
     setEnabled(enabled);
     m_memo->setEnabled(enabled);
+}
+
+void Form1::placeMemo(int widthTwips, int heightTwips)
+{
+    m_memo->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    TopLayer::centerOnScreen(m_memo);
 }
 
 bool Form1::isMemoShown() const

@@ -24,7 +24,7 @@ class QTimer;
 
 // The main window: owns the schedule for the whole run and shows it (Text2 the active item,
 // List1 the pending items), carries the menu and the status message. Commands live in their own
-// classes and reach the window through the accessors below.
+// classes and reach the window through its view (MainView), never through its widgets.
 class Form1 : public QMainWindow, public MainView
 {
     Q_OBJECT
@@ -114,19 +114,11 @@ public:
     void bringMemoToFront(bool keepOnTop) override;
     void setMemoAlwaysOnTop(bool on) override;
     void onMemoClosedByUser(std::function<void()> closed) override;
+    // The memo editor's size in twips, in the middle of the screen.
+    void placeMemo(int widthTwips, int heightTwips);
     QWidget *dialogParent() override { return this; }
 
-    ItemInputBox *text1() const { return m_text1; }
-    QLineEdit *text2() const { return m_text2; }
-    // Text2 with its cursor at the start and nothing selected.
     void showActiveFromStart() override;
-    QListView *list1() const { return m_list1; }
-    QListView *list3() const { return m_list3; }
-    QPushButton *button(int number) const; // Command1 .. Command4
-    QTimer *timer1() const { return m_timer1; }
-    QTimer *timer2() const { return m_timer2; }
-    MemoWindow *memoWindow() const { return m_memo; }
-    MainMenu *mainMenu() const { return m_menu; }
 
     // Geometry in twips, as the window was designed.
     void layoutButtons(int divisor);

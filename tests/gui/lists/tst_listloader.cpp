@@ -607,7 +607,7 @@ void TestListLoader::openReplacesSchedule()
     schedule.setCountingMethod(method);
     schedule.load({"old", {"x", "y", "z", "w"}, "old memo"});
     schedule.setIdentity(ListIdentity::newList());
-    window.text1()->setText("typed");
+    inputBox(window)->setText("typed");
     setAssistLevel(window, AssistLevel::Middle);
     ListLoaderDialog dialog(window.context());
     click(dialog, "Command1");
@@ -619,7 +619,7 @@ void TestListLoader::openReplacesSchedule()
 
     QCOMPARE(fx.dialogs.messages.size(), 0);
     QCOMPARE(schedule.active(), "first");
-    QCOMPARE(window.text2()->text(), "first");
+    QCOMPARE(activeBox(window)->text(), "first");
     QCOMPARE(schedule.pendingCount(), 2);
     QCOMPARE(schedule.pendingText(0), "second");
     QCOMPARE(schedule.pendingText(1), "third");
@@ -628,7 +628,7 @@ void TestListLoader::openReplacesSchedule()
     QCOMPARE(schedule.listTitle(), "「" + path + "」");
     QCOMPARE(schedule.currentListPath(), path);
     QCOMPARE(window.windowTitle(), "ZUMokスケジューラー [5日のリスト]");
-    QCOMPARE(window.text1()->text(), QString());
+    QCOMPARE(inputBox(window)->text(), QString());
     QCOMPARE(window.status(), "リストを開きました。");
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
@@ -752,7 +752,7 @@ void TestListLoader::commandPausesAndRestores()
     trigger(window, "taima");
     window.action(MenuName::saizen)->setChecked(row.onTop);
     TopLayer::setAlwaysOnTop(&window, row.onTop);
-    window.memoWindow()->show();
+    memoWindow(window)->show();
     window.schedule().load({"other", {}, {}});
 
     struct
@@ -771,8 +771,8 @@ void TestListLoader::commandPausesAndRestores()
             return;
         seen.found = true;
         seen.status = window.status();
-        seen.timerActive = window.timer1()->isActive();
-        seen.memoVisible = window.memoWindow()->isVisible();
+        seen.timerActive = alarmTimer(window)->isActive();
+        seen.memoVisible = memoWindow(window)->isVisible();
         seen.onTop = window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
         const QRect screen = dialog->screen()->geometry();
         // The window frame only exists once shown, so the centring is off by its width.
@@ -796,7 +796,7 @@ void TestListLoader::commandPausesAndRestores()
     QVERIFY(seen.survivedEscape);
     QVERIFY(!window.findChild<ListLoaderDialog *>("Form3"));
     QCOMPARE(window.status(), row.statusAfter);
-    QCOMPARE(window.timer1()->isActive(), row.timerOn);
+    QCOMPARE(alarmTimer(window)->isActive(), row.timerOn);
     QCOMPARE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), row.onTop);
     QCOMPARE(window.schedule().active(), row.activeAfter);
     QCOMPARE(fx.dialogs.unanswered, 0);

@@ -3,15 +3,22 @@
 #include "FakeClock.h"
 #include "FakeUserDialogs.h"
 #include "Form1.h"
+#include "ItemInputBox.h"
+#include "MainMenu.h"
 #include "MainWindowAssembly.h"
+#include "MemoWindow.h"
 #include "SaveJournal.h"
 #include "ScriptedRandom.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 Q_DECLARE_METATYPE(AssistLevel)
@@ -23,6 +30,18 @@ void setAssistLevel(Form1 &window, AssistLevel level);
 // Triggers a menu entry as the user would. A missing, hidden-for-good or disabled entry fails the
 // test instead: the user could not have chosen it.
 void trigger(Form1 &window, const QString &name);
+
+// The main window's controls by the names the window gives them, as a user finds them on it.
+// A missing control fails the test.
+ItemInputBox *inputBox(const Form1 &window);                 // Text1
+QLineEdit *activeBox(const Form1 &window);                   // Text2
+QListView *pendingList(const Form1 &window);                 // List1
+QListView *elapsedList(const Form1 &window);                 // List3
+QPushButton *commandButton(const Form1 &window, int number); // Command1 .. Command4
+QTimer *alarmTimer(const Form1 &window);                     // Timer1
+QTimer *cradleTimer(const Form1 &window);                    // Timer2
+MemoWindow *memoWindow(const Form1 &window);                 // Form2
+MainMenu *mainMenu(const Form1 &window);
 
 // The critical box "エラー" with an OK button that failures show.
 MessageRequest errorBox(const QString &text);
