@@ -20,9 +20,9 @@
 bool StartupSequence::run()
 {
     // The options take their stored values here; the steps below act on them in turn.
-    m_stored = m_window.settingsStore().read(m_window.options());
+    m_stored = m_window.context().settingsStore().read(m_window.options());
     sizeMemoWindow();
-    m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.commandLine()) ? 5 : 4);
+    m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.context().commandLine()) ? 5 : 4);
     placeWindow();
     readSettings();
     m_window.setMemoAlwaysOnTop(m_window.options().alwaysOnTop());
@@ -96,12 +96,12 @@ void StartupSequence::applyOptionString()
 void StartupSequence::openTodaysList()
 {
     ScheduleList &schedule = m_window.schedule();
-    const QDate today = m_window.clock().now().date();
-    const ProgramFolder &folder = m_window.programFolder();
+    const QDate today = m_window.context().clock().now().date();
+    const ProgramFolder &folder = m_window.context().programFolder();
     const DateNamedList todays = DateNamedList::find(folder, today);
 
     if (todays.bothExist()) {
-        m_window.feedback().report(
+        m_window.context().feedback().report(
             {QStringLiteral("今日の予定が複数存在しています。"), QStringLiteral("エラー"),
              QStringLiteral("今日の予定が複数存在します。\r\nどちらも開かずに起動します。"),
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
@@ -137,18 +137,18 @@ void StartupSequence::showStartupMessage()
 
 StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
 {
-    const CommandLine parsed = CommandLine::parse(m_window.commandLine());
+    const CommandLine parsed = CommandLine::parse(m_window.context().commandLine());
     for (CommandLine::Switch found : parsed.switches) {
         if (found == CommandLine::Switch::WideMode) {
             m_window.applyWideLayout();
         } else {
-            m_window.settingsStore().removeAll();
+            m_window.context().settingsStore().removeAll();
             m_window.markNoRegistryRun();
         }
     }
     if (parsed.valid)
         return CommandLineOutcome::Continue;
-    m_window.dialogs().inform(
+    m_window.context().dialogs().inform(
         QStringLiteral("エラー"),
         QStringLiteral("コマンドラインが不正です。\r\nプログラムを終了します。"),
         MessageIcon::Critical);

@@ -661,8 +661,14 @@ bool Form1::closeWindow()
 
 void Form1::setInputEnabled(bool enabled)
 {
-    setEnabled(enabled);
-    m_memo->setEnabled(enabled);
+    // Given back in the reverse order of taking away.
+    if (enabled) {
+        m_memo->setEnabled(true);
+        setEnabled(true);
+        return;
+    }
+    setEnabled(false);
+    m_memo->setEnabled(false);
 }
 
 void Form1::placeMemo(int widthTwips, int heightTwips)

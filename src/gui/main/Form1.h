@@ -38,24 +38,15 @@ public:
     bool start();
 
     ScheduleList &schedule() { return m_schedule; }
-    UserDialogs &dialogs() { return m_services.dialogs; }
-    const Clock &clock() const { return m_services.clock; }
-    RandomSource &random() { return m_services.random; }
-    const ProgramFolder &programFolder() const { return m_services.programFolder; }
-    const SettingsStore &settingsStore() const { return m_services.settings; }
-    // CommonDialog2, shared by every list command so that it keeps the last chosen file.
-    ListFileDialog &listFileDialog() { return m_listFileDialog; }
-    QString commandLine() const { return m_services.commandLine; }
 
     void setStatus(const QString &text) override;
     QString status() const override;
-    Feedback feedback() { return m_context.feedback(); }
+    // What the commands reach; the window is its view.
     CommandContext &context() { return m_context; }
 
     // Every option; the menu's check marks show them.
     Options &options() { return m_options; }
     const Options &options() const { return m_options; }
-    AssistLevel assistLevel() const { return m_options.assistLevel(); }
 
     // Menu entries by their MenuName; an unknown name throws std::out_of_range.
     QAction *action(const QString &name) const;

@@ -629,7 +629,7 @@ void TestSaveCommands::uwagakihWritesNamedListInProgramFolder()
     fx.window->schedule().addAtEnd(QStringLiteral("い"));
     // A dialog used meanwhile in another folder does not move the list's file.
     fx.dialogs.queueFile(fx.root.filePath("elsewhere.txt"));
-    fx.window->listFileDialog().chooseToOpen();
+    fx.window->context().listFileDialog().chooseToOpen();
     fx.dialogs.clear();
 
     fx.trigger(MenuName::uwagakih);
