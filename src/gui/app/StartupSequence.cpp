@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 

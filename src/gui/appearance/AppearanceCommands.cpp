@@ -9,12 +9,6 @@
 #include "WindowModes.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QListView>
-#include <QPushButton>
-#include <QScreen>
-#include <QStatusBar>
-#include <QTimer>
 
 AppearanceCommands::AppearanceCommands(CommandContext &context)
     : QObject(context.view().dialogParent()), m_context(context)

@@ -8,8 +8,6 @@
 #include "ModalDialogScope.h"
 #include "TopLayer.h"
 
-#include <QItemSelectionModel>
-#include <QListView>
 
 ArrangeCommands::ArrangeCommands(CommandContext &context)
     : QObject(context.view().dialogParent()), m_context(context)

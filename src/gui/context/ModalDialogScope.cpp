@@ -3,7 +3,6 @@
 #include "CommandContext.h"
 #include "MainView.h"
 
-#include <QTimer>
 
 ModalDialogScope::ModalDialogScope(CommandContext &context, const Options &options)
     : m_context(context), m_options(options)

@@ -11,9 +11,7 @@
 #include "TimerSettingDialog.h"
 #include "TopLayer.h"
 
-#include <QPushButton>
 #include <QScopeGuard>
-#include <QTimer>
 
 namespace {
 const QString timerTitle = QStringLiteral("タイマー");

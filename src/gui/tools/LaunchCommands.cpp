@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QPushButton>
 
 LaunchCommands::LaunchCommands(CommandContext &context)
     : QObject(context.view().dialogParent()), m_context(context)

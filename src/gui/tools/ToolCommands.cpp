@@ -10,8 +10,6 @@
 #include "SearchDialog.h"
 #include "TopLayer.h"
 
-#include <QItemSelectionModel>
-#include <QListView>
 
 ToolCommands::ToolCommands(CommandContext &context)
     : QObject(context.view().dialogParent()), m_context(context)
