@@ -14,8 +14,9 @@
 #include "core/lists/TextFile.h"
 #include "core/lists/TextFileCodec.h"
 #include "core/tools/SystemRandomSource.h"
+#include "gui/app/MainWindowAssembly.h"
 #include "gui/main/Form1.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,9 +95,9 @@ struct Window
 
     explicit Window(const QString &folder)
     {
-        form = std::make_unique<Form1>(AppServices{clock, dialogs, random, ProgramFolder(folder),
-                                                   SettingsStore(folder + u"/zumok.conf"_qs),
-                                                   QString()});
+        form = MainWindowAssembly::create(AppServices{clock, dialogs, random, ProgramFolder(folder),
+                                                      SettingsStore(folder + u"/zumok.conf"_qs),
+                                                      QString()});
     }
     bool startAndShow()
     {
@@ -198,7 +199,7 @@ void commandFigures(const QString &folder, int rounds)
         return;
     }
     Form1 &form = *window.form;
-    QListView *list = form.list1();
+    auto *list = form.findChild<QListView *>(u"List1"_qs);
     const int middle = form.schedule().pendingCount() / 2;
     auto select = [&](int row) {
         const QModelIndex index = list->model()->index(row, list->modelColumn());
@@ -208,7 +209,7 @@ void commandFigures(const QString &folder, int rounds)
         Window::settle();
     };
     auto typeInput = [&](const QString &text) {
-        form.text1()->setText(text);
+        form.findChild<ItemInputBox *>(u"Text1"_qs)->setText(text);
         Window::settle();
     };
     struct Command
@@ -228,13 +229,14 @@ void commandFigures(const QString &folder, int rounds)
          [&] { sendKey(list, Qt::Key_Up, Qt::ControlModifier); }},
         {"promote (Enter, middle)", [&] { select(middle); },
          [&] { sendKey(list, Qt::Key_Return); }},
-        {"add", [&] { typeInput(u"新しい予定"_qs); }, [&] { form.button(3)->click(); }},
+        {"add", [&] { typeInput(u"新しい予定"_qs); },
+         [&] { form.findChild<QPushButton *>(u"Command3"_qs)->click(); }},
         {"change (middle row)",
          [&] {
              select(middle);
              typeInput(u"変更した予定"_qs);
          },
-         [&] { form.button(1)->click(); }},
+         [&] { form.findChild<QPushButton *>(u"Command1"_qs)->click(); }},
     };
     std::printf("\nsingle-item commands on %d items, GUI thread incl. layout and repaint "
                 "(median of %d)\n",

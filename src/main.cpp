@@ -2,6 +2,7 @@
 #include "core/common/SystemClock.h"
 #include "core/lists/SaveJournal.h"
 #include "core/tools/SystemRandomSource.h"
+#include "gui/app/MainWindowAssembly.h"
 #include "gui/main/Form1.h"
 #include "gui/platform/PlatformSelection.h"
 #include "gui/platform/QtUserDialogs.h"
@@ -52,7 +53,8 @@ int main(int argc, char *argv[])
         SettingsStore(SettingsStore::defaultFilePath()),
         CommandLine::join(arguments)};
 
-    Form1 window(services);
+    const std::unique_ptr<Form1> owned = MainWindowAssembly::create(services);
+    Form1 &window = *owned;
     dialogs.setParent(&window);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.markForcedClose(); });

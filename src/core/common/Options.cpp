@@ -274,11 +274,21 @@ void Options::notify()
         emit changed();
 }
 
+void Options::setCradlePost(qint16 left, qint16 top)
+{
+    if (left == m_cradleLeft && top == m_cradleTop)
+        return;
+    m_cradleLeft = left;
+    m_cradleTop = top;
+    notify();
+}
+
 void Options::load(const StoredSettings &stored)
 {
     // One notice for the whole load: the menu's marks are put right once.
     m_loading = true;
     m_changedWhileLoading = false;
+    setCradlePost(stored.cradleLeft, stored.cradleTop);
     for (const SettingsTable::Switch &entry : SettingsTable::switches())
         setMarked(entry.key, stored.switches.value(entry.key).value_or(false));
     const OptionString::Selection selection = OptionString::unpack(stored.optionString);
@@ -294,4 +304,6 @@ void Options::save(StoredSettings &stored) const
     for (const SettingsTable::Switch &entry : SettingsTable::switches())
         stored.switches.insert(entry.key, isMarked(entry.key));
     stored.optionString = OptionString::pack(m_groups);
+    stored.cradleLeft = m_cradleLeft;
+    stored.cradleTop = m_cradleTop;
 }

@@ -81,6 +81,10 @@ public:
     void setStartupMessage(StartupMessage::Kind kind);
     std::optional<WindowModes::Transparency> transparency() const;
     void setTransparency(WindowModes::Transparency transparency);
+    // Where the compact window is parked, in twips, as it was set or stored.
+    qint16 cradleLeft() const { return m_cradleLeft; }
+    qint16 cradleTop() const { return m_cradleTop; }
+    void setCradlePost(qint16 left, qint16 top);
     // The feature switches by their entry (usekinouw ... usekinouo).
     bool featureOn(const QString &switchEntry) const;
     void setFeatureOn(const QString &switchEntry, bool on);
@@ -103,6 +107,8 @@ private:
 
     QHash<QString, bool> m_flags;
     OptionString::Selection m_groups;
+    qint16 m_cradleLeft = 0;
+    qint16 m_cradleTop = 0;
     bool m_loading = false;
     bool m_changedWhileLoading = false;
 };

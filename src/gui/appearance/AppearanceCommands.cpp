@@ -4,138 +4,109 @@
 #include "core/appearance/WindowModes.h"
 #include "core/common/MenuName.h"
 #include "gui/appearance/WindowAppearance.h"
-#include "gui/main/Form1.h"
-#include "gui/main/ItemInputBox.h"
-#include "gui/main/OptionGroup.h"
-#include "gui/tools/MemoWindow.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
+#include "gui/context/OptionGroup.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QListView>
-#include <QPushButton>
-#include <QScreen>
-#include <QStatusBar>
-#include <QTimer>
 
-AppearanceCommands::AppearanceCommands(Form1 &window) : QObject(&window), m_window(window)
+AppearanceCommands::AppearanceCommands(CommandContext &context)
+    : QObject(context.view().dialogParent()), m_context(context)
 {
     using namespace MenuName;
-    window.bindCommand(compact, [this] { toggleCompactMode(); });
-    window.bindCommand(saizen, [this] { toggleAlwaysOnTop(); });
-    window.bindCommand(crset, [this] { returnToCradle(); });
-    window.bindCommand(cradleon, [this] { toggleCradle(); });
-    window.bindCommand(cradleset, [this] { setCradleHere(); });
+    context.view().bindCommand(compact, [this] { toggleCompactMode(); });
+    context.view().bindCommand(saizen, [this] { toggleAlwaysOnTop(); });
+    context.view().bindCommand(crset, [this] { returnToCradle(); });
+    context.view().bindCommand(cradleon, [this] { toggleCradle(); });
+    context.view().bindCommand(cradleset, [this] { setCradleHere(); });
     for (const char *entry : {ccnormal, ccmechanical, ccchalkboard, ccpeach, ccsky, ccseasons}) {
         const QString name = QString::fromLatin1(entry);
-        window.bindCommand(name, [this, name] { chooseColorScheme(name); });
+        context.view().bindCommand(name, [this, name] { chooseColorScheme(name); });
     }
     for (const char *entry : {alhigh, almiddle, allow}) {
         const QString name = QString::fromLatin1(entry);
-        window.bindCommand(name, [this, name] { chooseAssistLevel(name); });
+        context.view().bindCommand(name, [this, name] { chooseAssistLevel(name); });
     }
     for (const char *entry : {trm0, trm25, trm50}) {
         const QString name = QString::fromLatin1(entry);
-        window.bindCommand(name, [this, name] { chooseTransparency(name); });
+        context.view().bindCommand(name, [this, name] { chooseTransparency(name); });
     }
     for (const FeatureSwitches::Switch &feature : FeatureSwitches::switches()) {
         const QString name = feature.name;
-        window.bindCommand(name, [this, name] { toggleFeature(name); });
+        context.view().bindCommand(name, [this, name] { toggleFeature(name); });
     }
-    connect(window.timer2(), &QTimer::timeout, this, &AppearanceCommands::watchCradle);
+    context.view().onCradleWatch([this] { watchCradle(); });
 }
 
 void AppearanceCommands::toggleCompactMode()
 {
     // The click has already moved the check mark: checked now means compact mode was just asked.
-    if (m_window.options().compact())
+    if (m_context.options().compact())
         enterCompactMode();
     else
         leaveCompactMode();
-    WindowAppearance::applyTransparency(m_window);
-    WindowAppearance::applyColorScheme(m_window);
-    m_window.setStatus(QString());
+    WindowAppearance::applyTransparency(m_context);
+    WindowAppearance::applyColorScheme(m_context);
+    m_context.view().setStatus(QString());
 }
 
 void AppearanceCommands::enterCompactMode()
 {
-    m_window.fitHeightToMode(true);
-    // The active item box is the one control left, so it takes the focus now. Left to Qt, the
-    // focus would step there from the disabled input box as if by Tab, which selects the whole
-    // item for the next key to overwrite.
-    m_window.text2()->setFocus(Qt::OtherFocusReason);
-    m_window.showActiveFromStart();
-    setNormalControlsEnabled(false);
-    m_window.statusBar()->hide();
-    m_window.list1()->hide();
-    if (m_window.options().cradleOn())
+    m_context.view().setCompact(true);
+    if (m_context.options().cradleOn())
         parkInCradle();
-    m_window.keepOnScreen();
+    m_context.view().keepOnScreen();
 }
 
 void AppearanceCommands::leaveCompactMode()
 {
-    const bool cradleOn = m_window.options().cradleOn();
+    const bool cradleOn = m_context.options().cradleOn();
     // Whether the window stands in its cradle is judged at the compact size it was parked with.
     const WindowModes::CradleMatch match = cradleOn ? inCradle() : WindowModes::CradleMatch{};
-    m_window.statusBar()->show();
-    m_window.list1()->show();
-    setNormalControlsEnabled(true);
-    m_window.fitHeightToMode(false);
-    // Typing goes to the input box again, and the active item is left as it was.
-    m_window.text1()->setFocus(Qt::OtherFocusReason);
-    m_window.showActiveFromStart();
+    m_context.view().setCompact(false);
     if (cradleOn) {
-        const QPoint here = m_window.pos();
-        const QScreen *screen =
-            m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
-        if (screen) {
+        const QPoint here = m_context.view().position();
+        const QRect screen = m_context.view().screenArea();
+        if (!screen.isNull()) {
             const QPoint target = WindowModes::positionAfterCompactOff(
-                here, true, match, screen->geometry(), m_window.frameGeometry().size());
+                here, true, match, screen, m_context.view().frame().size());
             if (target != here)
-                m_window.move(target);
+                m_context.view().parkAt(target);
         }
-        m_window.setCradleReturnOffered(false);
-        m_window.timer2()->stop();
+        m_context.view().setCradleReturnOffered(false);
+        m_context.view().stopCradleWatch();
     }
     // The window grows downwards; at the bottom edge it has to make room upwards.
-    m_window.keepOnScreen();
-}
-
-void AppearanceCommands::setNormalControlsEnabled(bool enabled)
-{
-    m_window.list1()->setEnabled(enabled);
-    m_window.text1()->setEnabled(enabled);
-    for (int number = 1; number <= 4; ++number)
-        m_window.button(number)->setEnabled(enabled);
+    m_context.view().keepOnScreen();
 }
 
 QPoint AppearanceCommands::cradlePosition() const
 {
     // A cradle stored on a larger desktop, or near an edge with a taller window, still holds the
     // window wholly on the screen.
-    return m_window.cornerOnScreen(
-        WindowModes::cradlePixels(m_window.cradleLeft, m_window.cradleTop, m_window.dpi()));
+    return m_context.view().cornerOnScreen(WindowModes::cradlePixels(
+        m_context.options().cradleLeft(), m_context.options().cradleTop(), m_context.view().dpi()));
 }
 
 WindowModes::CradleMatch AppearanceCommands::inCradle() const
 {
-    return WindowModes::matchCradle(m_window.pos(), cradlePosition());
+    return WindowModes::matchCradle(m_context.view().position(), cradlePosition());
 }
 
 void AppearanceCommands::parkInCradle()
 {
-    m_window.setCradleReturnOffered(false);
-    m_window.move(cradlePosition());
-    m_window.timer2()->start();
+    m_context.view().setCradleReturnOffered(false);
+    m_context.view().parkAt(cradlePosition());
+    m_context.view().startCradleWatch();
 }
 
 void AppearanceCommands::toggleAlwaysOnTop()
 {
-    const bool on = m_window.options().alwaysOnTop();
-    Form1::setAlwaysOnTop(m_window.memoWindow(), on);
-    Form1::setAlwaysOnTop(&m_window, on);
-    m_window.setStatus(on ? QStringLiteral("最前に設定しました。")
-                          : QStringLiteral("設定をOFFにしました。"));
+    const bool on = m_context.options().alwaysOnTop();
+    m_context.view().setMemoAlwaysOnTop(on);
+    m_context.view().setAlwaysOnTop(on);
+    m_context.view().setStatus(on ? QStringLiteral("最前に設定しました。")
+                                  : QStringLiteral("設定をOFFにしました。"));
 }
 
 void AppearanceCommands::returnToCradle()
@@ -145,70 +116,71 @@ void AppearanceCommands::returnToCradle()
 
 void AppearanceCommands::toggleCradle()
 {
-    if (m_window.options().cradleOn()) {
-        m_window.setCradleReturnOffered(false);
-        if (m_window.options().compact())
+    if (m_context.options().cradleOn()) {
+        m_context.view().setCradleReturnOffered(false);
+        if (m_context.options().compact())
             parkInCradle();
-        m_window.setStatus(QStringLiteral("クレードルをONにしました。"));
+        m_context.view().setStatus(QStringLiteral("クレードルをONにしました。"));
     } else {
-        m_window.timer2()->stop();
-        m_window.setCradleReturnOffered(false);
-        m_window.setStatus(QStringLiteral("クレードルをOFFにしました。"));
+        m_context.view().stopCradleWatch();
+        m_context.view().setCradleReturnOffered(false);
+        m_context.view().setStatus(QStringLiteral("クレードルをOFFにしました。"));
     }
     // crset shows exactly while the cradle is in use.
-    m_window.refreshMenuState();
+    m_context.view().refreshMenuState();
 }
 
 void AppearanceCommands::setCradleHere()
 {
-    const double toTwips = 1440.0 / m_window.dpi();
-    m_window.cradleTop = WindowModes::cradleCoordinate(m_window.pos().y() * toTwips);
-    m_window.cradleLeft = WindowModes::cradleCoordinate(m_window.pos().x() * toTwips);
+    const double toTwips = 1440.0 / m_context.view().dpi();
+    const QPoint here = m_context.view().position();
+    m_context.options().setCradlePost(WindowModes::cradleCoordinate(here.x() * toTwips),
+                                      WindowModes::cradleCoordinate(here.y() * toTwips));
 }
 
 void AppearanceCommands::chooseColorScheme(const QString &entry)
 {
-    if (!OptionGroup::choose(m_window, entry))
+    if (!OptionGroup::choose(m_context, entry))
         return;
-    WindowAppearance::applyColorScheme(m_window);
-    m_window.setStatus(QStringLiteral("配色を変更しました。"));
+    WindowAppearance::applyColorScheme(m_context);
+    m_context.view().setStatus(QStringLiteral("配色を変更しました。"));
 }
 
 void AppearanceCommands::chooseAssistLevel(const QString &entry)
 {
-    if (!OptionGroup::choose(m_window, entry))
+    if (!OptionGroup::choose(m_context, entry))
         return;
-    m_window.setStatus(QStringLiteral("アシストレベルを変更しました。"));
+    m_context.view().setStatus(QStringLiteral("アシストレベルを変更しました。"));
 }
 
 void AppearanceCommands::chooseTransparency(const QString &entry)
 {
-    if (!OptionGroup::choose(m_window, entry))
+    if (!OptionGroup::choose(m_context, entry))
         return;
-    WindowAppearance::applyTransparency(m_window);
-    m_window.setStatus(QStringLiteral("透過率を変更しました。"));
+    WindowAppearance::applyTransparency(m_context);
+    m_context.view().setStatus(QStringLiteral("透過率を変更しました。"));
 }
 
 void AppearanceCommands::toggleFeature(const QString &entry)
 {
     // The click has already inverted the check mark.
-    if (entry == QLatin1String(MenuName::usekinouw) && !m_window.options().featureOn(entry) &&
-        m_window.options().compact()) {
+    if (entry == QLatin1String(MenuName::usekinouw) && !m_context.options().featureOn(entry) &&
+        m_context.options().compact()) {
         // The compact window could not be made normal again without its entry.
-        m_window.options().setFeatureOn(entry, true);
-        m_window.dialogs().inform(
+        m_context.options().setFeatureOn(entry, true);
+        m_context.dialogs().inform(
             QStringLiteral("エラー"),
             QStringLiteral("コンパクトモードの時は、この機能をOFFにすることは出来ません。"),
             MessageIcon::Exclamation);
         return;
     }
-    WindowAppearance::applyFeatureSwitches(m_window);
-    m_window.setStatus(QStringLiteral("設定を変更しました。"));
+    WindowAppearance::applyFeatureSwitches(m_context);
+    m_context.view().setStatus(QStringLiteral("設定を変更しました。"));
 }
 
 void AppearanceCommands::watchCradle()
 {
-    if (WindowModes::watchOffersReturn(m_window.isMinimized(), m_window.options().compact(),
-                                       inCradle()))
-        m_window.setCradleReturnOffered(true);
+    if (WindowModes::watchOffersReturn(m_context.view().isMinimized(),
+                                       m_context.options().compact(), inCradle()))
+        m_context.view().setCradleReturnOffered(true);
 }

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class Form1;
+class CommandContext;
 
 // The window modes and appearance entries of 機能 and 設定: compact mode, always on top, the
 // cradle, transparency, colour schemes, assist level and the feature switches; and the cradle
@@ -14,7 +14,7 @@ class AppearanceCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit AppearanceCommands(Form1 &window);
+    explicit AppearanceCommands(CommandContext &context);
 
     // コンパクトモード
     void toggleCompactMode();
@@ -41,7 +41,6 @@ private:
     QPoint cradlePosition() const;
     WindowModes::CradleMatch inCradle() const;
     void parkInCradle();
-    void setNormalControlsEnabled(bool enabled);
 
-    Form1 &m_window;
+    CommandContext &m_context;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-class Form1;
+class CommandContext;
 
 // The three routines that turn check marks into what the window looks like. Each is run by the
 // start-up and by the commands whose choice it depends on.
@@ -8,13 +8,13 @@ namespace WindowAppearance {
 
 // ApplyColorScheme: the checked scheme's colours for the current mode (compact mode sets only
 // the window and the active item box). Without a checked scheme nothing changes.
-void applyColorScheme(Form1 &window);
+void applyColorScheme(CommandContext &context);
 
 // ApplyTransparency: opaque outside compact mode, else by the checked transparency entry.
-void applyTransparency(Form1 &window);
+void applyTransparency(CommandContext &context);
 
 // ApplyFeatureSwitches: shows and hides the menu entries of the seven feature switches, and
 // closes the memo window when its feature is off. States stay as they are.
-void applyFeatureSwitches(Form1 &window);
+void applyFeatureSwitches(CommandContext &context);
 
 } // namespace WindowAppearance

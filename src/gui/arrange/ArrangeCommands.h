@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Form1;
+class CommandContext;
 
 // オートアレンジ: the whole schedule goes into the dialog, the active item at the top, and the
 // top item of whatever order comes back is the active item again.
@@ -10,12 +10,12 @@ class ArrangeCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit ArrangeCommands(Form1 &window);
+    explicit ArrangeCommands(CommandContext &context);
 
     // オートアレンジ: with fewer than two items only says so; otherwise opens the dialog with
     // the alarm check paused.
     void arrange();
 
 private:
-    Form1 &m_window;
+    CommandContext &m_context;
 };

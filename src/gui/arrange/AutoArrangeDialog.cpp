@@ -1,7 +1,8 @@
 #include "gui/arrange/AutoArrangeDialog.h"
 
 #include "gui/arrange/RatingGroup.h"
-#include "gui/main/Form1.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 #include "gui/platform/FixedDialogFrame.h"
 
 #include <QComboBox>
@@ -17,8 +18,9 @@ namespace {
 const QString title = QStringLiteral("オートアレンジ");
 } // namespace
 
-AutoArrangeDialog::AutoArrangeDialog(Form1 &window)
-    : QDialog(&window), m_window(window), m_session(window.schedule().pendingCount())
+AutoArrangeDialog::AutoArrangeDialog(CommandContext &context)
+    : QDialog(context.view().dialogParent()), m_context(context),
+      m_session(context.schedule().pendingCount())
 {
     FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::Shown);
     setObjectName(QStringLiteral("Form4"));
@@ -28,7 +30,7 @@ AutoArrangeDialog::AutoArrangeDialog(Form1 &window)
 
     // The command has moved the active item to the top, so the pending items are the whole
     // schedule.
-    m_list->addItems(window.schedule().pending()->texts());
+    m_list->addItems(context.schedule().pending()->texts());
     m_modes->addItems(AutoArrange::modeNames());
     m_modes->setCurrentIndex(int(m_session.mode()));
     showSession();
@@ -112,16 +114,17 @@ void AutoArrangeDialog::buildControls()
     ratings->setHorizontalSpacing(0);
     // The squares stand where they would without the focus frame's room around them.
     const int frameMargin = m_rows[0].ratings->frameMargin();
-    ratings->setVerticalSpacing(m_window.twipsToPixels(120) - 2 * frameMargin);
+    ratings->setVerticalSpacing(m_context.view().twipsToPixels(120) - 2 * frameMargin);
     constexpr int arrowGapColumn = 2;
     for (int r = 0; r < 3; ++r) {
         const RatingRow &row = m_rows[std::size_t(r)];
-        row.caption->setContentsMargins(0, 0, m_window.twipsToPixels(90) - frameMargin, 0);
+        row.caption->setContentsMargins(0, 0, m_context.view().twipsToPixels(90) - frameMargin, 0);
         ratings->addWidget(row.caption, r, 0);
         ratings->addWidget(row.ratings, r, 1);
         ratings->addWidget(row.arrow, r, arrowGapColumn + 1);
     }
-    ratings->setColumnMinimumWidth(arrowGapColumn, m_window.twipsToPixels(100) - frameMargin);
+    ratings->setColumnMinimumWidth(arrowGapColumn,
+                                   m_context.view().twipsToPixels(100) - frameMargin);
     ratings->setColumnStretch(arrowGapColumn + 2, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -131,15 +134,15 @@ void AutoArrangeDialog::buildControls()
 
     auto *right = new QVBoxLayout;
     right->addLayout(navigation);
-    right->addSpacing(m_window.twipsToPixels(120));
+    right->addSpacing(m_context.view().twipsToPixels(120));
     right->addLayout(ratings);
-    right->addSpacing(m_window.twipsToPixels(120));
+    right->addSpacing(m_context.view().twipsToPixels(120));
     right->addWidget(m_modes);
     right->addStretch();
-    right->addSpacing(m_window.twipsToPixels(120));
+    right->addSpacing(m_context.view().twipsToPixels(120));
     right->addLayout(buttons);
 
-    m_list->setMinimumWidth(m_window.twipsToPixels(3000));
+    m_list->setMinimumWidth(m_context.view().twipsToPixels(3000));
     auto *outer = new QHBoxLayout(this);
     outer->addWidget(m_list, 1);
     outer->addLayout(right);
@@ -186,16 +189,16 @@ void AutoArrangeDialog::showSession()
 
 void AutoArrangeDialog::run()
 {
-    if (m_window.assistLevel() == AssistLevel::High &&
-        !m_window.dialogs().askYesNo(
+    if (m_context.assistLevel() == AssistLevel::High &&
+        !m_context.dialogs().askYesNo(
             title, QStringLiteral("オートアレンジを実行しますか？自動で予定の順番を並べ替えます。"),
             MessageButton::No))
         return;
     const QList<int> sources = m_session.run();
     setEnabled(false);
-    m_window.setStatus(QStringLiteral("オートアレンジ実行中..."));
-    AutoArrange::reorder(m_window.schedule(), sources);
-    m_window.setStatus(QStringLiteral("オートアレンジが完了しました。"));
+    m_context.view().setStatus(QStringLiteral("オートアレンジ実行中..."));
+    AutoArrange::reorder(m_context.schedule(), sources);
+    m_context.view().setStatus(QStringLiteral("オートアレンジが完了しました。"));
     setEnabled(true);
     accept();
 }

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-class Form1;
+class CommandContext;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -21,7 +21,7 @@ class AutoArrangeDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AutoArrangeDialog(Form1 &window);
+    explicit AutoArrangeDialog(CommandContext &context);
 
     const ArrangeSession &session() const { return m_session; }
 
@@ -49,7 +49,7 @@ private:
     // The list's selection and the label colours follow the session.
     void showSession();
 
-    Form1 &m_window;
+    CommandContext &m_context;
     ArrangeSession m_session;
     QListWidget *m_list = nullptr;
     QPushButton *m_previous = nullptr;

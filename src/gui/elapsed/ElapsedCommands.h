@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class Form1;
+class CommandContext;
 
 // The elapsed-time commands: show the active item's time, reset it or every value, and switch
 // the counting method. The menu's check mark and the schedule's counting method always agree.
@@ -12,7 +12,7 @@ class ElapsedCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit ElapsedCommands(Form1 &window);
+    explicit ElapsedCommands(CommandContext &context);
 
     void showActiveElapsed();
     void resetActiveElapsed();
@@ -23,5 +23,5 @@ private:
     // A Yes/No question whose default is No; true only for Yes.
     bool confirm(const QString &title, const QString &text, MessageIcon icon);
 
-    Form1 &m_window;
+    CommandContext &m_context;
 };

@@ -8,8 +8,8 @@
 #include "core/lists/ListFile.h"
 #include "core/lists/MonthListing.h"
 #include "core/schedule/DiscardQuestion.h"
-#include "gui/main/Form1.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +42,8 @@ auto holdInput(QWidget *dialog)
 }
 } // namespace
 
-ListLoaderDialog::ListLoaderDialog(Form1 &window) : QDialog(&window), m_window(window)
+ListLoaderDialog::ListLoaderDialog(CommandContext &context)
+    : QDialog(context.view().dialogParent()), m_context(context)
 {
     FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::None);
     setObjectName(QStringLiteral("Form3"));
@@ -50,7 +51,7 @@ ListLoaderDialog::ListLoaderDialog(Form1 &window) : QDialog(&window), m_window(w
     setModal(true);
     buildControls();
 
-    const QDate today = m_window.clock().now().date();
+    const QDate today = m_context.clock().now().date();
     for (int year = today.year() - 1; year <= today.year() + 2; ++year)
         m_years->addItem(QStringLiteral("%1年").arg(year));
     m_years->setCurrentIndex(1);
@@ -183,7 +184,8 @@ void ListLoaderDialog::weekLinesToggled(bool on)
 
 DateNamedList ListLoaderDialog::listOf(int day) const
 {
-    return DateNamedList::find(m_window.programFolder(), QDate(m_listingYear, m_listingMonth, day));
+    return DateNamedList::find(m_context.programFolder(),
+                               QDate(m_listingYear, m_listingMonth, day));
 }
 
 void ListLoaderDialog::buildListing()
@@ -205,9 +207,9 @@ void ListLoaderDialog::fillListing()
     options.weekStart = m_sundayWeeks->isChecked() ? MonthListing::WeekStart::Sunday
                                                    : MonthListing::WeekStart::Monday;
     const MonthListing listing = MonthListing::build(
-        m_listingYear, m_listingMonth, m_window.clock().now().date(),
+        m_listingYear, m_listingMonth, m_context.clock().now().date(),
         [this](const QDate &date) {
-            return DateNamedList::find(m_window.programFolder(), date).anyExists();
+            return DateNamedList::find(m_context.programFolder(), date).anyExists();
         },
         options);
     m_list->addItems(listing.lines());
@@ -218,7 +220,7 @@ void ListLoaderDialog::fillListing()
 int ListLoaderDialog::selectedDay(const QString &noSelectionText)
 {
     const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    UserDialogs &dialogs = m_window.dialogs();
+    UserDialogs &dialogs = m_context.dialogs();
     if (selected.isEmpty()) {
         dialogs.inform(errorTitle, noSelectionText, MessageIcon::Critical);
         return 0;
@@ -242,7 +244,7 @@ void ListLoaderDialog::deleteSelected()
     if (day == 0)
         return;
 
-    UserDialogs &dialogs = m_window.dialogs();
+    UserDialogs &dialogs = m_context.dialogs();
     const DateNamedList list = listOf(day);
     const QString &dash = list.dashPath;
     const QString &kanji = list.kanjiPath;
@@ -256,7 +258,7 @@ void ListLoaderDialog::deleteSelected()
     }
     const QString names =
         list.bothExist() ? dash + QStringLiteral("\r\nと\r\n") + kanji : list.path();
-    if (m_window.assistLevel() != AssistLevel::Low &&
+    if (m_context.assistLevel() != AssistLevel::Low &&
         !dialogs.askYesNo(QStringLiteral("リストデータの消去"),
                           names + QStringLiteral("\r\nをディスクから消去しますか？"
                                                  "消去したリストは元に戻せません。"),
@@ -284,8 +286,8 @@ void ListLoaderDialog::deleteSelected()
     }
     fillListing();
     if (!reasons.isEmpty()) {
-        m_window.feedback().fileFailure(QStringLiteral("リストデータの削除に失敗しました。"),
-                                        reasons.join(QStringLiteral("\r\n")));
+        m_context.feedback().fileFailure(QStringLiteral("リストデータの削除に失敗しました。"),
+                                         reasons.join(QStringLiteral("\r\n")));
         return;
     }
     dialogs.inform(QStringLiteral("データ削除"),
@@ -299,10 +301,10 @@ void ListLoaderDialog::openSelected()
     if (day == 0)
         return;
 
-    UserDialogs &dialogs = m_window.dialogs();
-    ScheduleList &schedule = m_window.schedule();
+    UserDialogs &dialogs = m_context.dialogs();
+    ScheduleList &schedule = m_context.schedule();
     if (!DiscardQuestion::confirm(
-            m_window.assistLevel(), schedule, dialogs, QStringLiteral("開く"),
+            m_context.assistLevel(), schedule, dialogs, QStringLiteral("開く"),
             QStringLiteral("編集中のリストを破棄し、新しい予定を開きますか？\r\n"
                            "保存されていない予定は元に戻せません。")))
         return;
@@ -320,8 +322,8 @@ void ListLoaderDialog::openSelected()
     }
     const QString path = list.path();
 
-    if (!ListLoading::load(m_window, path, ListIdentity::dateNamed(path, day)))
+    if (!ListLoading::load(m_context, path, ListIdentity::dateNamed(path, day)))
         return;
-    m_window.show();
+    m_context.view().showWindow();
     accept();
 }

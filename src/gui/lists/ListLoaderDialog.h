@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class Form1;
+class CommandContext;
 class QCheckBox;
 class QComboBox;
 class QDate;
@@ -22,7 +22,7 @@ class ListLoaderDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit ListLoaderDialog(Form1 &window);
+    explicit ListLoaderDialog(CommandContext &context);
 
     // The month of the listing on show; 削除 and 開く act on it whatever the lists say now.
     int listingYear() const { return m_listingYear; }
@@ -46,7 +46,7 @@ private:
     // The listing month's list of that day.
     DateNamedList listOf(int day) const;
 
-    Form1 &m_window;
+    CommandContext &m_context;
     int m_listingYear = 0;
     int m_listingMonth = 0;
 

@@ -2,8 +2,8 @@
 
 #include "core/common/MemoryTrim.h"
 #include "core/lists/ListFile.h"
-#include "gui/main/Form1.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 
 namespace ListLoading {
 
@@ -19,32 +19,32 @@ bool nothingRead(const ListFile::LoadResult &read)
 
 } // namespace
 
-bool load(Form1 &window, const QString &path, const ListIdentity &identity)
+bool load(CommandContext &context, const QString &path, const ListIdentity &identity)
 {
-    ListFile::LoadResult read = ListFile::load(window.programFolder().resolve(path));
+    ListFile::LoadResult read = ListFile::load(context.programFolder().resolve(path));
     if (!read.opened || nothingRead(read)) {
-        window.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
+        context.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
         return false;
     }
-    ScheduleList &schedule = window.schedule();
+    ScheduleList &schedule = context.schedule();
     schedule.load(std::move(read.active), std::move(read.pending), std::move(read.memo));
     MemoryTrim::releaseFreed();
-    window.text1()->clear();
+    context.view().clearInput();
     if (!read.complete) {
-        reportIncomplete(window, path);
+        reportIncomplete(context, path);
         return true;
     }
     schedule.setIdentity(identity);
-    window.setStatus(QStringLiteral("リストを開きました。"));
+    context.view().setStatus(QStringLiteral("リストを開きました。"));
     return true;
 }
 
-void reportIncomplete(Form1 &window, const QString &path)
+void reportIncomplete(CommandContext &context, const QString &path)
 {
     // What was read is shown, but not as that file: saving it under the file's name would cut
     // the file down to the part that could be read.
-    window.schedule().setIdentity(ListIdentity::newList());
-    window.feedback().fileFailure(QStringLiteral("リストを最後まで読めませんでした。"), path);
+    context.schedule().setIdentity(ListIdentity::newList());
+    context.feedback().fileFailure(QStringLiteral("リストを最後まで読めませんでした。"), path);
 }
 
 } // namespace ListLoading

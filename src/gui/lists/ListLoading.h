@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Form1;
+class CommandContext;
 struct ListIdentity;
 
 // Replacing the schedule with a list file, shared by 開く and the list loader.
@@ -13,10 +13,10 @@ namespace ListLoading {
 // (false). Otherwise the schedule holds the file's list with fresh elapsed data, the input box is
 // empty, the identity is the one given and the status says "リストを開きました。"; a file that
 // could not be read to its end is loaded as a list without file (reportIncomplete).
-bool load(Form1 &window, const QString &path, const ListIdentity &identity);
+bool load(CommandContext &context, const QString &path, const ListIdentity &identity);
 
 // "リストを最後まで読めませんでした。" with the path, and the identity of a list without file, so
 // that 上書き保存 asks for a name instead of overwriting the whole file with a part of it.
-void reportIncomplete(Form1 &window, const QString &path);
+void reportIncomplete(CommandContext &context, const QString &path);
 
 } // namespace ListLoading

@@ -3,70 +3,75 @@
 #include "core/common/MenuName.h"
 #include "core/lists/FileSystem.h"
 #include "core/schedule/DiscardQuestion.h"
-#include "gui/lists/ListFileDeletion.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/ListFileDeletion.h"
+#include "gui/context/MainView.h"
+#include "gui/context/ModalDialogScope.h"
+#include "gui/lists/ListFileDialog.h"
 #include "gui/lists/ListLoaderDialog.h"
 #include "gui/lists/ListLoading.h"
-#include "gui/main/Form1.h"
-#include "gui/main/ItemInputBox.h"
-#include "gui/main/ModalDialogScope.h"
-#include "gui/tools/MemoWindow.h"
+#include "gui/platform/TopLayer.h"
 
-OpenCommands::OpenCommands(Form1 &window) : QObject(&window), m_window(window)
+OpenCommands::OpenCommands(CommandContext &context)
+    : QObject(context.view().dialogParent()), m_context(context)
 {
-    window.bindCommand(MenuName::hiraku, [this] { openListFile(); });
-    window.bindCommand(MenuName::sinki, [this] { startNewList(); });
-    window.bindCommand(MenuName::listloader, [this] { showListLoader(); });
+    context.view().bindCommand(MenuName::hiraku, [this] { openListFile(); });
+    context.view().bindCommand(MenuName::sinki, [this] { startNewList(); });
+    context.view().bindCommand(MenuName::listloader, [this] { showListLoader(); });
 }
 
 void OpenCommands::openListFile()
 {
-    m_window.setStatus(QString());
+    m_context.view().setStatus(QString());
     if (!DiscardQuestion::confirm(
-            m_window.assistLevel(), m_window.schedule(), m_window.dialogs(), QStringLiteral("開く"),
+            m_context.assistLevel(), m_context.schedule(), m_context.dialogs(),
+            QStringLiteral("開く"),
             QStringLiteral("編集中のリストを破棄し、新しいリストを開きますか？\r\n"
                            "保存されていない予定は元に戻せません。")))
         return;
-    ListFileDialog &dialog = m_window.listFileDialog();
+    ListFileDialog &dialog = m_context.listFileDialog();
     dialog.setTitle(QStringLiteral("リストを開く"));
     const QString path = dialog.chooseToOpen();
     if (path.isEmpty())
         return;
     if (!FileSystem::hasTxtExtension(path)) {
-        m_window.feedback().report({QStringLiteral("リストはtxt形式のテキストファイルに限ります。"),
-                                    QStringLiteral("エラー"), QString(), MessageIcon::Information,
-                                    Feedback::BoxFrom::High});
+        m_context.feedback().report(
+            {QStringLiteral("リストはtxt形式のテキストファイルに限ります。"),
+             QStringLiteral("エラー"), QString(), MessageIcon::Information,
+             Feedback::BoxFrom::High});
         return;
     }
-    ListLoading::load(m_window, path, ListIdentity::chosenPath(path));
+    ListLoading::load(m_context, path, ListIdentity::chosenPath(path));
 }
 
 void OpenCommands::startNewList()
 {
-    m_window.setStatus(QString());
-    ScheduleList &schedule = m_window.schedule();
+    m_context.view().setStatus(QString());
+    ScheduleList &schedule = m_context.schedule();
     if (!DiscardQuestion::confirm(
-            m_window.assistLevel(), schedule, m_window.dialogs(), QStringLiteral("新規作成"),
+            m_context.assistLevel(), schedule, m_context.dialogs(), QStringLiteral("新規作成"),
             QStringLiteral("編集中のリストを破棄し、新しいリストを作成しますか？\r\n"
                            "保存されていない予定は元に戻せません。")))
         return;
-    m_window.text1()->clear();
+    m_context.view().clearInput();
     schedule.emptyAsNewList();
-    m_window.setStatus(QStringLiteral("新規リストを開きました。"));
+    m_context.view().setStatus(QStringLiteral("新規リストを開きました。"));
     if (!schedule.identity().isNewList())
         ListFileDeletion::offerDeletion(
-            m_window, QStringLiteral(
-                          "新規リストを開きました。現在のリストが不要である場合は、削除します。\r\n"
-                          "%1をディスクから消去しますか？\r\n消去したリストは元に戻せません。")
-                          .arg(schedule.currentListPath()));
+            m_context,
+            QStringLiteral(
+                "新規リストを開きました。現在のリストが不要である場合は、削除します。\r\n"
+                "%1をディスクから消去しますか？\r\n消去したリストは元に戻せません。")
+                .arg(schedule.currentListPath()));
     schedule.setIdentity(ListIdentity::newList());
 }
 
 void OpenCommands::showListLoader()
 {
-    ListLoaderDialog dialog(m_window);
-    Form1::centerOnScreen(&dialog);
-    m_window.memoWindow()->hide();
-    const ModalDialogScope scope(m_window,
+    ListLoaderDialog dialog(m_context);
+    TopLayer::centerOnScreen(&dialog);
+    m_context.view().hideMemo();
+    const ModalDialogScope scope(m_context,
                                  {.pauseTimer = true,
                                   .openedStatus = QStringLiteral("リストローダを開きました。"),
                                   .clearStatusOnClose = true});

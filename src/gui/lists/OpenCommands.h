@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Form1;
+class CommandContext;
 
 // The commands that replace the whole schedule: 開く and 新規作成, both after the discard
 // question, and the list loader, from which a day's list is opened.
@@ -10,7 +10,7 @@ class OpenCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit OpenCommands(Form1 &window);
+    explicit OpenCommands(CommandContext &context);
 
     // 開く
     void openListFile();
@@ -20,5 +20,5 @@ public:
     void showListLoader();
 
 private:
-    Form1 &m_window;
+    CommandContext &m_context;
 };

@@ -8,10 +8,10 @@
 #include "core/lists/ListFile.h"
 #include "core/lists/TextFile.h"
 #include "core/schedule/CleanItemText.h"
-#include "gui/lists/ListFileDeletion.h"
-#include "gui/main/Form1.h"
-#include "gui/main/ItemInputBox.h"
-#include "gui/tools/MemoWindow.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/ListFileDeletion.h"
+#include "gui/context/MainView.h"
+#include "gui/lists/ListFileDialog.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -22,28 +22,29 @@ const QString saved = QStringLiteral("リストを保存しました。");
 const QString appendFailed = QStringLiteral("リストの追加保存に失敗しました。");
 } // namespace
 
-SaveCommands::SaveCommands(Form1 &window) : QObject(&window), m_window(window)
+SaveCommands::SaveCommands(CommandContext &context)
+    : QObject(context.view().dialogParent()), m_context(context)
 {
-    window.bindCommand(MenuName::hozon, [this] { saveUnderChosenName(); });
-    window.bindCommand(MenuName::uwagakih, [this] { overwriteCurrentList(); });
-    window.bindCommand(MenuName::shozon, [this] { saveAsYotei(); });
-    window.bindCommand(MenuName::hozonas, [this] { saveAsTomorrowsList(); });
-    window.bindCommand(MenuName::tsuikah, [this] { appendToList(); });
+    context.view().bindCommand(MenuName::hozon, [this] { saveUnderChosenName(); });
+    context.view().bindCommand(MenuName::uwagakih, [this] { overwriteCurrentList(); });
+    context.view().bindCommand(MenuName::shozon, [this] { saveAsYotei(); });
+    context.view().bindCommand(MenuName::hozonas, [this] { saveAsTomorrowsList(); });
+    context.view().bindCommand(MenuName::tsuikah, [this] { appendToList(); });
 }
 
 bool SaveCommands::startSaving()
 {
-    if (m_window.schedule().isBlank()) {
-        m_window.setStatus(QStringLiteral("リストは空です。"));
+    if (m_context.schedule().isBlank()) {
+        m_context.view().setStatus(QStringLiteral("リストは空です。"));
         return false;
     }
-    m_window.setStatus(QString());
+    m_context.view().setStatus(QString());
     return true;
 }
 
 SaveCommands::ComposedList SaveCommands::composeList() const
 {
-    const ScheduleList &schedule = m_window.schedule();
+    const ScheduleList &schedule = m_context.schedule();
     const PendingItemsModel &pending = *schedule.pending();
     return {ListFile::compose(
                 schedule.active(), pending.size(),
@@ -53,14 +54,14 @@ SaveCommands::ComposedList SaveCommands::composeList() const
 
 void SaveCommands::markSaved(const ComposedList &list)
 {
-    m_window.schedule().markSaved(list.revision);
+    m_context.schedule().markSaved(list.revision);
 }
 
 bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)
 {
     const FileOutcome result = TextFile::write(path, text);
     if (!result.ok)
-        m_window.feedback().fileFailure(failure, result.reason);
+        m_context.feedback().fileFailure(failure, result.reason);
     return result.ok;
 }
 
@@ -75,14 +76,14 @@ void SaveCommands::saveUnderChosenName()
 
 void SaveCommands::writeUnderChosenName(const ComposedList &list)
 {
-    ListFileDialog &dialog = m_window.listFileDialog();
+    ListFileDialog &dialog = m_context.listFileDialog();
     for (;;) {
         dialog.setTitle(QStringLiteral("リストを保存"));
         const QString path = dialog.chooseToSave();
         if (path.isEmpty())
             return;
         if (FileSystem::fileExists(path)) {
-            const MessageButton answer = m_window.dialogs().askOverwrite(path);
+            const MessageButton answer = m_context.dialogs().askOverwrite(path);
             if (answer == MessageButton::No)
                 continue;
             if (answer != MessageButton::Yes)
@@ -90,9 +91,9 @@ void SaveCommands::writeUnderChosenName(const ComposedList &list)
         }
         if (!write(path, list.text, saveFailed))
             return;
-        m_window.schedule().setIdentity(ListIdentity::chosenPath(path));
+        m_context.schedule().setIdentity(ListIdentity::chosenPath(path));
         markSaved(list);
-        m_window.setStatus(saved);
+        m_context.view().setStatus(saved);
         return;
     }
 }
@@ -102,15 +103,15 @@ void SaveCommands::overwriteCurrentList()
     if (!startSaving())
         return;
     const ComposedList list = composeList();
-    ScheduleList &schedule = m_window.schedule();
+    ScheduleList &schedule = m_context.schedule();
     if (schedule.identity().isNewList()) {
         writeUnderChosenName(list);
         return;
     }
-    const QString path = m_window.programFolder().resolve(schedule.currentListPath());
+    const QString path = m_context.programFolder().resolve(schedule.currentListPath());
     const QString failed = QStringLiteral("リストの上書き保存に失敗しました。");
     if (!FileSystem::fileExists(path)) {
-        m_window.feedback().report(
+        m_context.feedback().report(
             {failed, QStringLiteral("エラー"),
              QStringLiteral(
                  "リストの上書き保存に失敗しました。\r\n"
@@ -121,20 +122,20 @@ void SaveCommands::overwriteCurrentList()
     if (!write(path, list.text, failed))
         return;
     markSaved(list);
-    m_window.setStatus(QStringLiteral("リストを上書き保存しました。"));
+    m_context.view().setStatus(QStringLiteral("リストを上書き保存しました。"));
 }
 
 void SaveCommands::saveAsYotei()
 {
     if (!startSaving())
         return;
-    const QString path = m_window.programFolder().resolve(AppText::yoteiFileName());
+    const QString path = m_context.programFolder().resolve(AppText::yoteiFileName());
     const ComposedList list = composeList();
     if (!write(path, list.text, saveFailed))
         return;
-    m_window.schedule().setIdentity(ListIdentity::yotei());
+    m_context.schedule().setIdentity(ListIdentity::yotei());
     markSaved(list);
-    m_window.setStatus(saved);
+    m_context.view().setStatus(saved);
 }
 
 void SaveCommands::saveAsTomorrowsList()
@@ -142,11 +143,11 @@ void SaveCommands::saveAsTomorrowsList()
     if (!startSaving())
         return;
     const ComposedList composed = composeList();
-    const QDate tomorrow = m_window.clock().now().date().addDays(1);
-    const DateNamedList list = DateNamedList::find(m_window.programFolder(), tomorrow);
+    const QDate tomorrow = m_context.clock().now().date().addDays(1);
+    const DateNamedList list = DateNamedList::find(m_context.programFolder(), tomorrow);
 
     if (list.bothExist()) {
-        m_window.feedback().report(
+        m_context.feedback().report(
             {QStringLiteral("明日の予定が複数存在しています。"), QStringLiteral("エラー"),
              QStringLiteral("リストの保存に失敗しました。\r\n明日のリストが複数存在しています。"),
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
@@ -154,65 +155,66 @@ void SaveCommands::saveAsTomorrowsList()
     }
     const QString path = list.path();
     if (list.anyExists()) {
-        const bool overwrite = m_window.dialogs().askYesNo(
+        const bool overwrite = m_context.dialogs().askYesNo(
             QStringLiteral("保存確認"),
             QStringLiteral("明日のリストは既に存在しています。\r\n%1\r\n上書き保存しますか？")
                 .arg(path),
             MessageButton::Yes);
         if (!overwrite) {
-            m_window.setStatus(QStringLiteral("保存をキャンセルしました。"));
+            m_context.view().setStatus(QStringLiteral("保存をキャンセルしました。"));
             return;
         }
     }
     if (!write(path, composed.text, saveFailed))
         return;
-    m_window.schedule().setIdentity(ListIdentity::dateNamed(path, tomorrow.day()));
+    m_context.schedule().setIdentity(ListIdentity::dateNamed(path, tomorrow.day()));
     markSaved(composed);
-    m_window.setStatus(saved);
+    m_context.view().setStatus(saved);
 }
 
 void SaveCommands::appendToList()
 {
     if (!startSaving())
         return;
-    ListFileDialog &dialog = m_window.listFileDialog();
+    ListFileDialog &dialog = m_context.listFileDialog();
     dialog.setTitle(QStringLiteral("追加保存"));
     const QString target = dialog.chooseToSave();
     if (target.isEmpty())
         return;
     if (!FileSystem::fileExists(target)) {
-        m_window.feedback().report({appendFailed, QStringLiteral("エラー"),
-                                    QStringLiteral("リストの追加保存に失敗しました。\r\n"
-                                                   "指定された追加先のリストが存在しません。"),
-                                    MessageIcon::Critical, Feedback::BoxFrom::Middle});
+        m_context.feedback().report({appendFailed, QStringLiteral("エラー"),
+                                     QStringLiteral("リストの追加保存に失敗しました。\r\n"
+                                                    "指定された追加先のリストが存在しません。"),
+                                     MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return;
     }
     if (!FileSystem::hasTxtExtension(target)) {
-        m_window.feedback().report({QStringLiteral("リストはtxt形式のテキストファイルに限ります。"),
-                                    QStringLiteral("エラー"), QString(), MessageIcon::Information,
-                                    Feedback::BoxFrom::High});
+        m_context.feedback().report(
+            {QStringLiteral("リストはtxt形式のテキストファイルに限ります。"),
+             QStringLiteral("エラー"), QString(), MessageIcon::Information,
+             Feedback::BoxFrom::High});
         return;
     }
     const FileOutcome merged = mergeInto(target);
     if (!merged.ok) {
         // Reported once the windows are enabled again, so that the box can be answered.
-        m_window.feedback().fileFailure(appendFailed, merged.reason);
+        m_context.feedback().fileFailure(appendFailed, merged.reason);
         return;
     }
-    m_window.setStatus(QStringLiteral("リストを追加保存しました。"));
+    m_context.view().setStatus(QStringLiteral("リストを追加保存しました。"));
 
-    ScheduleList &schedule = m_window.schedule();
+    ScheduleList &schedule = m_context.schedule();
     if (schedule.identity().isNewList())
         return;
     // Merged into its own file, the list lives on only there: deleting "the current list" would
     // delete what was just saved.
-    const QString currentFile = m_window.programFolder().resolve(schedule.currentListPath());
+    const QString currentFile = m_context.programFolder().resolve(schedule.currentListPath());
     if (QFileInfo(currentFile).canonicalFilePath() == QFileInfo(target).canonicalFilePath()) {
         schedule.setIdentity(ListIdentity::newList());
         return;
     }
     ListFileDeletion::offerDeletion(
-        m_window,
+        m_context,
         QStringLiteral("リストを追加保存しました。現在のリストが不要である場合は、削除します。"
                        "\r\n%1\r\nをディスクから消去しますか？消去したリストは元に戻せません。")
             .arg(schedule.currentListPath()));
@@ -223,20 +225,15 @@ FileOutcome SaveCommands::mergeInto(const QString &target)
 {
     // Nothing may change the schedule or the memo while it is being merged, and both windows come
     // back however the merge ends.
-    MemoWindow *memoWindow = m_window.memoWindow();
-    m_window.setEnabled(false);
-    memoWindow->setEnabled(false);
-    const auto enableAgain = qScopeGuard([&] {
-        memoWindow->setEnabled(true);
-        m_window.setEnabled(true);
-    });
+    m_context.view().setInputEnabled(false);
+    const auto enableAgain = qScopeGuard([this] { m_context.view().setInputEnabled(true); });
 
     const TextFile::ReadResult read = TextFile::readLines(target);
     if (!read.opened || !read.complete)
         return FileOutcome::failure(
             QStringLiteral("ファイルを読み込めませんでした。\r\n%1").arg(target));
 
-    ScheduleList &schedule = m_window.schedule();
+    ScheduleList &schedule = m_context.schedule();
     // The schedule itself stays as it is until the merged file is safely written; a failed write
     // must not cost the user the list.
     QStringList items = schedule.pending()->texts();
@@ -250,6 +247,6 @@ FileOutcome SaveCommands::mergeInto(const QString &target)
 
     // Everything it held is in the target file now, and the list goes on as a new one.
     schedule.emptyAsNewList();
-    m_window.text1()->clear();
+    m_context.view().clearInput();
     return FileOutcome::success();
 }

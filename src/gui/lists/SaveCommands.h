@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class Form1;
+class CommandContext;
 
 // The file menu's saving commands. Each run works on the main window's schedule in place;
 // nothing is kept between runs except in the list file dialog.
@@ -13,7 +13,7 @@ class SaveCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit SaveCommands(Form1 &window);
+    explicit SaveCommands(CommandContext &context);
 
     // 保存
     void saveUnderChosenName();
@@ -44,5 +44,5 @@ private:
     // The steps of 追加保存 that run with both windows disabled.
     FileOutcome mergeInto(const QString &target);
 
-    Form1 &m_window;
+    CommandContext &m_context;
 };

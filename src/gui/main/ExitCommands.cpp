@@ -1,23 +1,25 @@
 #include "gui/main/ExitCommands.h"
 
 #include "core/common/MenuName.h"
-#include "gui/main/Form1.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 
-ExitCommands::ExitCommands(Form1 &window) : QObject(&window), m_window(window)
+ExitCommands::ExitCommands(CommandContext &context)
+    : QObject(context.view().dialogParent()), m_context(context)
 {
-    window.bindCommand(MenuName::syuuryou, [this] { exit(); });
-    window.bindCommand(MenuName::rejikesi, [this] { exitRemovingSettings(); });
+    context.view().bindCommand(MenuName::syuuryou, [this] { exit(); });
+    context.view().bindCommand(MenuName::rejikesi, [this] { exitRemovingSettings(); });
 }
 
 void ExitCommands::exit()
 {
-    m_window.close();
+    m_context.view().closeWindow();
 }
 
 void ExitCommands::exitRemovingSettings()
 {
     // The check mark tells the shutdown to remove the settings; a declined exit question clears
     // it again.
-    m_window.options().setRemoveSettingsOnExit(true);
-    m_window.close();
+    m_context.options().setRemoveSettingsOnExit(true);
+    m_context.view().closeWindow();
 }

@@ -5,37 +5,27 @@
 #include "core/common/Twips.h"
 #include "core/common/WindowPlacement.h"
 #include "core/lists/CodePage932.h"
-#include "gui/appearance/AppearanceCommands.h"
-#include "gui/arrange/ArrangeCommands.h"
-#include "gui/elapsed/ElapsedCommands.h"
-#include "gui/lists/OpenCommands.h"
-#include "gui/lists/SaveCommands.h"
-#include "gui/main/ExitCommands.h"
-#include "gui/main/ItemInputBox.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/MenuState.h"
 #include "gui/main/PendingListView.h"
-#include "gui/main/ShutdownSequence.h"
-#include "gui/main/StartupSequence.h"
 #include "gui/platform/DesktopKeys.h"
 #include "gui/platform/GothicFont.h"
-#include "gui/print/PrintCommands.h"
-#include "gui/schedule/EditingCommands.h"
-#include "gui/schedule/ProgressCommands.h"
-#include "gui/texts/HelpCommands.h"
-#include "gui/timer/TimerCommands.h"
-#include "gui/tools/LaunchCommands.h"
+#include "gui/platform/ItemInputBox.h"
+#include "gui/platform/TopLayer.h"
 #include "gui/tools/MemoWindow.h"
-#include "gui/tools/ToolCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -63,7 +53,10 @@ double logicalDpi()
 
 Form1::Form1(const AppServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_schedule(services.clock),
-      m_listFileDialog(services.dialogs)
+      m_listFileDialog(services.dialogs),
+      m_context({m_schedule, m_options, *this, m_services.dialogs, m_services.clock,
+                 m_services.random, m_services.programFolder, m_services.settings, m_listFileDialog,
+                 m_services.commandLine})
 {
     // Today's list is read once the window is built; its decoding table is made meanwhile.
     CodePage932::prepareInBackground();
@@ -96,7 +89,6 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     connect(&m_schedule, &ScheduleList::identityChanged, this,
             [this](const ListIdentity &identity) { setWindowTitle(identity.caption); });
 
-    installCommands();
     refreshMenuState();
 }
 
@@ -252,11 +244,6 @@ void Form1::applyWideLayout()
     fixWindowSize();
 }
 
-QPushButton *Form1::button(int number) const
-{
-    return m_buttons[number - 1];
-}
-
 void Form1::setStatus(const QString &text)
 {
     m_status->setText(text);
@@ -295,31 +282,7 @@ bool Form1::hasCommand(const QString &name) const
 
 void Form1::refreshMenuState()
 {
-    MenuState::apply(*this);
-}
-
-void Form1::setAlwaysOnTop(QWidget *window, bool on)
-{
-    // Before the native window exists the flag simply goes with it when it is made. Forcing it
-    // into existence early instead (winId) leaves the list views of a window that is shown later
-    // unpainted on X11 after rows are inserted.
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        return;
-    }
-    if (QWindow *handle = window->windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, on);
-}
-
-void Form1::centerOnScreen(QWidget *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.x() + (area.width() - size.width()) / 2,
-                 area.y() + (area.height() - size.height()) / 2);
+    MenuState::apply(*m_menu, *this);
 }
 
 QPoint Form1::cornerOnScreen(QPoint corner) const
@@ -358,9 +321,15 @@ void Form1::moveEvent(QMoveEvent *event)
     }
 }
 
+void Form1::setSequences(std::function<bool()> startup, std::function<bool()> shutdown)
+{
+    m_startup = std::move(startup);
+    m_shutdown = std::move(shutdown);
+}
+
 bool Form1::start()
 {
-    return StartupSequence(*this).run();
+    return !m_startup || m_startup();
 }
 
 void Form1::markForcedClose()
@@ -377,7 +346,7 @@ void Form1::markNoRegistryRun()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    if (!ShutdownSequence(*this).run()) {
+    if (m_shutdown && !m_shutdown()) {
         event->ignore();
         return;
     }
@@ -385,18 +354,359 @@ void Form1::closeEvent(QCloseEvent *event)
     m_memo->close();
 }
 
-void Form1::installCommands()
+void Form1::onInputEnter(std::function<void()> command)
 {
-    new ExitCommands(*this);
-    new EditingCommands(*this);
-    new ProgressCommands(*this);
-    new SaveCommands(*this);
-    new OpenCommands(*this);
-    new HelpCommands(*this);
-    new TimerCommands(*this, *new LaunchCommands(*this));
-    new ElapsedCommands(*this);
-    new ArrangeCommands(*this);
-    new ToolCommands(*this);
-    new PrintCommands(*this);
-    new AppearanceCommands(*this);
+    connect(m_text1, &ItemInputBox::enterPressed, this, std::move(command));
+}
+
+bool Form1::isCommandEnabled(const QString &name) const
+{
+    return action(name)->isEnabled();
+}
+
+QString Form1::inputText() const
+{
+    return m_text1->text();
+}
+
+void Form1::setInputText(const QString &text)
+{
+    m_text1->setText(text);
+}
+
+void Form1::clearInput()
+{
+    m_text1->clear();
+}
+
+void Form1::focusInput()
+{
+    m_text1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::selectAllInput()
+{
+    m_text1->selectAll();
+}
+
+void Form1::focusActive()
+{
+    m_text2->setFocus(Qt::OtherFocusReason);
+}
+
+int Form1::selectedRow() const
+{
+    const QModelIndexList selected = m_list1->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void Form1::selectRow(int row)
+{
+    const QModelIndex index = m_list1->model()->index(row, m_list1->modelColumn());
+    m_list1->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_list1->scrollTo(index);
+}
+
+void Form1::clearSelection()
+{
+    m_list1->selectionModel()->clearSelection();
+}
+
+void Form1::forgetCurrentRow()
+{
+    m_list1->selectionModel()->clear();
+}
+
+void Form1::focusList()
+{
+    m_list1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::onListKey(std::function<bool(const QKeyEvent &)> handler)
+{
+    m_listKey = std::move(handler);
+    m_list1->installEventFilter(this);
+}
+
+void Form1::onListDoubleClick(std::function<void()> handler)
+{
+    m_listDoubleClick = std::move(handler);
+    m_list1->viewport()->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list1 && event->type() == QEvent::KeyPress && m_listKey)
+        return m_listKey(static_cast<const QKeyEvent &>(*event));
+    if (watched == m_list1->viewport() && event->type() == QEvent::MouseButtonDblClick &&
+        m_listDoubleClick && static_cast<const QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        // Taken here rather than passed on: the list would treat a double-click on a row that
+        // has just moved away as a fresh click and select whatever now lies under the mouse.
+        m_listDoubleClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QRect Form1::listArea() const
+{
+    return {m_list1->viewport()->mapToGlobal(QPoint(0, 0)), m_list1->viewport()->size()};
+}
+
+void Form1::onButton(int number, std::function<void()> command)
+{
+    connect(m_buttons[number - 1], &QPushButton::clicked, this, std::move(command));
+}
+
+void Form1::focusButton(int number)
+{
+    m_buttons[number - 1]->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::setEditingEnabled(bool enabled)
+{
+    m_list1->setEnabled(enabled);
+    m_text1->setEnabled(enabled);
+    for (QPushButton *button : m_buttons)
+        button->setEnabled(enabled);
+}
+
+void Form1::onAlarmCheck(std::function<void()> check)
+{
+    // The check runs after the tick has returned, not inside it: a Qt timer does not fire again
+    // while its own handler runs, and a reminder box left open inside it would swallow every
+    // later reminder. Queued, the ticks go on in the box's event loop, and the next due minute
+    // opens a box of its own over the first. A check that arrives after a dialog paused the
+    // timer (or タイマーOFF stopped it) in the meantime is dropped, as its tick would have been.
+    connect(
+        m_timer1, &QTimer::timeout, this,
+        [this, check = std::move(check)] {
+            if (m_timer1->isActive())
+                check();
+        },
+        Qt::QueuedConnection);
+}
+
+void Form1::startAlarmCheck()
+{
+    m_timer1->start();
+}
+
+void Form1::stopAlarmCheck()
+{
+    m_timer1->stop();
+}
+
+bool Form1::isAlarmCheckRunning() const
+{
+    return m_timer1->isActive();
+}
+
+void Form1::onCradleWatch(std::function<void()> watch)
+{
+    connect(m_timer2, &QTimer::timeout, this, std::move(watch));
+}
+
+void Form1::startCradleWatch()
+{
+    m_timer2->start();
+}
+
+void Form1::stopCradleWatch()
+{
+    m_timer2->stop();
+}
+
+void Form1::setCompact(bool compact)
+{
+    if (compact) {
+        fitHeightToMode(true);
+        // The active item box is the one control left, so it takes the focus now. Left to Qt,
+        // the focus would step there from the disabled input box as if by Tab, which selects the
+        // whole item for the next key to overwrite.
+        m_text2->setFocus(Qt::OtherFocusReason);
+        showActiveFromStart();
+        setEditingEnabled(false);
+        statusBar()->hide();
+        m_list1->hide();
+        return;
+    }
+    statusBar()->show();
+    m_list1->show();
+    setEditingEnabled(true);
+    fitHeightToMode(false);
+    // Typing goes to the input box again, and the active item is left as it was.
+    m_text1->setFocus(Qt::OtherFocusReason);
+    showActiveFromStart();
+}
+
+void Form1::setOpacity(double opacity)
+{
+    setWindowOpacity(opacity);
+}
+
+namespace {
+QColor colorOf(const ColorSchemes::SchemeColor &color)
+{
+    using ColorSchemes::DesktopColor;
+    if (const auto *rgb = std::get_if<ColorSchemes::Rgb>(&color))
+        return QColor(rgb->r, rgb->g, rgb->b);
+    // The desktop's colours as they are now, so the Normal scheme follows the desktop theme.
+    const QPalette desktop = QApplication::palette();
+    switch (std::get<DesktopColor>(color)) {
+    case DesktopColor::ButtonFace:
+        return desktop.color(QPalette::Button);
+    case DesktopColor::WindowBackground:
+        return desktop.color(QPalette::Base);
+    case DesktopColor::WindowText:
+        return desktop.color(QPalette::Text);
+    }
+    return {};
+}
+
+// Sets one role in every colour group, so that a disabled box keeps the scheme's colours too.
+void setColor(QWidget *widget, QPalette::ColorRole role,
+              const std::optional<ColorSchemes::SchemeColor> &color)
+{
+    if (!color)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, colorOf(*color));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+void Form1::applyColors(const ColorSchemes::ColorSet &colors)
+{
+    // The window's own background is the client area's: the menu bar and the status bar keep the
+    // desktop's colours.
+    m_client->setAutoFillBackground(true);
+    setColor(m_client, QPalette::Window, colors.windowBackground);
+    setColor(m_list1, QPalette::Base, colors.list1Background);
+    setColor(m_list1, QPalette::Text, colors.list1Text);
+    setColor(m_text1, QPalette::Base, colors.text1Background);
+    setColor(m_text1, QPalette::Text, colors.text1Text);
+    setColor(m_text2, QPalette::Base, colors.text2Background);
+    setColor(m_text2, QPalette::Text, colors.text2Text);
+}
+
+QPoint Form1::position() const
+{
+    return pos();
+}
+
+QRect Form1::frame() const
+{
+    return frameGeometry();
+}
+
+void Form1::parkAt(QPoint corner)
+{
+    move(corner);
+}
+
+QRect Form1::screenArea() const
+{
+    const QScreen *here = screen() ? screen() : QGuiApplication::primaryScreen();
+    return here ? here->geometry() : QRect();
+}
+
+QRect Form1::availableScreenArea() const
+{
+    return screen() ? screen()->availableGeometry() : QRect();
+}
+
+bool Form1::isMinimized() const
+{
+    return QMainWindow::isMinimized();
+}
+
+bool Form1::isShown() const
+{
+    return isVisible();
+}
+
+void Form1::showWindow()
+{
+    show();
+}
+
+void Form1::raiseForAlarm()
+{
+    if (QMainWindow::isMinimized()) {
+        showNormal();
+        return;
+    }
+    // The main window itself is lifted, since the box opens over it; through the top layer,
+    // because a plain raise does not reach above other programs' windows. Unless the user keeps
+    // it there, it leaves the top layer again at once and stays in front.
+    const bool keepOnTop = m_options.alwaysOnTop();
+    TopLayer::setAlwaysOnTop(this, true);
+    raise();
+    activateWindow();
+    if (!keepOnTop)
+        TopLayer::setAlwaysOnTop(this, false);
+}
+
+void Form1::setAlwaysOnTop(bool on)
+{
+    TopLayer::setAlwaysOnTop(this, on);
+}
+
+bool Form1::closeWindow()
+{
+    return close();
+}
+
+void Form1::setInputEnabled(bool enabled)
+{
+    // Given back in the reverse order of taking away.
+    if (enabled) {
+        m_memo->setEnabled(true);
+        setEnabled(true);
+        return;
+    }
+    setEnabled(false);
+    m_memo->setEnabled(false);
+}
+
+void Form1::placeMemo(int widthTwips, int heightTwips)
+{
+    m_memo->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+    TopLayer::centerOnScreen(m_memo);
+}
+
+bool Form1::isMemoShown() const
+{
+    return m_memo->isVisible();
+}
+
+void Form1::showMemo()
+{
+    m_memo->show();
+}
+
+void Form1::hideMemo()
+{
+    m_memo->hide();
+}
+
+void Form1::bringMemoToFront(bool keepOnTop)
+{
+    TopLayer::setAlwaysOnTop(m_memo, true);
+    if (!keepOnTop)
+        TopLayer::setAlwaysOnTop(m_memo, false);
+    m_memo->raise();
+    m_memo->activateWindow();
+}
+
+void Form1::setMemoAlwaysOnTop(bool on)
+{
+    TopLayer::setAlwaysOnTop(m_memo, on);
+}
+
+void Form1::onMemoClosedByUser(std::function<void()> closed)
+{
+    connect(m_memo, &MemoWindow::hiddenByCloseBox, this, std::move(closed));
 }

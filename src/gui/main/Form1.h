@@ -3,9 +3,11 @@
 #include "core/common/AssistLevel.h"
 #include "core/common/Options.h"
 #include "core/schedule/ScheduleList.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/Feedback.h"
+#include "gui/context/MainView.h"
 #include "gui/lists/ListFileDialog.h"
 #include "gui/main/AppServices.h"
-#include "gui/main/Feedback.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -22,83 +24,111 @@ class QTimer;
 
 // The main window: owns the schedule for the whole run and shows it (Text2 the active item,
 // List1 the pending items), carries the menu and the status message. Commands live in their own
-// classes and reach the window through the accessors below.
-class Form1 : public QMainWindow
+// classes and reach the window through its view (MainView), never through its widgets.
+class Form1 : public QMainWindow, public MainView
 {
     Q_OBJECT
 public:
     explicit Form1(const AppServices &services, QWidget *parent = nullptr);
     ~Form1() override;
 
+    // What start() runs, and what decides whether a close goes ahead and does the shutdown.
+    void setSequences(std::function<bool()> startup, std::function<bool()> shutdown);
     // Runs the start-up sequence; false when the program is to end right away.
     bool start();
 
     ScheduleList &schedule() { return m_schedule; }
-    UserDialogs &dialogs() { return m_services.dialogs; }
-    const Clock &clock() const { return m_services.clock; }
-    RandomSource &random() { return m_services.random; }
-    const ProgramFolder &programFolder() const { return m_services.programFolder; }
-    const SettingsStore &settingsStore() const { return m_services.settings; }
-    // CommonDialog2, shared by every list command so that it keeps the last chosen file.
-    ListFileDialog &listFileDialog() { return m_listFileDialog; }
-    QString commandLine() const { return m_services.commandLine; }
 
-    void setStatus(const QString &text);
-    QString status() const;
-    Feedback feedback() { return Feedback(*this); }
+    void setStatus(const QString &text) override;
+    QString status() const override;
+    // What the commands reach; the window is its view.
+    CommandContext &context() { return m_context; }
 
     // Every option; the menu's check marks show them.
     Options &options() { return m_options; }
     const Options &options() const { return m_options; }
-    AssistLevel assistLevel() const { return m_options.assistLevel(); }
 
     // Menu entries by their MenuName; an unknown name throws std::out_of_range.
     QAction *action(const QString &name) const;
 
     // Connects a menu entry to its command and enables it; entries without a command stay
     // disabled. An unknown entry or one that already has its command throws.
-    void bindCommand(const QString &name, std::function<void()> command);
-    bool hasCommand(const QString &name) const;
+    void bindCommand(const QString &name, std::function<void()> command) override;
+    bool hasCommand(const QString &name) const override;
+    bool isCommandEnabled(const QString &name) const override;
     // Shows, hides, enables and disables menu entries after a change of state.
-    void refreshMenuState();
+    void refreshMenuState() override;
 
-    ItemInputBox *text1() const { return m_text1; }
-    QLineEdit *text2() const { return m_text2; }
-    // Text2 with its cursor at the start and nothing selected.
-    void showActiveFromStart();
-    QListView *list1() const { return m_list1; }
-    QListView *list3() const { return m_list3; }
-    QPushButton *button(int number) const; // Command1 .. Command4
-    QTimer *timer1() const { return m_timer1; }
-    QTimer *timer2() const { return m_timer2; }
-    MemoWindow *memoWindow() const { return m_memo; }
-    MainMenu *mainMenu() const { return m_menu; }
+    QString inputText() const override;
+    void setInputText(const QString &text) override;
+    void clearInput() override;
+    void focusInput() override;
+    void selectAllInput() override;
+    void onInputEnter(std::function<void()> command) override;
+    void focusActive() override;
+    int selectedRow() const override;
+    void selectRow(int row) override;
+    void clearSelection() override;
+    void forgetCurrentRow() override;
+    void focusList() override;
+    void onListKey(std::function<bool(const QKeyEvent &)> handler) override;
+    void onListDoubleClick(std::function<void()> handler) override;
+    QRect listArea() const override;
+    void onButton(int number, std::function<void()> command) override;
+    void focusButton(int number) override;
+    void setEditingEnabled(bool enabled) override;
+    void onAlarmCheck(std::function<void()> check) override;
+    void startAlarmCheck() override;
+    void stopAlarmCheck() override;
+    bool isAlarmCheckRunning() const override;
+    void onCradleWatch(std::function<void()> watch) override;
+    void startCradleWatch() override;
+    void stopCradleWatch() override;
+    void setCompact(bool compact) override;
+    void setOpacity(double opacity) override;
+    void applyColors(const ColorSchemes::ColorSet &colors) override;
+    QPoint position() const override;
+    QRect frame() const override;
+    void parkAt(QPoint corner) override;
+    QRect screenArea() const override;
+    QRect availableScreenArea() const override;
+    bool isMinimized() const override;
+    bool isShown() const override;
+    void showWindow() override;
+    void raiseForAlarm() override;
+    void setAlwaysOnTop(bool on) override;
+    bool closeWindow() override;
+    void setInputEnabled(bool enabled) override;
+    bool isMemoShown() const override;
+    void showMemo() override;
+    void hideMemo() override;
+    void bringMemoToFront(bool keepOnTop) override;
+    void setMemoAlwaysOnTop(bool on) override;
+    void onMemoClosedByUser(std::function<void()> closed) override;
+    // The memo editor's size in twips, in the middle of the screen.
+    void placeMemo(int widthTwips, int heightTwips);
+    QWidget *dialogParent() override { return this; }
 
-    qint16 cradleTop = 0;
-    qint16 cradleLeft = 0;
+    void showActiveFromStart() override;
 
     // Geometry in twips, as the window was designed.
     void layoutButtons(int divisor);
     void applyWideLayout();
     int innerWidthTwips() const { return m_innerWidth; }
-    int twipsToPixels(double twips) const;
-    int pixelsToTwips(double pixels) const;
-    double dpi() const;
+    int twipsToPixels(double twips) const override;
+    int pixelsToTwips(double pixels) const override;
+    double dpi() const override;
     // Compact mode keeps the menu bar and Text2 only: the outer height (title bar included)
     // shrinks to the compact one; the normal height is the designed one.
     void fitHeightToMode(bool compact);
     // "クレードルにセット": offered only by the cradle watch (Timer2).
-    void setCradleReturnOffered(bool offered);
+    void setCradleReturnOffered(bool offered) override;
     bool isCradleReturnOffered() const { return m_cradleReturnOffered; }
-    // Keeps (or stops keeping) the window above all others without moving it.
-    static void setAlwaysOnTop(QWidget *window, bool on);
-    // CenterOnScreen: half the free room on each side.
-    static void centerOnScreen(QWidget *window);
     // Where the frame would stand with its top left corner at corner: wholly on the screen it
     // is on, or in the middle of the primary screen when it meets none.
-    QPoint cornerOnScreen(QPoint corner) const;
+    QPoint cornerOnScreen(QPoint corner) const override;
     // Moves the window, if need be, so that its whole frame is on a screen.
-    void keepOnScreen();
+    void keepOnScreen() override;
 
     // A close the session manager or a termination request causes: no question is asked.
     void markForcedClose();
@@ -108,12 +138,12 @@ public:
     bool isNoRegistryRun() const { return m_noRegistry; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:
     void buildControls();
-    void installCommands();
     void placeControl(QWidget *widget, int left, int top, int width, int height);
     void fixWindowSize();
 
@@ -121,6 +151,7 @@ private:
     ScheduleList m_schedule;
     ListFileDialog m_listFileDialog;
     Options m_options;
+    CommandContext m_context;
     MainMenu *m_menu = nullptr;
     QWidget *m_client = nullptr;
     QLineEdit *m_text2 = nullptr;
@@ -133,6 +164,10 @@ private:
     QTimer *m_timer2 = nullptr;
     MemoWindow *m_memo = nullptr;
     QHash<QString, std::function<void()>> m_commands;
+    std::function<bool(const QKeyEvent &)> m_listKey;
+    std::function<void()> m_listDoubleClick;
+    std::function<bool()> m_startup;
+    std::function<bool()> m_shutdown;
     int m_innerWidth = 0;
     bool m_forcedClose = false;
     bool m_noRegistry = false;

@@ -9,16 +9,15 @@
 
 namespace MenuState {
 
-void apply(Form1 &window)
+void apply(MainMenu &menu, const Form1 &window)
 {
-    MainMenu *menu = window.mainMenu();
     const Options &options = window.options();
     auto on = [&options](const char *name) { return options.isMarked(QString::fromLatin1(name)); };
     using namespace MenuName;
 
     for (const MainMenu::Entry &entry : MainMenu::entries()) {
         const QString name = QString::fromLatin1(entry.name);
-        QAction *action = menu->action(name);
+        QAction *action = menu.action(name);
         // Feature switches hide whole groups of entries.
         bool visible = !entry.hiddenBy || on(entry.hiddenBy);
         if (name == QLatin1String(sen3))
@@ -28,7 +27,7 @@ void apply(Form1 &window)
         action->setVisible(visible);
 
         const bool isSeparator = qstrcmp(entry.caption, "-") == 0;
-        if (isSeparator || menu->menu(name))
+        if (isSeparator || menu.menu(name))
             continue;
         bool enabled = window.hasCommand(name);
         if (name == QLatin1String(rejikesi))

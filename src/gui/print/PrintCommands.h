@@ -2,18 +2,18 @@
 
 #include <QObject>
 
-class Form1;
+class CommandContext;
 
 // The file menu's 印刷: the print settings dialog over the whole schedule.
 class PrintCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit PrintCommands(Form1 &window);
+    explicit PrintCommands(CommandContext &context);
 
     // 印刷
     void openPrintSettings();
 
 private:
-    Form1 &m_window;
+    CommandContext &m_context;
 };

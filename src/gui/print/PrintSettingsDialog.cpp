@@ -4,7 +4,8 @@
 #include "core/print/PaperSizes.h"
 #include "core/print/PrintPreparation.h"
 #include "core/print/PrintSettingsFile.h"
-#include "gui/main/Form1.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/print/PainterSurface.h"
 #include "gui/print/PdfFile.h"
@@ -62,8 +63,9 @@ QLabel *label(const QString &text, QWidget *parent)
 
 } // namespace
 
-PrintSettingsDialog::PrintSettingsDialog(Form1 &window)
-    : QDialog(&window), m_window(window), m_files(window.dialogs(), window.programFolder().path())
+PrintSettingsDialog::PrintSettingsDialog(CommandContext &context)
+    : QDialog(context.view().dialogParent()), m_context(context),
+      m_files(context.dialogs(), context.programFolder().path())
 {
     FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::None);
     setObjectName(QStringLiteral("Form7"));
@@ -72,13 +74,13 @@ PrintSettingsDialog::PrintSettingsDialog(Form1 &window)
     buildControls();
 
     showSettings(
-        PrintSettings::initial(window.schedule().currentListPath(), window.clock().now().date()));
+        PrintSettings::initial(context.schedule().currentListPath(), context.clock().now().date()));
 
     // The size must be known before the dialog is centred, which happens before it is shown.
     ensurePolished();
     layout()->activate();
-    setFixedSize(sizeHint().expandedTo(
-        QSize(window.twipsToPixels(designedWidth), window.twipsToPixels(designedHeight))));
+    setFixedSize(sizeHint().expandedTo(QSize(context.view().twipsToPixels(designedWidth),
+                                             context.view().twipsToPixels(designedHeight))));
     m_print->setFocus();
 }
 
@@ -171,7 +173,7 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
     connect(m_blackDensity, &QSlider::valueChanged, m_blackDensityValue,
             [this](int value) { m_blackDensityValue->setText(QString::number(value)); });
 
-    const int boxWidth = m_window.twipsToPixels(1000);
+    const int boxWidth = m_context.view().twipsToPixels(1000);
     for (QWidget *box : {static_cast<QWidget *>(m_topMargin), static_cast<QWidget *>(m_margin),
                          static_cast<QWidget *>(m_copies)})
         box->setFixedWidth(boxWidth);
@@ -182,10 +184,10 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
     grid->addWidget(label(QStringLiteral("余白サイズ"), page), 1, 0);
     // The two margins stand indented under their heading.
     auto *margins = new QHBoxLayout;
-    margins->addSpacing(m_window.twipsToPixels(240));
+    margins->addSpacing(m_context.view().twipsToPixels(240));
     margins->addWidget(label(QStringLiteral("上部："), page));
     margins->addWidget(m_topMargin);
-    margins->addSpacing(m_window.twipsToPixels(200));
+    margins->addSpacing(m_context.view().twipsToPixels(200));
     margins->addWidget(label(QStringLiteral("左右部："), page));
     margins->addWidget(m_margin);
     margins->addStretch();
@@ -222,9 +224,9 @@ QWidget *PrintSettingsDialog::buildHeaderTab()
     m_freeTextOn->setObjectName(QStringLiteral("Check3"));
     m_freeText = addMultiLineBox(page, "Text2");
 
-    m_year->setFixedWidth(m_window.twipsToPixels(800));
-    m_month->setFixedWidth(m_window.twipsToPixels(500));
-    m_day->setFixedWidth(m_window.twipsToPixels(500));
+    m_year->setFixedWidth(m_context.view().twipsToPixels(800));
+    m_month->setFixedWidth(m_context.view().twipsToPixels(500));
+    m_day->setFixedWidth(m_context.view().twipsToPixels(500));
     auto *date = new QHBoxLayout;
     date->addWidget(m_year);
     date->addWidget(label(QStringLiteral("年"), page));
@@ -261,7 +263,7 @@ QWidget *PrintSettingsDialog::buildOptionsTab()
     m_lineSpacing->setObjectName(QStringLiteral("Combo1"));
     m_lineSpacing->addItems(PrintSettings::lineSpacingLabels());
     m_spareRows = addBox(Box::SpareRows, page, "Text9", Qt::AlignRight);
-    m_spareRows->setFixedWidth(m_window.twipsToPixels(700));
+    m_spareRows->setFixedWidth(m_context.view().twipsToPixels(700));
 
     auto *checks = new QHBoxLayout;
     checks->addWidget(m_rulesOn);
@@ -270,7 +272,7 @@ QWidget *PrintSettingsDialog::buildOptionsTab()
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(label(QStringLiteral("行間隔："), page));
     bottom->addWidget(m_lineSpacing);
-    bottom->addSpacing(m_window.twipsToPixels(300));
+    bottom->addSpacing(m_context.view().twipsToPixels(300));
     bottom->addWidget(label(QStringLiteral("予備出力："), page));
     bottom->addWidget(m_spareRows);
     bottom->addWidget(label(QStringLiteral("個"), page));
@@ -423,7 +425,7 @@ QStringList PrintSettingsDialog::items() const
 {
     // While the dialog is open the active item waits at the top of the pending items, so these
     // are the whole schedule in order.
-    return m_window.schedule().pending()->texts();
+    return m_context.schedule().pending()->texts();
 }
 
 QSizeF PrintSettingsDialog::fitToPaper(QPrinter &printer, PrintSettings &settings)
@@ -454,7 +456,7 @@ void PrintSettingsDialog::print()
                                 .arg(printer->printerName());
     QPainter painter;
     if (!painter.begin(printer.get())) {
-        m_window.feedback().fileFailure(failed, refused);
+        m_context.feedback().fileFailure(failed, refused);
         return;
     }
     {
@@ -463,7 +465,7 @@ void PrintSettingsDialog::print()
     }
     // Ending the painter ends the document; the printer then prints it.
     if (!painter.end())
-        m_window.feedback().fileFailure(failed, refused);
+        m_context.feedback().fileFailure(failed, refused);
 }
 
 void PrintSettingsDialog::printToPdf(QPrinter &pdfOutput, PrintSettings &settings)
@@ -479,11 +481,11 @@ void PrintSettingsDialog::printToPdf(QPrinter &pdfOutput, PrintSettings &setting
                            PageComposition::compose(surface, settings, items());
                        });
     if (!written.ok) {
-        m_window.feedback().fileFailure(QStringLiteral("PDFファイルの保存に失敗しました。"),
-                                        written.reason);
+        m_context.feedback().fileFailure(QStringLiteral("PDFファイルの保存に失敗しました。"),
+                                         written.reason);
         return;
     }
-    m_window.setStatus(
+    m_context.view().setStatus(
         QStringLiteral("PDFファイル「%1」に保存しました。").arg(QFileInfo(path).fileName()));
 }
 
@@ -518,12 +520,12 @@ void PrintSettingsDialog::saveSettingsFile()
         return;
     const FileOutcome written = PrintSettingsFile::write(path, current);
     if (!written.ok) {
-        m_window.feedback().fileFailure(QStringLiteral("印刷設定データを保存できませんでした。"),
-                                        written.reason);
+        m_context.feedback().fileFailure(QStringLiteral("印刷設定データを保存できませんでした。"),
+                                         written.reason);
         return;
     }
-    m_window.dialogs().inform(QStringLiteral("ZUMok"),
-                              QStringLiteral("印刷設定データを保存しました。"));
+    m_context.dialogs().inform(QStringLiteral("ZUMok"),
+                               QStringLiteral("印刷設定データを保存しました。"));
 }
 
 void PrintSettingsDialog::loadSettingsFile()

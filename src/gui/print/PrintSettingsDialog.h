@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <QPointer>
 
-class Form1;
+class CommandContext;
 class PrintPreviewWindow;
 class PrintTextBox;
 class QCheckBox;
@@ -29,7 +29,7 @@ class PrintSettingsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit PrintSettingsDialog(Form1 &window);
+    explicit PrintSettingsDialog(CommandContext &context);
     ~PrintSettingsDialog() override;
 
     // What the controls hold; the multi-line boxes' lines are separated by CR LF.
@@ -71,7 +71,7 @@ private:
     // status message.
     void printToPdf(QPrinter &pdfOutput, PrintSettings &settings);
 
-    Form1 &m_window;
+    CommandContext &m_context;
     PrintFileChooser m_files;
     QPointer<PrintPreviewWindow> m_previewWindow;
 

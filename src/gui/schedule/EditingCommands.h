@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class Form1;
+class CommandContext;
 class QKeyEvent;
 
 // Building and editing the schedule from the main window: add, insert and change through the
@@ -12,7 +12,7 @@ class EditingCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit EditingCommands(Form1 &window);
+    explicit EditingCommands(CommandContext &context);
 
     void add();
     void insert();
@@ -20,9 +20,6 @@ public:
     void clearAll();
     // Shared by Enter and the double-click on the pending list.
     void promoteSelected();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool handleListKey(const QKeyEvent &event);
@@ -36,5 +33,5 @@ private:
     // Insert and change share their first three checks; false when one failed.
     bool checkTypedTextForRow();
 
-    Form1 &m_window;
+    CommandContext &m_context;
 };

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class Form1;
+class CommandContext;
 
 // Moving the work forward: complete (F1), postpone (F2) and hold (F3) the active item. Each makes
 // the next pending item the active one; completing the last item offers to delete the list's
@@ -13,7 +13,7 @@ class ProgressCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit ProgressCommands(Form1 &window);
+    explicit ProgressCommands(CommandContext &context);
 
     void complete();
     void postpone();
@@ -25,5 +25,5 @@ private:
     void reportEmptyList();
     void offerDeletion();
 
-    Form1 &m_window;
+    CommandContext &m_context;
 };

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class Form1;
+class CommandContext;
 namespace HelpTexts {
 struct Topic;
 }
@@ -13,7 +13,7 @@ class HelpCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit HelpCommands(Form1 &window);
+    explicit HelpCommands(CommandContext &context);
 
     // 現在編集中のリスト名
     void showListName();
@@ -23,5 +23,5 @@ public:
     void chooseStartupMessage(const QString &entry);
 
 private:
-    Form1 &m_window;
+    CommandContext &m_context;
 };

@@ -3,29 +3,30 @@
 #include "core/lists/FileSystem.h"
 #include "core/texts/StartupMessage.h"
 #include "core/texts/TodaysEvents.h"
-#include "gui/main/Form1.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 
 #include <QStringList>
 
 namespace StartupTexts {
 
-void showStartupMessage(Form1 &window)
+void showStartupMessage(CommandContext &context)
 {
-    const std::optional<StartupMessage::Kind> kind = window.options().startupMessage();
-    if (const std::optional<QString> text = StartupMessage::compose(kind, window.clock().now()))
-        window.setStatus(*text);
+    const std::optional<StartupMessage::Kind> kind = context.options().startupMessage();
+    if (const std::optional<QString> text = StartupMessage::compose(kind, context.clock().now()))
+        context.view().setStatus(*text);
 }
 
-void announceTodaysEvents(Form1 &window)
+void announceTodaysEvents(CommandContext &context)
 {
-    const QString path = window.programFolder().resolve(TodaysEvents::fileName());
+    const QString path = context.programFolder().resolve(TodaysEvents::fileName());
     if (!FileSystem::fileExists(path))
         return;
-    for (const QString &box : TodaysEvents::readBoxes(path, window.clock().now().date())) {
+    for (const QString &box : TodaysEvents::readBoxes(path, context.clock().now().date())) {
         // The program may have been told to end while an earlier box was open.
-        if (!window.isVisible())
+        if (!context.view().isShown())
             return;
-        window.dialogs().inform(TodaysEvents::boxTitle(), box, MessageIcon::Information);
+        context.dialogs().inform(TodaysEvents::boxTitle(), box, MessageIcon::Information);
     }
 }
 

@@ -3,10 +3,10 @@
 #include "core/timer/AfterNotification.h"
 
 #include <QObject>
+#include <functional>
 
 class DesktopNotifier;
-class Form1;
-class LaunchCommands;
+class CommandContext;
 
 // Timed reminders: the alarm check on every tick of Timer1, the タイマー設定 menu entries, and the
 // 設定 button (Command4), which opens the timer setting dialog or, with an empty input box and
@@ -15,7 +15,8 @@ class TimerCommands : public QObject
 {
     Q_OBJECT
 public:
-    TimerCommands(Form1 &window, LaunchCommands &launch);
+    // chooseProgram: what the launch commands offer for an empty input box.
+    TimerCommands(CommandContext &context, std::function<void()> chooseProgram);
 
     // The alarm check of one Timer1 tick: announces the items due this minute, changing them first.
     void checkAlarms();
@@ -27,11 +28,10 @@ public:
 
 private:
     void openTimerSetting();
-    void bringWindowForward();
     void announce(const QString &message);
 
-    Form1 &m_window;
-    LaunchCommands &m_launch;
+    CommandContext &m_context;
+    std::function<void()> m_chooseProgram;
     DesktopNotifier *m_notifier = nullptr;
     // Reminder boxes open at this moment: a tick may announce the next minute's items while an
     // earlier box still waits, and "タイマー通知中" stands until the last of them is closed.

@@ -2,17 +2,17 @@
 
 #include "core/common/MenuName.h"
 #include "core/lists/FileSystem.h"
-#include "gui/main/Form1.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 #include "gui/platform/SessionBus.h"
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QPushButton>
 
-LaunchCommands::LaunchCommands(Form1 &window) : QObject(&window), m_window(window)
+LaunchCommands::LaunchCommands(CommandContext &context)
+    : QObject(context.view().dialogParent()), m_context(context)
 {
-    window.bindCommand(MenuName::kidou, [this] { startActiveProgram(); });
+    context.view().bindCommand(MenuName::kidou, [this] { startActiveProgram(); });
 }
 
 bool LaunchCommands::isProgramFile(const QString &path)
@@ -23,28 +23,28 @@ bool LaunchCommands::isProgramFile(const QString &path)
 
 void LaunchCommands::chooseProgram()
 {
-    m_window.setStatus(QString());
-    m_window.text1()->clear();
+    m_context.view().setStatus(QString());
+    m_context.view().clearInput();
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Open;
     request.initialPath =
-        m_chosenProgram.isEmpty() ? m_window.programFolder().path() : m_chosenProgram;
-    const QString chosen = m_window.dialogs().chooseFile(request);
+        m_chosenProgram.isEmpty() ? m_context.programFolder().path() : m_chosenProgram;
+    const QString chosen = m_context.dialogs().chooseFile(request);
     if (!chosen.isEmpty())
         m_chosenProgram = chosen;
-    m_window.text1()->setText(m_chosenProgram);
-    if (m_window.text1()->text().isEmpty())
-        m_window.text1()->setFocus();
+    m_context.view().setInputText(m_chosenProgram);
+    if (m_context.view().inputText().isEmpty())
+        m_context.view().focusInput();
     else
-        m_window.button(3)->setFocus();
+        m_context.view().focusButton(3);
 }
 
 void LaunchCommands::startActiveProgram()
 {
-    m_window.setStatus(QString());
-    const QString path = m_window.schedule().active();
+    m_context.view().setStatus(QString());
+    const QString path = m_context.schedule().active();
     if (path.isEmpty()) {
-        m_window.setStatus(QStringLiteral("exeを設定して下さい。"));
+        m_context.view().setStatus(QStringLiteral("exeを設定して下さい。"));
         return;
     }
     if (!FileSystem::fileExists(path)) {
@@ -64,19 +64,19 @@ void LaunchCommands::startActiveProgram()
         reportNotAProgram();
         return;
     }
-    m_window.setStatus(QStringLiteral("exeを起動しました。"));
+    m_context.view().setStatus(QStringLiteral("exeを起動しました。"));
 }
 
 void LaunchCommands::reportNotAProgram()
 {
-    m_window.feedback().report({QStringLiteral("起動するアプリケーションはexeを指定して下さい。"),
-                                QStringLiteral("エラー"), QString(), MessageIcon::Information,
-                                Feedback::BoxFrom::High, /*boxReplacesStatus=*/true});
+    m_context.feedback().report({QStringLiteral("起動するアプリケーションはexeを指定して下さい。"),
+                                 QStringLiteral("エラー"), QString(), MessageIcon::Information,
+                                 Feedback::BoxFrom::High, /*boxReplacesStatus=*/true});
 }
 
 void LaunchCommands::reportMissing(const QString &path)
 {
-    m_window.feedback().report(
+    m_context.feedback().report(
         {QStringLiteral("データが存在しません。"), QStringLiteral("エラー"),
          path +
              QStringLiteral("\r\nは存在しません。\r\nパスが正しいかどうか、又は起動したいアプリケ"

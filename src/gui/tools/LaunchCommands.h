@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-class Form1;
+class CommandContext;
 
 // Items that stand for a program: 設定 with an empty input box chooses a program file into the
 // input box (CommonDialog1), and 起動 (F4) starts the program the active item names.
@@ -11,7 +11,7 @@ class LaunchCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit LaunchCommands(Form1 &window);
+    explicit LaunchCommands(CommandContext &context);
 
     void chooseProgram();
     void startActiveProgram();
@@ -24,7 +24,7 @@ private:
     void reportNotAProgram();
     void reportMissing(const QString &path);
 
-    Form1 &m_window;
+    CommandContext &m_context;
     // CommonDialog1 keeps the name chosen last; a cancelled dialog leaves it as it was.
     QString m_chosenProgram;
 };

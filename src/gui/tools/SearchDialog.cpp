@@ -1,15 +1,15 @@
 #include "gui/tools/SearchDialog.h"
 
+#include "gui/platform/ItemInputBox.h"
+
 #include "core/common/DialogPlacement.h"
-#include "gui/main/Form1.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 #include "gui/platform/FixedDialogFrame.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -20,7 +20,8 @@ namespace {
 constexpr int designedWidth = 4815;
 } // namespace
 
-SearchDialog::SearchDialog(Form1 &window) : QDialog(&window), m_window(window)
+SearchDialog::SearchDialog(CommandContext &context)
+    : QDialog(context.view().dialogParent()), m_context(context)
 {
     FixedDialogFrame::apply(*this, FixedDialogFrame::CloseBox::Shown);
     setObjectName(QStringLiteral("Form5"));
@@ -32,7 +33,7 @@ SearchDialog::SearchDialog(Form1 &window) : QDialog(&window), m_window(window)
     // The size must be known before the dialog is centred, which happens before it is shown.
     ensurePolished();
     layout()->activate();
-    setFixedSize(sizeHint().expandedTo(QSize(m_window.twipsToPixels(designedWidth), 0)));
+    setFixedSize(sizeHint().expandedTo(QSize(m_context.view().twipsToPixels(designedWidth), 0)));
 
     connect(m_text, &ItemInputBox::enterPressed, this, &SearchDialog::enterPressed);
     connect(m_search, &QPushButton::clicked, this, &SearchDialog::search);
@@ -81,7 +82,7 @@ void SearchDialog::buildControls()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    const int margin = m_window.twipsToPixels(120);
+    const int margin = m_context.view().twipsToPixels(120);
     content->setContentsMargins(margin, margin, margin, margin);
     outer->addLayout(content);
     outer->addWidget(m_statusBar);
@@ -103,7 +104,7 @@ void SearchDialog::search()
 {
     const SearchSession::Step step =
         m_session.search(m_text->text(), m_exactOnly->isChecked(),
-                         m_window.schedule().pending()->texts(), selectedRow());
+                         m_context.schedule().pending()->texts(), selectedRow());
     m_text->setText(step.searchText);
     selectRow(step.selectRow);
     showState();
@@ -123,15 +124,14 @@ void SearchDialog::search()
 void SearchDialog::keepListInSight()
 {
     // Opened in the middle of the screen, the dialog may well stand over the row it selects.
-    const QListView *list = m_window.list1();
-    const QRect shown(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->size());
-    if (!frameGeometry().intersects(shown))
+    if (!frameGeometry().intersects(m_context.view().listArea()))
         return;
-    const QScreen *screen = m_window.screen() ? m_window.screen() : this->screen();
-    if (!screen)
+    QRect area = m_context.view().availableScreenArea();
+    if (area.isNull() && screen())
+        area = screen()->availableGeometry();
+    if (area.isNull())
         return;
-    move(DialogPlacement::besideOwner(frameGeometry(), m_window.frameGeometry(),
-                                      screen->availableGeometry()));
+    move(DialogPlacement::besideOwner(frameGeometry(), m_context.view().frame(), area));
 }
 
 void SearchDialog::resetConditions()
@@ -153,18 +153,13 @@ void SearchDialog::showState()
 
 int SearchDialog::selectedRow() const
 {
-    const QModelIndexList selected = m_window.list1()->selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.first().row();
+    return m_context.view().selectedRow();
 }
 
 void SearchDialog::selectRow(int row)
 {
-    QListView *list = m_window.list1();
-    if (row < 0) {
-        list->selectionModel()->clearSelection();
-        return;
-    }
-    const QModelIndex index = list->model()->index(row, list->modelColumn());
-    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    list->scrollTo(index);
+    if (row < 0)
+        m_context.view().clearSelection();
+    else
+        m_context.view().selectRow(row);
 }

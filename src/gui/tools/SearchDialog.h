@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class Form1;
+class CommandContext;
 class ItemInputBox;
 class QCheckBox;
 class QLabel;
@@ -18,7 +18,7 @@ class SearchDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit SearchDialog(Form1 &window);
+    explicit SearchDialog(CommandContext &context);
 
     // The first panel of the dialog's own status bar.
     QString status() const;
@@ -39,7 +39,7 @@ private:
     int selectedRow() const;
     void selectRow(int row);
 
-    Form1 &m_window;
+    CommandContext &m_context;
     SearchSession m_session;
     QLabel *m_label = nullptr;
     QCheckBox *m_exactOnly = nullptr;

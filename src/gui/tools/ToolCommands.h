@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class Form1;
+class CommandContext;
 
 // The small tools of the 機能 menu: search, random pick, item count and the memo editor. None of
 // them changes an item's text; the random pick only fills an empty active position first.
@@ -13,7 +13,7 @@ class ToolCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit ToolCommands(Form1 &window);
+    explicit ToolCommands(CommandContext &context);
 
     // 文字列を検索: the dialog works on the whole schedule, the active item at pending row 0;
     // the alarm check goes on meanwhile.
@@ -31,5 +31,5 @@ private:
     void reportResult(const QString &text, const QString &title, MessageIcon icon);
     void bringMemoToFront();
 
-    Form1 &m_window;
+    CommandContext &m_context;
 };

@@ -2,7 +2,7 @@
 #include "core/appearance/FeatureSwitches.h"
 #include "core/appearance/WindowModes.h"
 #include "core/common/MenuName.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"
 
 #include <QAction>
@@ -46,14 +46,15 @@ ModeState modeState(const Form1 &window)
 {
     bool buttons = true;
     for (int number = 1; number <= 4; ++number)
-        buttons = buttons && window.button(number)->isEnabled();
-    const QRect text2 = QRect(window.text2()->mapTo(&window, QPoint(0, 0)), window.text2()->size());
+        buttons = buttons && commandButton(window, number)->isEnabled();
+    const QRect text2 =
+        QRect(activeBox(window)->mapTo(&window, QPoint(0, 0)), activeBox(window)->size());
     return {window.statusBar()->isVisible(),
-            window.list1()->isVisible(),
-            window.list1()->isEnabled(),
-            window.text1()->isEnabled(),
+            pendingList(window)->isVisible(),
+            pendingList(window)->isEnabled(),
+            inputBox(window)->isEnabled(),
             buttons,
-            window.text2()->isVisible() && window.text2()->isEnabled() &&
+            activeBox(window)->isVisible() && activeBox(window)->isEnabled() &&
                 window.rect().contains(text2),
             window.menuBar()->isVisible()};
 }
@@ -85,7 +86,8 @@ bool startShown(GuiFixture &fx)
 
 QPoint cradlePixels(const Form1 &window)
 {
-    return WindowModes::cradlePixels(window.cradleLeft, window.cradleTop, window.dpi());
+    return WindowModes::cradlePixels(window.options().cradleLeft(), window.options().cradleTop(),
+                                     window.dpi());
 }
 } // namespace
 
@@ -130,7 +132,7 @@ private slots:
         QCOMPARE(window.frameGeometry(), normal);
         QCOMPARE(opacityOf(window), 255);
         QCOMPARE(window.status(), QString());
-        QVERIFY(!window.timer2()->isActive());
+        QVERIFY(!cradleTimer(window)->isActive());
     }
 
     // The box left with the focus in compact mode holds the active item: no key may replace it
@@ -143,21 +145,21 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.schedule().setActive(QStringLiteral("大事な予定"));
-        window.text1()->setFocus();
-        QTRY_VERIFY(window.text1()->hasFocus());
+        inputBox(window)->setFocus();
+        QTRY_VERIFY(inputBox(window)->hasFocus());
 
         fx.trigger(MenuName::compact);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.text2()));
-        QVERIFY(!window.text2()->hasSelectedText());
-        QCOMPARE(window.text2()->cursorPosition(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(activeBox(window)));
+        QVERIFY(!activeBox(window)->hasSelectedText());
+        QCOMPARE(activeBox(window)->cursorPosition(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
         QCOMPARE(window.schedule().active(), QStringLiteral("x大事な予定"));
 
-        window.text2()->selectAll();
+        activeBox(window)->selectAll();
         fx.trigger(MenuName::compact);
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(window.text1()));
-        QVERIFY(!window.text2()->hasSelectedText());
-        QCOMPARE(window.text2()->cursorPosition(), 0);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(inputBox(window)));
+        QVERIFY(!activeBox(window)->hasSelectedText());
+        QCOMPARE(activeBox(window)->cursorPosition(), 0);
     }
 
     void transparencyChosenInCompactModeShowsAtOnce()
@@ -187,8 +189,8 @@ private slots:
 
         fx.trigger(MenuName::compact);
         QCOMPARE(window.pos(), cradlePixels(window));
-        QVERIFY(window.timer2()->isActive());
-        QCOMPARE(window.timer2()->interval(), 300);
+        QVERIFY(cradleTimer(window)->isActive());
+        QCOMPARE(cradleTimer(window)->interval(), 300);
         QTest::qWait(700);
         QVERIFY(!crset->isEnabled());
 
@@ -197,13 +199,13 @@ private slots:
         fx.trigger(MenuName::crset);
         QCOMPARE(window.pos(), cradlePixels(window));
         QVERIFY(!crset->isEnabled());
-        QVERIFY(window.timer2()->isActive());
+        QVERIFY(cradleTimer(window)->isActive());
 
         fx.trigger(MenuName::compact);
         const QRect screen = window.screen()->geometry();
         QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
-        QVERIFY(!window.timer2()->isActive());
+        QVERIFY(!cradleTimer(window)->isActive());
         QVERIFY(!crset->isEnabled());
         QVERIFY(crset->isVisible());
     }
@@ -275,7 +277,7 @@ private slots:
         QVERIFY(crset->isVisible());
         QVERIFY(!crset->isEnabled());
         QCOMPARE(window.pos(), before);
-        QVERIFY(!window.timer2()->isActive());
+        QVERIFY(!cradleTimer(window)->isActive());
 
         // In compact mode the window goes to the cradle and the watch starts.
         fx.trigger(MenuName::cradleon);
@@ -285,9 +287,9 @@ private slots:
         QCOMPARE(window.pos(), before);
         fx.trigger(MenuName::cradleon);
         QCOMPARE(window.pos(), QPoint(0, 0));
-        QVERIFY(window.timer2()->isActive());
+        QVERIFY(cradleTimer(window)->isActive());
         fx.trigger(MenuName::cradleon);
-        QVERIFY(!window.timer2()->isActive());
+        QVERIFY(!cradleTimer(window)->isActive());
         QVERIFY(!crset->isVisible());
     }
 
@@ -300,8 +302,8 @@ private slots:
         window.setStatus(QStringLiteral("前の結果"));
         fx.trigger(MenuName::cradleset);
         const double toTwips = 1440.0 / window.dpi();
-        QCOMPARE(window.cradleLeft, WindowModes::cradleCoordinate(101 * toTwips));
-        QCOMPARE(window.cradleTop, WindowModes::cradleCoordinate(203 * toTwips));
+        QCOMPARE(window.options().cradleLeft(), WindowModes::cradleCoordinate(101 * toTwips));
+        QCOMPARE(window.options().cradleTop(), WindowModes::cradleCoordinate(203 * toTwips));
         QCOMPARE(window.pos(), QPoint(101, 203));
         QCOMPARE(window.status(), QStringLiteral("前の結果"));
         QVERIFY(fx.dialogs.messages.isEmpty());
@@ -320,11 +322,11 @@ private slots:
         fx.trigger(MenuName::saizen);
         QCOMPARE(window.status(), QStringLiteral("設定をOFFにしました。"));
         QVERIFY(!onTop(&window));
-        QVERIFY(!onTop(window.memoWindow()));
+        QVERIFY(!onTop(memoWindow(window)));
         fx.trigger(MenuName::saizen);
         QCOMPARE(window.status(), QStringLiteral("最前に設定しました。"));
         QVERIFY(onTop(&window));
-        QVERIFY(onTop(window.memoWindow()));
+        QVERIFY(onTop(memoWindow(window)));
     }
 
     void optionGroupEntries_data()
@@ -363,15 +365,15 @@ private slots:
         QWidget *client = window.centralWidget();
         const QPalette desktop = QApplication::palette();
         // Normal, the stored default, takes the desktop's colours.
-        QCOMPARE(colorOf(window.text2(), QPalette::Base), desktop.color(QPalette::Button));
-        QCOMPARE(colorOf(window.list1(), QPalette::Base), desktop.color(QPalette::Base));
+        QCOMPARE(colorOf(activeBox(window), QPalette::Base), desktop.color(QPalette::Button));
+        QCOMPARE(colorOf(pendingList(window), QPalette::Base), desktop.color(QPalette::Base));
 
         fx.trigger(MenuName::ccchalkboard);
         QCOMPARE(colorOf(client, QPalette::Window), QColor(128, 64, 0));
-        QCOMPARE(colorOf(window.list1(), QPalette::Base), QColor(0, 128, 0));
-        QCOMPARE(colorOf(window.list1(), QPalette::Text), QColor(Qt::white));
-        QCOMPARE(colorOf(window.text1(), QPalette::Base), QColor(0, 128, 0));
-        QCOMPARE(colorOf(window.text2(), QPalette::Text), QColor(Qt::white));
+        QCOMPARE(colorOf(pendingList(window), QPalette::Base), QColor(0, 128, 0));
+        QCOMPARE(colorOf(pendingList(window), QPalette::Text), QColor(Qt::white));
+        QCOMPARE(colorOf(inputBox(window), QPalette::Base), QColor(0, 128, 0));
+        QCOMPARE(colorOf(activeBox(window), QPalette::Text), QColor(Qt::white));
 
         // Compact mode: Chalkboard turns all green; a new scheme touches only the window and
         // Text2, and the rest follows when the window grows again.
@@ -379,13 +381,13 @@ private slots:
         QCOMPARE(colorOf(client, QPalette::Window), QColor(0, 128, 0));
         fx.trigger(MenuName::ccpeach);
         QCOMPARE(colorOf(client, QPalette::Window), QColor(255, 192, 255));
-        QCOMPARE(colorOf(window.text2(), QPalette::Base), QColor(255, 128, 255));
-        QCOMPARE(colorOf(window.text2(), QPalette::Text), QColor(225, 47, 217));
-        QCOMPARE(colorOf(window.list1(), QPalette::Base), QColor(0, 128, 0));
+        QCOMPARE(colorOf(activeBox(window), QPalette::Base), QColor(255, 128, 255));
+        QCOMPARE(colorOf(activeBox(window), QPalette::Text), QColor(225, 47, 217));
+        QCOMPARE(colorOf(pendingList(window), QPalette::Base), QColor(0, 128, 0));
         fx.trigger(MenuName::compact);
         QCOMPARE(colorOf(client, QPalette::Window), QColor(255, 128, 255));
-        QCOMPARE(colorOf(window.list1(), QPalette::Base), QColor(255, 192, 255));
-        QCOMPARE(colorOf(window.text1(), QPalette::Text), QColor(255, 192, 255));
+        QCOMPARE(colorOf(pendingList(window), QPalette::Base), QColor(255, 192, 255));
+        QCOMPARE(colorOf(inputBox(window), QPalette::Text), QColor(255, 192, 255));
     }
 
     // Seasons reads the date when the scheme is applied; New Year's Day uses the desktop's text
@@ -398,9 +400,9 @@ private slots:
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         QVERIFY(window.options().isMarked(MenuName::ccseasons));
-        QCOMPARE(colorOf(window.text2(), QPalette::Base),
+        QCOMPARE(colorOf(activeBox(window), QPalette::Base),
                  QApplication::palette().color(QPalette::Text));
-        QCOMPARE(colorOf(window.list1(), QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(colorOf(pendingList(window), QPalette::Text), QColor(255, 0, 0));
     }
 
     void featureSwitchesShowAndHideTheirEntries_data()
@@ -457,10 +459,10 @@ private slots:
         GuiFixture fx;
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
-        window.memoWindow()->show();
-        window.memoWindow()->textBox()->setPlainText(QStringLiteral("覚え書き"));
+        memoWindow(window)->show();
+        memoWindow(window)->textBox()->setPlainText(QStringLiteral("覚え書き"));
         fx.trigger(MenuName::usekinoum);
-        QVERIFY(!window.memoWindow()->isVisible());
+        QVERIFY(!memoWindow(window)->isVisible());
         QCOMPARE(window.schedule().memo(), QStringLiteral("覚え書き"));
         QVERIFY(!window.action(MenuName::freememo)->isVisible());
     }

@@ -160,7 +160,7 @@ void TestAutoArrangeDialog::ratingLabelsAndNavigation()
     GuiFixture fx;
     QVERIFY(fx.start());
     fillSchedule(*fx.window, "", {"a", "b", "c"});
-    AutoArrangeDialog dialog(*fx.window);
+    AutoArrangeDialog dialog(fx.window->context());
     dialog.show();
     auto *list = dialog.findChild<QListWidget *>("List1");
     QCOMPARE(list->count(), 3);
@@ -279,9 +279,9 @@ void TestAutoArrangeDialog::opensOnWholeScheduleWithTimerPaused()
     window.action(MenuName::taima)->setChecked(timerOn);
     window.action(MenuName::saizen)->setChecked(true);
     if (timerOn)
-        window.timer1()->start();
+        alarmTimer(window)->start();
     fillSchedule(window, " A ", {"B", "C"});
-    window.list1()->setCurrentIndex(window.list1()->model()->index(1, 0));
+    pendingList(window)->setCurrentIndex(pendingList(window)->model()->index(1, 0));
     window.setStatus("before");
 
     struct
@@ -301,8 +301,8 @@ void TestAutoArrangeDialog::opensOnWholeScheduleWithTimerPaused()
         seen.active = window.schedule().active();
         seen.pending = window.schedule().pending()->texts();
         seen.status = window.status();
-        seen.timerActive = window.timer1()->isActive();
-        seen.mainSelection = window.list1()->selectionModel()->hasSelection();
+        seen.timerActive = alarmTimer(window)->isActive();
+        seen.mainSelection = pendingList(window)->selectionModel()->hasSelection();
         seen.onTop = window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
         // Ratings that put C first, if the arrangement runs; A and B tie, and ties are never
         // exchanged directly, so B comes before A then.
@@ -320,7 +320,7 @@ void TestAutoArrangeDialog::opensOnWholeScheduleWithTimerPaused()
     QVERIFY(!seen.mainSelection);
     QVERIFY(!seen.onTop);
     QCOMPARE(window.status(), statusAfter);
-    QCOMPARE(window.timer1()->isActive(), timerOn);
+    QCOMPARE(alarmTimer(window)->isActive(), timerOn);
     QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(window.schedule().active(), run ? "C" : "A");
     QCOMPARE(window.schedule().pending()->texts(),

@@ -4,7 +4,8 @@
 #include "TestRows.h"
 #include "core/common/MenuName.h"
 #include "gui/lists/ListLoaderDialog.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
+#include "gui/platform/TopLayer.h"
 #include "gui/tools/MemoWindow.h"
 
 #include <QAction>
@@ -311,7 +312,7 @@ void TestListLoader::freshDialog()
 {
     GuiFixture fx;
     QVERIFY(fx.start());
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
 
     QCOMPARE(dialog.objectName(), "Form3");
     QCOMPARE(dialog.windowTitle(), "ZUMok -リストローダ-");
@@ -349,7 +350,7 @@ void TestListLoader::checkBoxesEnableEachOther()
 {
     GuiFixture fx;
     QVERIFY(fx.start());
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     dialog.show();
     auto *only = child<QCheckBox>(dialog, "Check1");
     auto *weeks = child<QCheckBox>(dialog, "Check2");
@@ -398,7 +399,7 @@ void TestListLoader::listingShowsBothFormsOnce()
     fx.writeFile("2026-11-30.txt", "other month\r\n");
     QDir(fx.programFolder()).mkdir("2026-12-21.txt"); // a folder is no list
     QVERIFY(fx.start());
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
 
     child<QCheckBox>(dialog, "Check1")->setChecked(true);
     click(dialog, "Command1");
@@ -451,7 +452,7 @@ void TestListLoader::selectionChecks()
     QVERIFY(fx.start());
     setAssistLevel(*fx.window, AssistLevel::Low);
     const QString activeBefore = fx.window->schedule().active();
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     click(dialog, "Command1");
     for (const QString &line : lines)
         QVERIFY(select(dialog, line));
@@ -486,7 +487,7 @@ void TestListLoader::deleteAsksByLevel()
     fx.writeFile("2026-12-24.txt", "eve\r\n");
     QVERIFY(fx.start());
     setAssistLevel(*fx.window, row.level);
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     click(dialog, "Command1");
     QCOMPARE(child<QLabel>(dialog, "Label1")->text(), "2 Lists");
     QVERIFY(select(dialog, "13日(日)：【TODAY】リストが存在します。"));
@@ -510,7 +511,7 @@ void TestListLoader::deleteActsOnListedMonth()
     fx.writeFile("2026-11-5.txt", "november\r\n");
     QVERIFY(fx.start());
     setAssistLevel(*fx.window, AssistLevel::Low);
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     click(dialog, "Command1");
     QVERIFY(select(dialog, "5日"));
     // Choosing another month without listing it leaves 削除 on the month shown...
@@ -531,7 +532,7 @@ void TestListLoader::deleteVanishedFile()
     fx.writeFile("2026-12-5.txt", "a\r\n");
     QVERIFY(fx.start());
     setAssistLevel(*fx.window, AssistLevel::Middle);
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     click(dialog, "Command1");
     QVERIFY(select(dialog, "5日"));
     QVERIFY(QFile::remove(fx.pathOf("2026-12-5.txt")));
@@ -561,7 +562,7 @@ void TestListLoader::deleteRefusedBySystem()
     const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {list}); });
     QVERIFY(fx.start());
     setAssistLevel(*fx.window, AssistLevel::Middle);
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     click(dialog, "Command1");
     QVERIFY(select(dialog, "5日"));
     fx.dialogs.clear();
@@ -606,9 +607,9 @@ void TestListLoader::openReplacesSchedule()
     schedule.setCountingMethod(method);
     schedule.load({"old", {"x", "y", "z", "w"}, "old memo"});
     schedule.setIdentity(ListIdentity::newList());
-    window.text1()->setText("typed");
+    inputBox(window)->setText("typed");
     setAssistLevel(window, AssistLevel::Middle);
-    ListLoaderDialog dialog(window);
+    ListLoaderDialog dialog(window.context());
     click(dialog, "Command1");
     QVERIFY(select(dialog, "5日"));
     fx.clock.advance(3725);
@@ -618,7 +619,7 @@ void TestListLoader::openReplacesSchedule()
 
     QCOMPARE(fx.dialogs.messages.size(), 0);
     QCOMPARE(schedule.active(), "first");
-    QCOMPARE(window.text2()->text(), "first");
+    QCOMPARE(activeBox(window)->text(), "first");
     QCOMPARE(schedule.pendingCount(), 2);
     QCOMPARE(schedule.pendingText(0), "second");
     QCOMPARE(schedule.pendingText(1), "third");
@@ -627,7 +628,7 @@ void TestListLoader::openReplacesSchedule()
     QCOMPARE(schedule.listTitle(), "「" + path + "」");
     QCOMPARE(schedule.currentListPath(), path);
     QCOMPARE(window.windowTitle(), "ZUMokスケジューラー [5日のリスト]");
-    QCOMPARE(window.text1()->text(), QString());
+    QCOMPARE(inputBox(window)->text(), QString());
     QCOMPARE(window.status(), "リストを開きました。");
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
@@ -652,7 +653,7 @@ void TestListLoader::openDiscardQuestion()
     schedule.load(row.schedule);
     schedule.setIdentity(row.identity);
     setAssistLevel(*fx.window, row.level);
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     click(dialog, "Command1");
     QVERIFY(select(dialog, "5日"));
     fx.dialogs.clear();
@@ -676,7 +677,7 @@ void TestListLoader::openRefusesDoubleAndMissing()
     QVERIFY(fx.start());
     ScheduleList &schedule = fx.window->schedule();
     setAssistLevel(*fx.window, AssistLevel::Low);
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     click(dialog, "Command1");
     const ListIdentity identityBefore = schedule.identity();
 
@@ -714,7 +715,7 @@ void TestListLoader::openUnreadableKeepsSchedule()
     schedule.setIdentity(ListIdentity::yotei());
     setAssistLevel(*fx.window, AssistLevel::Low);
     fx.window->setStatus("before");
-    ListLoaderDialog dialog(*fx.window);
+    ListLoaderDialog dialog(fx.window->context());
     click(dialog, "Command1");
     QVERIFY(select(dialog, "5日(土)：リストが存在します。"));
     fx.dialogs.clear();
@@ -750,8 +751,8 @@ void TestListLoader::commandPausesAndRestores()
     window.action(MenuName::taima)->setChecked(!row.timerOn);
     trigger(window, "taima");
     window.action(MenuName::saizen)->setChecked(row.onTop);
-    Form1::setAlwaysOnTop(&window, row.onTop);
-    window.memoWindow()->show();
+    TopLayer::setAlwaysOnTop(&window, row.onTop);
+    memoWindow(window)->show();
     window.schedule().load({"other", {}, {}});
 
     struct
@@ -770,8 +771,8 @@ void TestListLoader::commandPausesAndRestores()
             return;
         seen.found = true;
         seen.status = window.status();
-        seen.timerActive = window.timer1()->isActive();
-        seen.memoVisible = window.memoWindow()->isVisible();
+        seen.timerActive = alarmTimer(window)->isActive();
+        seen.memoVisible = memoWindow(window)->isVisible();
         seen.onTop = window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
         const QRect screen = dialog->screen()->geometry();
         // The window frame only exists once shown, so the centring is off by its width.
@@ -795,7 +796,7 @@ void TestListLoader::commandPausesAndRestores()
     QVERIFY(seen.survivedEscape);
     QVERIFY(!window.findChild<ListLoaderDialog *>("Form3"));
     QCOMPARE(window.status(), row.statusAfter);
-    QCOMPARE(window.timer1()->isActive(), row.timerOn);
+    QCOMPARE(alarmTimer(window)->isActive(), row.timerOn);
     QCOMPARE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), row.onTop);
     QCOMPARE(window.schedule().active(), row.activeAfter);
     QCOMPARE(fx.dialogs.unanswered, 0);

@@ -4,7 +4,7 @@
 #include "TestRows.h"
 #include "core/common/MenuName.h"
 #include "core/lists/TextFile.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"
 
 #include <QAction>
@@ -347,7 +347,7 @@ void TestOpenCommands::openReadsFile()
 
     GuiFixture fx;
     startWithYotei(fx);
-    fx.window->text1()->setText(QStringLiteral("typed"));
+    inputBox(*fx.window)->setText(QStringLiteral("typed"));
     fx.writeFile(row.fileName, row.bytes);
     const QString path = fx.pathOf(row.fileName);
     fx.dialogs.queueAnswer(MessageButton::Yes); // discard the named list
@@ -363,9 +363,9 @@ void TestOpenCommands::openReadsFile()
     QCOMPARE(schedule.active(), row.active);
     QCOMPARE(schedule.pending()->texts(), row.pending);
     QCOMPARE(schedule.memo(), row.memo);
-    QCOMPARE(fx.window->memoWindow()->textBox()->toPlainText(),
+    QCOMPARE(memoWindow(*fx.window)->textBox()->toPlainText(),
              QString(row.memo).replace("\r\n", "\n"));
-    QCOMPARE(fx.window->text1()->text(), QString());
+    QCOMPARE(inputBox(*fx.window)->text(), QString());
     QCOMPARE(schedule.identity(), ListIdentity::chosenPath(path));
     QCOMPARE(fx.window->windowTitle(), app);
     QCOMPARE(fx.window->status(), QString("リストを開きました。"));
@@ -429,7 +429,7 @@ void TestOpenCommands::openUnreadableKeepsSchedule()
     GuiFixture fx;
     startWithYotei(fx);
     setAssistLevel(*fx.window, level);
-    fx.window->text1()->setText(QStringLiteral("typed"));
+    inputBox(*fx.window)->setText(QStringLiteral("typed"));
     const Snapshot before = snapshot(*fx.window);
     for (const QString &name : folders)
         QVERIFY(QDir().mkdir(fx.pathOf(name)));
@@ -441,7 +441,7 @@ void TestOpenCommands::openUnreadableKeepsSchedule()
     QCOMPARE(fx.window->status(), QString("リストを開けませんでした。"));
     QCOMPARE(fx.dialogs.messages, inDir(messages, fx.programFolder()));
     QCOMPARE(snapshot(*fx.window), before);
-    QCOMPARE(fx.window->text1()->text(), QString("typed"));
+    QCOMPARE(inputBox(*fx.window)->text(), QString("typed"));
 }
 
 // A file that stops being readable part-way opens as a list without file: 上書き保存 must not
@@ -484,7 +484,7 @@ void TestOpenCommands::newListOffersDeletion()
     // An emptied schedule is discarded without a question; the memo and input box still go.
     fx.window->schedule().clearAll();
     fx.window->schedule().setMemo(QStringLiteral("m"));
-    fx.window->text1()->setText(QStringLiteral("typed"));
+    inputBox(*fx.window)->setText(QStringLiteral("typed"));
     for (const QString &name : row.removedFirst)
         QVERIFY(QFile::remove(fx.pathOf(name)));
     for (MessageButton answer : row.answers)
@@ -498,7 +498,7 @@ void TestOpenCommands::newListOffersDeletion()
     QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
     QCOMPARE(fx.window->windowTitle(), app + " [新規リスト]");
     QCOMPARE(fx.window->schedule().memo(), QString());
-    QCOMPARE(fx.window->text1()->text(), QString());
+    QCOMPARE(inputBox(*fx.window)->text(), QString());
 }
 
 void TestOpenCommands::deletionRefusedBySystem_data()

@@ -2,7 +2,7 @@
 #include "ListTestHelpers.h"
 #include "TestRows.h"
 #include "core/common/MenuName.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ const QString app = QStringLiteral("ZUMokスケジューラー");
 
 bool windowsEnabled(Form1 &window)
 {
-    return window.isEnabled() && window.memoWindow()->isEnabled();
+    return window.isEnabled() && memoWindow(window)->isEnabled();
 }
 
 QStringList filesIn(const QString &folder)
@@ -629,7 +629,7 @@ void TestSaveCommands::uwagakihWritesNamedListInProgramFolder()
     fx.window->schedule().addAtEnd(QStringLiteral("い"));
     // A dialog used meanwhile in another folder does not move the list's file.
     fx.dialogs.queueFile(fx.root.filePath("elsewhere.txt"));
-    fx.window->listFileDialog().chooseToOpen();
+    fx.window->context().listFileDialog().chooseToOpen();
     fx.dialogs.clear();
 
     fx.trigger(MenuName::uwagakih);
@@ -721,7 +721,7 @@ void TestSaveCommands::tsuikahMerges()
     QVERIFY(fx.start());
     fillSchedule(*fx.window, QStringLiteral(" あ\t"), {QStringLiteral("い")},
                  QStringLiteral("メモ"));
-    fx.window->text1()->setText(QStringLiteral("typed"));
+    inputBox(*fx.window)->setText(QStringLiteral("typed"));
     fx.writeFile(row.target, row.targetBytes);
     fx.dialogs.queueFile(fx.pathOf(row.target));
     for (MessageButton answer : row.answers)
@@ -746,8 +746,8 @@ void TestSaveCommands::tsuikahMerges()
     QCOMPARE(schedule.active(), QString());
     QCOMPARE(schedule.pendingCount(), 0);
     QCOMPARE(schedule.memo(), QString());
-    QCOMPARE(fx.window->memoWindow()->textBox()->toPlainText(), QString());
-    QCOMPARE(fx.window->text1()->text(), QString());
+    QCOMPARE(memoWindow(*fx.window)->textBox()->toPlainText(), QString());
+    QCOMPARE(inputBox(*fx.window)->text(), QString());
     QCOMPARE(schedule.activeElapsed(), QString("0"));
     QCOMPARE(schedule.identity(), ListIdentity::newList());
     QCOMPARE(fx.window->windowTitle(), app + " [新規リスト]");
@@ -860,7 +860,7 @@ void TestSaveCommands::longActiveItemIsNeverCut()
     const QByteArray bytes = QByteArray(40000, 'x') + "\r\n" + QByteArray(40000, 'y') + "\r\n\r\n";
     fx.writeFile("yotei.txt", bytes);
     QVERIFY(fx.start());
-    QCOMPARE(fx.window->text2()->text().size(), 40000);
+    QCOMPARE(activeBox(*fx.window)->text().size(), 40000);
     fx.trigger(MenuName::uwagakih);
     QCOMPARE(fx.readFile("yotei.txt"), bytes);
 }

@@ -41,7 +41,7 @@ private slots:
         Form1 &window = *fx.window;
         if (!entry.isEmpty())
             fx.trigger(entry);
-        QLineEdit *text2 = window.text2();
+        QLineEdit *text2 = activeBox(window);
         QVERIFY(text2->text().startsWith(wantHead));
         // The box scrolls to its cursor: at the start, the prefix is what shows.
         QCOMPARE(text2->cursorPosition(), 0);
@@ -54,7 +54,7 @@ private slots:
         GuiFixture fx;
         fx.writeFile(QStringLiteral("yotei.txt"), "abc\r\n");
         QVERIFY(fx.start());
-        QLineEdit *text2 = fx.window->text2();
+        QLineEdit *text2 = activeBox(*fx.window);
         text2->setCursorPosition(3);
         QTest::keyClicks(text2, QStringLiteral("de"));
         QCOMPARE(fx.window->schedule().active(), QStringLiteral("abcde"));

@@ -70,7 +70,7 @@ private slots:
         window.schedule().load({QStringLiteral("active"), items, QString()});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto *view = qobject_cast<PendingListView *>(window.list1());
+        auto *view = qobject_cast<PendingListView *>(pendingList(window));
         QVERIFY(view);
         QTest::qWait(50);
         const int passes = view->layoutPasses();
@@ -101,7 +101,7 @@ private slots:
         window.schedule().load({QStringLiteral("active"), items, QString()});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QListView *view = window.list1();
+        QListView *view = pendingList(window);
         const QModelIndex target = window.schedule().pending()->index(76543, 0);
         view->scrollTo(target);
         QTest::qWait(20);

@@ -4,8 +4,8 @@
 #include "core/common/SettingsStore.h"
 #include "core/lists/TextFile.h"
 #include "core/schedule/ListIdentity.h"
-#include "gui/main/ItemInputBox.h"
 #include "gui/main/MainMenu.h"
+#include "gui/platform/ItemInputBox.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -34,7 +34,7 @@ private slots:
         for (const MainMenu::Entry &entry : MainMenu::entries()) {
             const QString name = QString::fromLatin1(entry.name);
             const bool separator = qstrcmp(entry.caption, "-") == 0;
-            if (!separator && !window.mainMenu()->menu(name) && !window.hasCommand(name))
+            if (!separator && !mainMenu(window)->menu(name) && !window.hasCommand(name))
                 without.append(name);
         }
         QCOMPARE(without, QStringList());
@@ -117,10 +117,10 @@ private slots:
         QTEST(window.windowTitle(), "caption");
         QTEST(window.schedule().listTitle(), "listTitle");
         QTEST(window.schedule().currentListPath(), "path");
-        QTEST(window.text2()->text(), "active");
+        QTEST(activeBox(window)->text(), "active");
         QTEST(window.status(), "statusText");
-        const bool opened = !window.text2()->text().isEmpty();
-        QCOMPARE(window.list1()->model()->rowCount(), opened ? 1 : 0);
+        const bool opened = !activeBox(window)->text().isEmpty();
+        QCOMPARE(pendingList(window)->model()->rowCount(), opened ? 1 : 0);
         QCOMPARE(window.schedule().memo(), opened ? QStringLiteral("note") : QString());
         QCOMPARE(window.schedule().pending()->elapsedValues(),
                  opened ? QStringList{"0"} : QStringList{});
@@ -199,11 +199,11 @@ private slots:
                 continue;
             QCOMPARE(action->isChecked(), checked.contains(action->objectName()));
         }
-        QVERIFY(!window.timer1()->isActive());
+        QVERIFY(!alarmTimer(window)->isActive());
         QVERIFY(!window.action(MenuName::crset)->isVisible());
         QVERIFY(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), window.text2());
+        QCOMPARE(QApplication::focusWidget(), activeBox(window));
         // Centred on the screen.
         const QRect screen = window.screen()->geometry();
         QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 2);
@@ -224,7 +224,7 @@ private slots:
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         QVERIFY(!window.action(MenuName::saizen)->isChecked());
-        QVERIFY(window.timer1()->isActive());
+        QVERIFY(alarmTimer(window)->isActive());
         QVERIFY(window.action(MenuName::crset)->isVisible());
         QVERIFY(!window.action(MenuName::crset)->isEnabled());
         QVERIFY(!window.action(MenuName::hozonas)->isVisible());
@@ -233,8 +233,8 @@ private slots:
         QVERIFY(!window.action(MenuName::sen3)->isVisible());
         QVERIFY(window.action(MenuName::kdaiarogu)->isChecked());
         QVERIFY(window.action(MenuName::almiddle)->isChecked());
-        QCOMPARE(window.cradleTop, qint16(120));
-        QCOMPARE(window.cradleLeft, qint16(-45));
+        QCOMPARE(window.options().cradleTop(), qint16(120));
+        QCOMPARE(window.options().cradleLeft(), qint16(-45));
     }
 
     void shutdownWritesTheSettings()
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(window.frameGeometry().topLeft(),
                  QPoint(window.twipsToPixels(1500), window.twipsToPixels(900)));
         window.action(MenuName::taima)->setChecked(true);
-        window.cradleTop = 7;
+        window.options().setCradlePost(window.options().cradleLeft(), 7);
         window.move(window.twipsToPixels(3000), window.twipsToPixels(600));
         QVERIFY(window.close());
         QCOMPARE(fx.storedValue("onoff/tsettei"), QStringLiteral("2112121"));
@@ -436,15 +436,15 @@ private slots:
         const int inner = window.centralWidget()->width();
         QCOMPARE(window.innerWidthTwips(), 4785 + 1500 * steps);
         QCOMPARE(inner, window.twipsToPixels(4785 + 1500 * steps));
-        const QPushButton *first = window.button(1);
-        const QPushButton *last = window.button(4);
+        const QPushButton *first = commandButton(window, 1);
+        const QPushButton *last = commandButton(window, 4);
         // Flush right under the input box; in the normal layout flush left too.
         QVERIFY(qAbs(inner - (last->geometry().right() + 1) - window.twipsToPixels(90)) <= 1);
         if (steps == 0)
             QVERIFY(qAbs(first->x() - window.twipsToPixels(90)) <= 1);
         else
             QVERIFY(first->x() > window.twipsToPixels(1500));
-        QCOMPARE(window.text1()->geometry().right(), window.list1()->geometry().right());
+        QCOMPARE(inputBox(window)->geometry().right(), pendingList(window)->geometry().right());
     }
 
     void inputBoxSelectsAllOnFocus()
@@ -453,18 +453,18 @@ private slots:
         QVERIFY(fx.start());
         fx.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx.window.get()));
-        fx.window->text1()->setText(QStringLiteral("予定"));
-        QTest::keyClick(fx.window->text2(), Qt::Key_Tab);
-        QTest::keyClick(fx.window->list1(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), fx.window->text1());
-        QCOMPARE(fx.window->text1()->selectedText(), QStringLiteral("予定"));
-        fx.window->list1()->setFocus(Qt::OtherFocusReason);
-        QTest::mouseClick(fx.window->text1(), Qt::LeftButton);
-        QCOMPARE(fx.window->text1()->selectedText(), QStringLiteral("予定"));
+        inputBox(*fx.window)->setText(QStringLiteral("予定"));
+        QTest::keyClick(activeBox(*fx.window), Qt::Key_Tab);
+        QTest::keyClick(pendingList(*fx.window), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), inputBox(*fx.window));
+        QCOMPARE(inputBox(*fx.window)->selectedText(), QStringLiteral("予定"));
+        pendingList(*fx.window)->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(inputBox(*fx.window), Qt::LeftButton);
+        QCOMPARE(inputBox(*fx.window)->selectedText(), QStringLiteral("予定"));
         // Enter with any modifier neither adds a character nor leaves the box.
         for (auto modifier : {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier})
-            QTest::keyClick(fx.window->text1(), Qt::Key_Return, modifier);
-        QCOMPARE(QApplication::focusWidget(), fx.window->text1());
+            QTest::keyClick(inputBox(*fx.window), Qt::Key_Return, modifier);
+        QCOMPARE(QApplication::focusWidget(), inputBox(*fx.window));
     }
 };
 

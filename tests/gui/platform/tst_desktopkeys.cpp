@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
 #include "core/common/MenuName.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 #include "gui/timer/TimerSettingDialog.h"
 
 #include <QApplication>
@@ -47,13 +47,13 @@ void TestDesktopKeys::enterPressesFocusedMainWindowButton()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     fillSchedule(window, "active", {"a", "b"});
-    window.list1()->setCurrentIndex(window.list1()->model()->index(1, 0));
-    window.text1()->setText("new");
+    pendingList(window)->setCurrentIndex(pendingList(window)->model()->index(1, 0));
+    inputBox(window)->setText("new");
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.button(button)->setFocus();
+    commandButton(window, button)->setFocus();
 
-    QTest::keyClick(window.button(button), Qt::Key(key));
+    QTest::keyClick(commandButton(window, button), Qt::Key(key));
 
     QTEST(window.schedule().pending()->texts(), "pendingAfter");
 }
@@ -77,7 +77,7 @@ void TestDesktopKeys::enterPressesFocusedTimerDialogButton()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     window.action(MenuName::taima)->setChecked(true);
-    window.text1()->setText("call");
+    inputBox(window)->setText("call");
 
     bool closedByEnter = false;
     QTimer::singleShot(0, &window, [&] {
@@ -91,10 +91,10 @@ void TestDesktopKeys::enterPressesFocusedTimerDialogButton()
         if (!closedByEnter)
             dialog->reject();
     });
-    window.button(4)->click();
+    commandButton(window, 4)->click();
 
     QVERIFY(closedByEnter);
-    QTEST(window.text1()->text(), "inputAfter");
+    QTEST(inputBox(window)->text(), "inputAfter");
 }
 
 QTEST_MAIN(TestDesktopKeys)

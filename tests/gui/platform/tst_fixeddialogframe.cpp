@@ -33,10 +33,10 @@ void TestFixedDialogFrame::fixedDialogs_data()
     QTest::addColumn<bool>("closeBox");
 
     QTest::newRow("print settings") << MakeDialog([](GuiFixture &fx) -> std::unique_ptr<QDialog> {
-        return std::make_unique<PrintSettingsDialog>(*fx.window);
+        return std::make_unique<PrintSettingsDialog>(fx.window->context());
     }) << false;
     QTest::newRow("list loader") << MakeDialog([](GuiFixture &fx) -> std::unique_ptr<QDialog> {
-        return std::make_unique<ListLoaderDialog>(*fx.window);
+        return std::make_unique<ListLoaderDialog>(fx.window->context());
     }) << false;
     QTest::newRow("print preview") << MakeDialog([](GuiFixture &fx) -> std::unique_ptr<QDialog> {
         return std::make_unique<PrintPreviewWindow>(fx.window.get(), QSizeF(11000, 15000));
@@ -45,10 +45,10 @@ void TestFixedDialogFrame::fixedDialogs_data()
         return std::make_unique<TimerSettingDialog>(fx.clock, fx.window.get());
     }) << true;
     QTest::newRow("auto-arrange") << MakeDialog([](GuiFixture &fx) -> std::unique_ptr<QDialog> {
-        return std::make_unique<AutoArrangeDialog>(*fx.window);
+        return std::make_unique<AutoArrangeDialog>(fx.window->context());
     }) << true;
     QTest::newRow("search") << MakeDialog([](GuiFixture &fx) -> std::unique_ptr<QDialog> {
-        return std::make_unique<SearchDialog>(*fx.window);
+        return std::make_unique<SearchDialog>(fx.window->context());
     }) << true;
 }
 

@@ -157,7 +157,7 @@ void TestPrintCommands::wholeScheduleWhileOpen()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     window.action(MenuName::taima)->setChecked(true);
-    window.timer1()->start();
+    alarmTimer(window)->start();
     window.schedule().setActive(active);
     for (const QString &item : pending)
         window.schedule().addAtEnd(item);
@@ -173,9 +173,9 @@ void TestPrintCommands::wholeScheduleWhileOpen()
     } seen;
     QVERIFY(whileOpen(window, [&](PrintSettingsDialog &dialog) {
         seen.pending = window.schedule().pending()->texts();
-        seen.active = window.text2()->text();
+        seen.active = activeBox(window)->text();
         seen.status = window.status();
-        seen.timerActive = window.timer1()->isActive();
+        seen.timerActive = alarmTimer(window)->isActive();
         const QRect screen = dialog.screen()->geometry();
         seen.centred = qAbs(dialog.frameGeometry().center().x() - screen.center().x()) <= 4 &&
                        qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 4;
@@ -191,7 +191,7 @@ void TestPrintCommands::wholeScheduleWhileOpen()
     QCOMPARE(window.schedule().active(), activeAfter);
     QCOMPARE(window.schedule().pending()->texts(), pendingAfter);
     QCOMPARE(window.status(), QString());
-    QVERIFY(window.timer1()->isActive());
+    QVERIFY(alarmTimer(window)->isActive());
     QVERIFY(!openDialog(window));
 }
 

@@ -41,7 +41,7 @@ struct OpenDialog
             fx.writeFile("yotei.txt", yotei);
         if (!fx.start())
             return false;
-        dialog = std::make_unique<PrintSettingsDialog>(*fx.window);
+        dialog = std::make_unique<PrintSettingsDialog>(fx.window->context());
         dialog->show();
         dialog->activateWindow();
         return QTest::qWaitForWindowActive(dialog.get());

@@ -53,7 +53,7 @@ struct OpenDialog
         fx.writeFile("yotei.txt", "a\r\n");
         if (!fx.start())
             return false;
-        dialog = std::make_unique<PrintSettingsDialog>(*fx.window);
+        dialog = std::make_unique<PrintSettingsDialog>(fx.window->context());
         dialog->show();
         dialog->activateWindow();
         return QTest::qWaitForWindowActive(dialog.get());
@@ -272,7 +272,7 @@ void TestPrintSettingsFileCommands::fileDialogOffersTheLastFileOfThisOpening()
              settingsFileDialog(FileDialogRequest::Mode::Open, path + ".txt"));
 
     // A new opening starts from the first name again.
-    PrintSettingsDialog again(*d.fx.window);
+    PrintSettingsDialog again(d.fx.window->context());
     d.fx.dialogs.clear();
     again.findChild<QAction *>("psdopen")->trigger();
     QCOMPARE(d.fx.dialogs.fileDialogs, QList{settingsFileDialog(FileDialogRequest::Mode::Open,

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 #include "TestRows.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,27 +36,27 @@ struct EditWindow : GuiFixture
 
     void type(const QString &text)
     {
-        w->text1()->setFocus();
-        w->text1()->clear();
+        inputBox(*w)->setFocus();
+        inputBox(*w)->clear();
         // Tabs and characters beyond ASCII reach the box by pasting; the rest is typed.
         const bool typeable = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
             return c.unicode() >= 0x20 && c.unicode() < 0x7f;
         });
         if (typeable)
-            QTest::keyClicks(w->text1(), text);
+            QTest::keyClicks(inputBox(*w), text);
         else
-            w->text1()->insert(text);
+            inputBox(*w)->insert(text);
     }
     void select(int row)
     {
         if (row < 0)
-            w->list1()->selectionModel()->clear();
+            pendingList(*w)->selectionModel()->clear();
         else
-            w->list1()->setCurrentIndex(w->schedule().pending()->index(row, 0));
+            pendingList(*w)->setCurrentIndex(w->schedule().pending()->index(row, 0));
     }
     int selectedRow() const
     {
-        const QModelIndexList rows = w->list1()->selectionModel()->selectedIndexes();
+        const QModelIndexList rows = pendingList(*w)->selectionModel()->selectedIndexes();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
     QString focusName() const
@@ -68,12 +68,12 @@ struct EditWindow : GuiFixture
     }
     void listKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        w->list1()->setFocus();
-        QTest::keyClick(w->list1(), key, modifiers);
+        pendingList(*w)->setFocus();
+        QTest::keyClick(pendingList(*w), key, modifiers);
     }
     void doubleClickRow(int row)
     {
-        QListView *list = w->list1();
+        QListView *list = pendingList(*w);
         const QPoint at = row < 0
                               ? QPoint(10, list->viewport()->height() - 5)
                               : list->visualRect(w->schedule().pending()->index(row, 0)).center();
@@ -98,11 +98,13 @@ MessageRequest memoQuestion()
 
 using Action = std::function<void(EditWindow &)>;
 
-const Action clickAdd = [](EditWindow &ui) { QTest::mouseClick(ui.w->button(3), Qt::LeftButton); };
+const Action clickAdd = [](EditWindow &ui) {
+    QTest::mouseClick(commandButton(*ui.w, 3), Qt::LeftButton);
+};
 
 Action keyInText1(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    return [=](EditWindow &ui) { QTest::keyClick(ui.w->text1(), key, modifiers); };
+    return [=](EditWindow &ui) { QTest::keyClick(inputBox(*ui.w), key, modifiers); };
 }
 
 struct AddRow
@@ -692,7 +694,7 @@ void TestEditingCommands::add()
     QCOMPARE(ui.pending(), row.wantPending);
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
     QCOMPARE(ui.w->status(), row.wantStatus);
-    QCOMPARE(ui.w->text1()->text(), row.wantText1);
+    QCOMPARE(inputBox(*ui.w)->text(), row.wantText1);
     QCOMPARE(ui.focusName(), QStringLiteral("Text1"));
 }
 
@@ -709,14 +711,14 @@ void TestEditingCommands::insertAndChange()
     ui.select(row.selected);
     ui.w->setStatus(QStringLiteral("before"));
     ui.type(row.typed);
-    QTest::mouseClick(ui.w->button(row.buttonNumber), Qt::LeftButton);
+    QTest::mouseClick(commandButton(*ui.w, row.buttonNumber), Qt::LeftButton);
 
     QCOMPARE(ui.schedule().active(), QStringLiteral("a"));
     QCOMPARE(ui.pending(), row.wantPending);
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
     QCOMPARE(ui.w->status(), row.wantStatus);
     QCOMPARE(ui.focusName(), row.wantFocus);
-    QCOMPARE(ui.w->text1()->text(), row.wantText1);
+    QCOMPARE(inputBox(*ui.w)->text(), row.wantText1);
     QCOMPARE(ui.selectedRow(), row.wantSelected);
 }
 
@@ -739,10 +741,10 @@ void TestEditingCommands::listKeys()
     QCOMPARE(ui.pending(), row.wantPending);
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
     QCOMPARE(ui.selectedRow(), row.wantSelected);
-    QCOMPARE(ui.w->list1()->currentIndex().row(), row.wantSelected);
+    QCOMPARE(pendingList(*ui.w)->currentIndex().row(), row.wantSelected);
     QCOMPARE(ui.focusName(), row.wantFocus);
-    QCOMPARE(ui.w->text1()->text(), row.wantText1);
-    QCOMPARE(ui.w->text1()->selectedText(), row.wantSelectedText);
+    QCOMPARE(inputBox(*ui.w)->text(), row.wantText1);
+    QCOMPARE(inputBox(*ui.w)->selectedText(), row.wantSelectedText);
     QCOMPARE(ui.w->status(), row.wantStatus);
 }
 
@@ -766,7 +768,7 @@ void TestEditingCommands::listKeysTakingTheItem()
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
     QCOMPARE(ui.selectedRow(), -1);
     QCOMPARE(ui.focusName(), QStringLiteral("List1"));
-    QCOMPARE(ui.w->text1()->text(), QStringLiteral("typed"));
+    QCOMPARE(inputBox(*ui.w)->text(), QStringLiteral("typed"));
     QCOMPARE(ui.w->status(), QString());
 }
 
@@ -804,7 +806,7 @@ void TestEditingCommands::listKeysLeftToTheList()
     QCOMPARE(ui.pending(), (QStringList{"x", "y", "z"}));
     QCOMPARE(ui.elapsed().size(), ui.pending().size());
     QCOMPARE(ui.focusName(), QStringLiteral("List1"));
-    QCOMPARE(ui.w->text1()->text(), QStringLiteral("typed"));
+    QCOMPARE(inputBox(*ui.w)->text(), QStringLiteral("typed"));
     QCOMPARE(ui.w->status(), QStringLiteral("before"));
 }
 
@@ -850,20 +852,20 @@ void TestEditingCommands::newItemsGetElapsedValuesAtTheirRow()
     auto freshValue = [&] { return QString(fresh).replace("{stamp}", stamp(ui.clock)); };
 
     ui.type(QStringLiteral("a"));
-    QTest::keyClick(ui.w->text1(), Qt::Key_Return);
+    QTest::keyClick(inputBox(*ui.w), Qt::Key_Return);
     QCOMPARE(ui.schedule().activeElapsed(), freshValue());
     const QString t0 = freshValue();
     ui.type(QStringLiteral("x"));
-    QTest::keyClick(ui.w->text1(), Qt::Key_Return);
+    QTest::keyClick(inputBox(*ui.w), Qt::Key_Return);
     ui.clock.advance(60);
     const QString t1 = freshValue();
     ui.type(QStringLiteral("y"));
-    QTest::keyClick(ui.w->text1(), Qt::Key_Return);
+    QTest::keyClick(inputBox(*ui.w), Qt::Key_Return);
     ui.clock.advance(60);
     const QString t2 = freshValue();
     ui.select(0);
     ui.type(QStringLiteral("n"));
-    QTest::mouseClick(ui.w->button(2), Qt::LeftButton);
+    QTest::mouseClick(commandButton(*ui.w, 2), Qt::LeftButton);
     QCOMPARE(ui.pending(), (QStringList{"n", "x", "y"}));
     QCOMPARE(ui.elapsed(), (QStringList{t2, t0, t1}));
 
@@ -875,7 +877,7 @@ void TestEditingCommands::newItemsGetElapsedValuesAtTheirRow()
 
     ui.select(1);
     ui.type(QStringLiteral("changed"));
-    QTest::mouseClick(ui.w->button(1), Qt::LeftButton);
+    QTest::mouseClick(commandButton(*ui.w, 1), Qt::LeftButton);
     ui.select(0);
     ui.listKey(Qt::Key_Delete);
     QCOMPARE(ui.pending(), (QStringList{"changed", "n"}));
@@ -948,7 +950,7 @@ void TestEditingCommands::clearAll()
     ui.schedule().setIdentity(ListIdentity::yotei());
     setAssistLevel(*ui.w, row.level);
     ui.type(QStringLiteral("typed"));
-    ui.w->list1()->setFocus();
+    pendingList(*ui.w)->setFocus();
     ui.w->setStatus(QStringLiteral("before"));
     for (MessageButton answer : row.answers)
         ui.dialogs.queueAnswer(answer);
@@ -957,10 +959,10 @@ void TestEditingCommands::clearAll()
     QCOMPARE(ui.dialogs.messages, row.wantQuestions);
     QCOMPARE(ui.dialogs.unanswered, 0);
     QCOMPARE(ui.schedule().active(), row.wantActive);
-    QCOMPARE(ui.w->text2()->text(), row.wantActive);
+    QCOMPARE(activeBox(*ui.w)->text(), row.wantActive);
     QCOMPARE(ui.pending(), row.wantPending);
     QCOMPARE(ui.elapsed().size(), row.wantPending.size());
-    QCOMPARE(ui.w->text1()->text(), row.wantText1);
+    QCOMPARE(inputBox(*ui.w)->text(), row.wantText1);
     QCOMPARE(ui.schedule().memo(), row.wantMemo);
     QCOMPARE(ui.w->status(), row.wantStatus);
     QCOMPARE(ui.schedule().identity(), ListIdentity::yotei());

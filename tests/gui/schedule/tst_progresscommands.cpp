@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "TestRows.h"
 #include "core/common/MenuName.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -331,18 +331,18 @@ void TestProgressCommands::moveForward()
     Form1 &window = *fx.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.schedule().load({row.active, row.pending, QStringLiteral("memo")});
-    window.list1()->setFocus();
+    pendingList(window)->setFocus();
     window.setStatus(QStringLiteral("before"));
     trigger(window, row.entry);
 
     QCOMPARE(window.schedule().active(), row.wantActive);
-    QCOMPARE(window.text2()->text(), row.wantActive);
+    QCOMPARE(activeBox(window)->text(), row.wantActive);
     QCOMPARE(window.schedule().pending()->texts(), row.wantPending);
     QCOMPARE(window.schedule().pending()->elapsedValues().size(), window.schedule().pendingCount());
     QCOMPARE(window.status(), row.wantStatus);
     QCOMPARE(fx.dialogs.messages.size(), 0);
     QCOMPARE(window.schedule().memo(), QStringLiteral("memo"));
-    QCOMPARE(QApplication::focusWidget(), window.list1());
+    QCOMPARE(QApplication::focusWidget(), pendingList(window));
 }
 
 void TestProgressCommands::emptyScheduleByAssistLevel_data()
@@ -398,8 +398,8 @@ void TestProgressCommands::elapsedValuesTravelWithTheirItems()
     schedule.load({QStringLiteral("a"), {QStringLiteral("x")}, QString()});
     const QString created = stamp(fx.clock);
     fx.clock.advance(60);
-    window.text1()->setText(QStringLiteral("y"));
-    window.button(3)->click();
+    inputBox(window)->setText(QStringLiteral("y"));
+    commandButton(window, 3)->click();
     const QString yCreated = stamp(fx.clock);
     auto value = [&](QString text) {
         return text.replace("{created}", created)
@@ -458,7 +458,7 @@ void TestProgressCommands::deletionOffer()
     Form1 &window = *fx.window;
     QCOMPARE(window.schedule().memo(), QStringLiteral("m"));
     setAssistLevel(window, row.level);
-    window.text1()->setText(QStringLiteral("typed"));
+    inputBox(window)->setText(QStringLiteral("typed"));
     for (const QString &name : row.removedFirst)
         QVERIFY(QFile::remove(fx.pathOf(name)));
     fx.dialogs.queueAnswer(row.answer);
@@ -472,7 +472,7 @@ void TestProgressCommands::deletionOffer()
     QCOMPARE(window.schedule().identity(), row.wantIdentity);
     QVERIFY2(window.windowTitle().endsWith(row.wantCaptionEnd), qPrintable(window.windowTitle()));
     QCOMPARE(window.schedule().memo(), row.wantMemo);
-    QCOMPARE(window.text1()->text(), row.wantText1);
+    QCOMPARE(inputBox(window)->text(), row.wantText1);
 }
 
 void TestProgressCommands::newListIsNotOfferedForDeletion()

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "TestRows.h"
 #include "core/common/MenuName.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 #include "gui/timer/TimerCommands.h"
 #include "gui/tools/MemoWindow.h"
 
@@ -25,18 +25,21 @@ struct ListWindow : GuiFixture
     Form1 &w() { return *window; }
     ScheduleList &schedule() { return window->schedule(); }
 
-    void select(int row) { window->list1()->setCurrentIndex(schedule().pending()->index(row, 0)); }
+    void select(int row)
+    {
+        pendingList(*window)->setCurrentIndex(schedule().pending()->index(row, 0));
+    }
     void typeAndClick(int button, int row = -1)
     {
         if (row >= 0)
             select(row);
-        window->text1()->setText(QStringLiteral("x"));
-        window->button(button)->click();
+        inputBox(*window)->setText(QStringLiteral("x"));
+        commandButton(*window, button)->click();
     }
     void listKey(int row, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         select(row);
-        QTest::keyClick(window->list1(), key, modifiers);
+        QTest::keyClick(pendingList(*window), key, modifiers);
     }
     // Runs script on the dialog named `name` once the command has opened it, then closes it.
     bool inDialog(const char *command, const char *name, std::function<void(QDialog &)> script)
@@ -175,10 +178,10 @@ QList<CommandRow> commandRows()
         {.name = "memo edited",
          .action =
              [](ListWindow &fx) {
-                 fx.w().memoWindow()->textBox()->insertPlainText(QStringLiteral("x"));
+                 memoWindow(fx.w())->textBox()->insertPlainText(QStringLiteral("x"));
              }},
         {.name = "active box typed in",
-         .action = [](ListWindow &fx) { QTest::keyClick(fx.w().text2(), Qt::Key_X); }},
+         .action = [](ListWindow &fx) { QTest::keyClick(activeBox(fx.w()), Qt::Key_X); }},
         // Elapsed times are not what the user wrote.
         {.name = "elapsed times reset",
          .action =

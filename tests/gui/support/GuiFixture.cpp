@@ -27,6 +27,73 @@ void trigger(Form1 &window, const QString &name)
     entry->trigger();
 }
 
+namespace {
+template <typename Control> Control *found(Control *control, const QString &name)
+{
+    if (!control)
+        throw std::runtime_error("the main window has no " + name.toStdString());
+    return control;
+}
+
+template <typename Control> Control *onClient(const Form1 &window, const QString &name)
+{
+    const QWidget *client =
+        found(window.findChild<QWidget *>(QStringLiteral("client")), QStringLiteral("client"));
+    return found(client->findChild<Control *>(name, Qt::FindDirectChildrenOnly), name);
+}
+
+template <typename Control> Control *ownedByWindow(const Form1 &window, const QString &name)
+{
+    return found(window.findChild<Control *>(name, Qt::FindDirectChildrenOnly), name);
+}
+} // namespace
+
+ItemInputBox *inputBox(const Form1 &window)
+{
+    return onClient<ItemInputBox>(window, QStringLiteral("Text1"));
+}
+
+QLineEdit *activeBox(const Form1 &window)
+{
+    return onClient<QLineEdit>(window, QStringLiteral("Text2"));
+}
+
+QListView *pendingList(const Form1 &window)
+{
+    return onClient<QListView>(window, QStringLiteral("List1"));
+}
+
+QListView *elapsedList(const Form1 &window)
+{
+    return onClient<QListView>(window, QStringLiteral("List3"));
+}
+
+QPushButton *commandButton(const Form1 &window, int number)
+{
+    return onClient<QPushButton>(window, QStringLiteral("Command%1").arg(number));
+}
+
+QTimer *alarmTimer(const Form1 &window)
+{
+    return ownedByWindow<QTimer>(window, QStringLiteral("Timer1"));
+}
+
+QTimer *cradleTimer(const Form1 &window)
+{
+    return ownedByWindow<QTimer>(window, QStringLiteral("Timer2"));
+}
+
+MemoWindow *memoWindow(const Form1 &window)
+{
+    return ownedByWindow<MemoWindow>(window, QStringLiteral("Form2"));
+}
+
+MainMenu *mainMenu(const Form1 &window)
+{
+    return found(window.findChild<MainMenu *>(QString(), Qt::FindDirectChildrenOnly),
+                 QStringLiteral("menu"));
+}
+
 MessageRequest errorBox(const QString &text)
 {
     return {QStringLiteral("エラー"), text, MessageIcon::Critical, MessageButton::Ok,

@@ -4,13 +4,21 @@
 #include "FakeUserDialogs.h"
 #include "ScriptedRandom.h"
 #include "core/lists/SaveJournal.h"
+#include "gui/app/MainWindowAssembly.h"
 #include "gui/main/Form1.h"
+#include "gui/main/MainMenu.h"
+#include "gui/platform/ItemInputBox.h"
+#include "gui/tools/MemoWindow.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 Q_DECLARE_METATYPE(AssistLevel)
@@ -22,6 +30,18 @@ void setAssistLevel(Form1 &window, AssistLevel level);
 // Triggers a menu entry as the user would. A missing, hidden-for-good or disabled entry fails the
 // test instead: the user could not have chosen it.
 void trigger(Form1 &window, const QString &name);
+
+// The main window's controls by the names the window gives them, as a user finds them on it.
+// A missing control fails the test.
+ItemInputBox *inputBox(const Form1 &window);                 // Text1
+QLineEdit *activeBox(const Form1 &window);                   // Text2
+QListView *pendingList(const Form1 &window);                 // List1
+QListView *elapsedList(const Form1 &window);                 // List3
+QPushButton *commandButton(const Form1 &window, int number); // Command1 .. Command4
+QTimer *alarmTimer(const Form1 &window);                     // Timer1
+QTimer *cradleTimer(const Form1 &window);                    // Timer2
+MemoWindow *memoWindow(const Form1 &window);                 // Form2
+MainMenu *mainMenu(const Form1 &window);
 
 // The critical box "エラー" with an OK button that failures show.
 MessageRequest errorBox(const QString &text);
@@ -82,9 +102,9 @@ struct GuiFixture
 
     Form1 &create(const QString &commandLine = {})
     {
-        window = std::make_unique<Form1>(AppServices{clock, dialogs, random,
-                                                     ProgramFolder(programFolder()),
-                                                     SettingsStore(settingsPath()), commandLine});
+        window = MainWindowAssembly::create(
+            AppServices{clock, dialogs, random, ProgramFolder(programFolder()),
+                        SettingsStore(settingsPath()), commandLine});
         return *window;
     }
     // Creates the window and runs the start-up; returns whether the program goes on.

@@ -168,7 +168,7 @@ private slots:
         QList<bool> shownWhileOpen;
         fx.dialogs.onShow = [&] { shownWhileOpen.append(fx.window->isVisible()); };
         QVERIFY(fx.start());
-        QCOMPARE(fx.window->assistLevel(), level);
+        QCOMPARE(fx.window->context().assistLevel(), level);
 
         const QString head = QStringLiteral("【2026年12月13日】今日は何の日？\r\n");
         const QStringList expected = {

@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 #include "core/common/MenuName.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
+#include "gui/platform/TopLayer.h"
 #include "gui/timer/TimerCommands.h"
 #include "gui/timer/TimerSettingDialog.h"
 
@@ -39,7 +40,7 @@ void startWithTimer(GuiFixture &fx)
     fx.clock.set(at(9, 5, 10));
     QVERIFY(fx.start());
     fx.window->action(MenuName::taima)->setChecked(true);
-    fx.window->timer1()->start();
+    alarmTimer(*fx.window)->start();
     fx.dialogs.clear();
 }
 
@@ -120,17 +121,17 @@ void TestTimerCommands::switchTimer()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    QVERIFY(!window.timer1()->isActive());
-    QCOMPARE(window.timer1()->interval(), 5000);
+    QVERIFY(!alarmTimer(window)->isActive());
+    QCOMPARE(alarmTimer(window)->interval(), 5000);
 
     fx.trigger(MenuName::taima);
     QVERIFY(window.options().isMarked(MenuName::taima));
-    QVERIFY(window.timer1()->isActive());
+    QVERIFY(alarmTimer(window)->isActive());
     QCOMPARE(window.status(), QStringLiteral("タイマーをONにしました。"));
 
     fx.trigger(MenuName::taima);
     QVERIFY(!window.options().isMarked(MenuName::taima));
-    QVERIFY(!window.timer1()->isActive());
+    QVERIFY(!alarmTimer(window)->isActive());
     QCOMPARE(window.status(), QStringLiteral("タイマーをOFFにしました。"));
 }
 
@@ -187,8 +188,8 @@ void TestTimerCommands::tickAnnouncesAndChangesBeforeTheBox()
         bool timerActive = false;
     } seen;
     fx.dialogs.onShow = [&] {
-        seen = {window.status(), window.text2()->text(), window.schedule().pending()->texts(),
-                window.timer1()->isActive()};
+        seen = {window.status(), activeBox(window)->text(), window.schedule().pending()->texts(),
+                alarmTimer(window)->isActive()};
     };
     timerCommands(window).checkAlarms();
 
@@ -203,7 +204,7 @@ void TestTimerCommands::tickAnnouncesAndChangesBeforeTheBox()
     QCOMPARE(window.schedule().pendingCount(), 1);
     QVERIFY(seen.timerActive); // the reminder box never stops the ticks
     QCOMPARE(window.status(), QString());
-    QVERIFY(window.timer1()->isActive());
+    QVERIFY(alarmTimer(window)->isActive());
 }
 
 void TestTimerCommands::remindersGoOnWhileABoxIsOpen()
@@ -214,7 +215,7 @@ void TestTimerCommands::remindersGoOnWhileABoxIsOpen()
     fx.trigger(MenuName::tjisakujyo);
     window.schedule().load({"x", {"9:5t 電話", "9:6t 会議"}, {}});
     // The real timer and event loop, only ticking faster than every five seconds.
-    window.timer1()->setInterval(20);
+    alarmTimer(window)->setInterval(20);
 
     // The first box is left open: the same minute ticks on, the next minute comes and goes.
     QStringList statusAtShow;
@@ -243,7 +244,7 @@ void TestTimerCommands::remindersGoOnWhileABoxIsOpen()
     // The first box is still open when the second closes.
     QCOMPARE(statusAfterInnerBox, QStringLiteral("タイマー通知中"));
     QCOMPARE(window.status(), QString());
-    QVERIFY(window.timer1()->isActive());
+    QVERIFY(alarmTimer(window)->isActive());
 }
 
 void TestTimerCommands::alarmWhileADialogHasTheActiveItem_data()
@@ -288,7 +289,7 @@ void TestTimerCommands::alarmWhileADialogHasTheActiveItem()
     Form1 &window = *fx.window;
     fx.trigger(after);
     window.schedule().load({active, {"b", "9:5t 電話"}, {}});
-    window.timer1()->setInterval(20);
+    alarmTimer(window)->setInterval(20);
 
     bool found = false;
     QTimer::singleShot(0, &window, [&] {
@@ -346,7 +347,7 @@ void TestTimerCommands::forcedMethodBringsTheWindowUp()
     Form1 &window = *fx.window;
     fx.trigger(MenuName::kdaiarogu);
     window.action(MenuName::saizen)->setChecked(keepOnTop);
-    Form1::setAlwaysOnTop(&window, keepOnTop);
+    TopLayer::setAlwaysOnTop(&window, keepOnTop);
     if (minimized)
         window.showMinimized();
     window.schedule().load({"9:5t x", {}, {}});
@@ -412,7 +413,7 @@ void TestTimerCommands::settingButtonRoutes()
     window.action(MenuName::usekinoue)->setChecked(exeSwitch);
     window.action(MenuName::taima)->setChecked(timerOn);
     setAssistLevel(window, level);
-    window.text1()->setText(typed);
+    inputBox(window)->setText(typed);
     window.setStatus(QStringLiteral("before"));
 
     bool dialogOpened = false;
@@ -422,7 +423,7 @@ void TestTimerCommands::settingButtonRoutes()
             dialog->reject();
         }
     });
-    QTest::mouseClick(window.button(4), Qt::LeftButton);
+    QTest::mouseClick(commandButton(window, 4), Qt::LeftButton);
     QCoreApplication::processEvents();
 
     QTEST(int(fx.dialogs.fileDialogs.size()), "fileDialogs");
@@ -524,9 +525,9 @@ void TestTimerCommands::dialogWritesPrefix()
     window.action(MenuName::usekinoue)->setChecked(false);
     window.action(MenuName::taima)->setChecked(true);
     window.action(MenuName::saizen)->setChecked(true);
-    Form1::setAlwaysOnTop(&window, true);
-    window.timer1()->start();
-    window.text1()->setText(typed);
+    TopLayer::setAlwaysOnTop(&window, true);
+    alarmTimer(window)->start();
+    inputBox(window)->setText(typed);
 
     struct
     {
@@ -539,7 +540,7 @@ void TestTimerCommands::dialogWritesPrefix()
         auto *dialog = window.findChild<TimerSettingDialog *>("Form6");
         if (!dialog)
             return;
-        seen = {true, window.status(), window.timer1()->isActive(), onTop(window)};
+        seen = {true, window.status(), alarmTimer(window)->isActive(), onTop(window)};
         if (clockTime)
             QTest::mouseClick(child<QRadioButton>(*dialog, "Option2"), Qt::LeftButton);
         if (twentyFourHour)
@@ -552,17 +553,17 @@ void TestTimerCommands::dialogWritesPrefix()
         if (dialog->isVisible())
             dialog->reject();
     });
-    QTest::mouseClick(window.button(4), Qt::LeftButton);
+    QTest::mouseClick(commandButton(window, 4), Qt::LeftButton);
 
     QVERIFY(seen.found);
     QCOMPARE(seen.status, QStringLiteral("【タイマー停止中】"));
     QVERIFY(!seen.timerActive);
     QVERIFY(!seen.onTop);
-    QTEST(window.text1()->text(), "wantText");
+    QTEST(inputBox(window)->text(), "wantText");
     QCOMPARE(window.status(), QStringLiteral("【タイマー再開】"));
-    QVERIFY(window.timer1()->isActive());
+    QVERIFY(alarmTimer(window)->isActive());
     QVERIFY(onTop(window));
-    QCOMPARE(window.focusWidget(), window.button(3));
+    QCOMPARE(window.focusWidget(), commandButton(window, 3));
     QVERIFY(!window.findChild<TimerSettingDialog *>("Form6"));
 }
 
@@ -574,7 +575,7 @@ void TestTimerCommands::dialogRefusesZeroDelayAndStartsFreshEachTime()
     Form1 &window = *fx.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.action(MenuName::taima)->setChecked(true);
-    window.text1()->setText(QStringLiteral("会議"));
+    inputBox(window)->setText(QStringLiteral("会議"));
 
     struct
     {
@@ -596,16 +597,16 @@ void TestTimerCommands::dialogRefusesZeroDelayAndStartsFreshEachTime()
         first.view = viewOf(*dialog);
         QTest::mouseClick(child<QPushButton>(*dialog, "Command2"), Qt::LeftButton);
     });
-    QTest::mouseClick(window.button(4), Qt::LeftButton);
+    QTest::mouseClick(commandButton(window, 4), Qt::LeftButton);
 
     QCOMPARE(first.dialogStatus, QStringLiteral("0分後は指定できません。"));
     QVERIFY(first.stayedOpen);
     QCOMPARE(first.view.minute, QStringLiteral("0"));
-    QCOMPARE(window.text1()->text(), QStringLiteral("会議"));
-    QCOMPARE(window.focusWidget(), window.button(3));
+    QCOMPARE(inputBox(window)->text(), QStringLiteral("会議"));
+    QCOMPARE(window.focusWidget(), commandButton(window, 3));
 
     // The next opening knows nothing of the last; the close box leaves the input alone too.
-    window.text1()->setFocus();
+    inputBox(window)->setFocus();
     QTimer::singleShot(0, &window, [&] {
         auto *dialog = window.findChild<TimerSettingDialog *>("Form6");
         if (!dialog)
@@ -615,14 +616,14 @@ void TestTimerCommands::dialogRefusesZeroDelayAndStartsFreshEachTime()
         second.view = viewOf(*dialog);
         dialog->close();
     });
-    QTest::mouseClick(window.button(4), Qt::LeftButton);
+    QTest::mouseClick(commandButton(window, 4), Qt::LeftButton);
     QVERIFY(second.stayedOpen);
     QCOMPARE(second.dialogStatus, QString());
     QCOMPARE(second.view.hour, QStringLiteral("0"));
     QCOMPARE(second.view.minute, QStringLiteral("3"));
     QCOMPARE(second.view.hourLabel, QStringLiteral("時間"));
-    QCOMPARE(window.text1()->text(), QStringLiteral("会議"));
-    QCOMPARE(window.focusWidget(), window.button(3));
+    QCOMPARE(inputBox(window)->text(), QStringLiteral("会議"));
+    QCOMPARE(window.focusWidget(), commandButton(window, 3));
 }
 
 QTEST_MAIN(TestTimerCommands)

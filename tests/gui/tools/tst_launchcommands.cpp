@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 #include "core/common/MenuName.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,15 +66,15 @@ void TestLaunchCommands::choosingAProgramKeepsTheLastChoice()
 
     window.setStatus(QStringLiteral("before"));
     fx.dialogs.queueFile(program);
-    QTest::mouseClick(window.button(4), Qt::LeftButton);
-    QCOMPARE(window.text1()->text(), program);
+    QTest::mouseClick(commandButton(window, 4), Qt::LeftButton);
+    QCOMPARE(inputBox(window)->text(), program);
     QCOMPARE(window.status(), QString());
-    QCOMPARE(QApplication::focusWidget(), window.button(3));
+    QCOMPARE(QApplication::focusWidget(), commandButton(window, 3));
 
     // A blank box counts as empty and is emptied; a cancelled dialog keeps the last name.
-    window.text1()->setText(QStringLiteral(" 　"));
-    QTest::mouseClick(window.button(4), Qt::LeftButton);
-    QCOMPARE(window.text1()->text(), program);
+    inputBox(window)->setText(QStringLiteral(" 　"));
+    QTest::mouseClick(commandButton(window, 4), Qt::LeftButton);
+    QCOMPARE(inputBox(window)->text(), program);
 
     FileDialogRequest first;
     first.initialPath = fx.programFolder();

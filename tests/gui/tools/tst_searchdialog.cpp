@@ -1,7 +1,8 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
 #include "core/common/MenuName.h"
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
+#include "gui/platform/TopLayer.h"
 #include "gui/tools/SearchDialog.h"
 
 #include <QCheckBox>
@@ -35,7 +36,7 @@ QCheckBox *exactSwitch(QWidget &dialog)
 
 int mainSelection(Form1 &window)
 {
-    const QModelIndexList rows = window.list1()->selectionModel()->selectedIndexes();
+    const QModelIndexList rows = pendingList(window)->selectionModel()->selectedIndexes();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
@@ -305,7 +306,7 @@ void TestSearchDialog::matchStaysInSight()
         pending << QStringLiteral("item %1").arg(i);
     fillSchedule(window, "first", pending);
     window.show();
-    Form1::centerOnScreen(&window);
+    TopLayer::centerOnScreen(&window);
 
     struct
     {
@@ -315,7 +316,7 @@ void TestSearchDialog::matchStaysInSight()
         bool onScreen = false;
     } seen;
     QVERIFY(whenOpen(window, [&](SearchDialog &dialog) {
-        QListView *list = window.list1();
+        QListView *list = pendingList(window);
         const QRect listArea(list->viewport()->mapToGlobal(QPoint(0, 0)), list->viewport()->size());
         seen.coveredAtOpening = dialog.frameGeometry().intersects(listArea);
         textBox(dialog)->setText("item 55");
@@ -352,12 +353,12 @@ void TestSearchDialog::dialogLeavesTimerRunningAndRestoresActive()
     window.action(MenuName::taima)->setChecked(timerOn);
     window.action(MenuName::saizen)->setChecked(onTop);
     if (timerOn)
-        window.timer1()->start();
-    Form1::setAlwaysOnTop(&window, onTop);
+        alarmTimer(window)->start();
+    TopLayer::setAlwaysOnTop(&window, onTop);
     // The active item has been worked on for a minute; that minute is banked while it waits.
     fillSchedule(window, "A", {"B"});
     fx.clock.advance(60);
-    window.list1()->setCurrentIndex(window.list1()->model()->index(0, 0));
+    pendingList(window)->setCurrentIndex(pendingList(window)->model()->index(0, 0));
     window.setStatus("before");
 
     struct
@@ -375,8 +376,8 @@ void TestSearchDialog::dialogLeavesTimerRunningAndRestoresActive()
         seen.active = window.schedule().active();
         seen.pending = window.schedule().pending()->texts();
         seen.elapsedOfRow0 = window.schedule().elapsedValue(0);
-        seen.timerActive = window.timer1()->isActive();
-        seen.selection = window.list1()->selectionModel()->hasSelection();
+        seen.timerActive = alarmTimer(window)->isActive();
+        seen.selection = pendingList(window)->selectionModel()->hasSelection();
         seen.status = window.status();
         seen.onTop = window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
         const QRect screen = dialog.screen()->geometry();
@@ -395,7 +396,7 @@ void TestSearchDialog::dialogLeavesTimerRunningAndRestoresActive()
     QCOMPARE(window.schedule().active(), "A");
     QCOMPARE(window.schedule().pending()->texts(), QStringList{"B"});
     QCOMPARE(window.schedule().activeElapsed(), "60");
-    QCOMPARE(window.timer1()->isActive(), timerOn);
+    QCOMPARE(alarmTimer(window)->isActive(), timerOn);
     QCOMPARE(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), onTop);
     QCOMPARE(window.status(), "");
 }

@@ -107,7 +107,7 @@ void TestToolCommands::randomPick()
     QCOMPARE(window.schedule().active(), activeAfter);
     // Nothing else moves and nothing is selected.
     QCOMPARE(window.schedule().pending()->texts(), active.isEmpty() ? pending.mid(1) : pending);
-    QVERIFY(!window.list1()->selectionModel()->hasSelection());
+    QVERIFY(!pendingList(window)->selectionModel()->hasSelection());
 }
 
 void TestToolCommands::randomPickRefuses_data()
@@ -196,7 +196,7 @@ void TestToolCommands::memoEditorHidesAndReopens()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    MemoWindow *memo = window.memoWindow();
+    MemoWindow *memo = memoWindow(window);
     QVERIFY(!memo->isVisible());
     QCOMPARE(memo->windowTitle(), "ZUMok -メモエディタ-");
     QCOMPARE(memo->statusBar()->findChild<QLabel *>("StatusBar1Panel")->text(),
@@ -234,7 +234,7 @@ void TestToolCommands::memoEditsReachSavedList()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     setAssistLevel(window, AssistLevel::Low);
-    MemoWindow *memo = window.memoWindow();
+    MemoWindow *memo = memoWindow(window);
     fillSchedule(window, "item", {});
     fx.trigger(MenuName::freememo);
     // As the input method commits it.
@@ -262,7 +262,7 @@ void TestToolCommands::memoEditorKeepsBoxAboveStatusBar()
 {
     GuiFixture fx;
     QVERIFY(fx.start());
-    MemoWindow *memo = fx.window->memoWindow();
+    MemoWindow *memo = memoWindow(*fx.window);
     fx.trigger(MenuName::freememo);
     QPlainTextEdit *box = memo->textBox();
     QStatusBar *bar = memo->statusBar();
@@ -294,7 +294,7 @@ void TestToolCommands::shutdownEndsEditorWithoutSaving()
 
     QVERIFY(window.close());
 
-    QVERIFY(!window.memoWindow()->isVisible());
+    QVERIFY(!memoWindow(window)->isVisible());
     QCOMPARE(fx.readFile("yotei.txt"), QByteArray("old\r\n"));
     QCOMPARE(QDir(fx.programFolder()).entryList(QDir::Files), QStringList{"yotei.txt"});
 }

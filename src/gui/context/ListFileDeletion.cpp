@@ -1,19 +1,20 @@
-#include "gui/lists/ListFileDeletion.h"
+#include "gui/context/ListFileDeletion.h"
 
 #include "core/lists/FileSystem.h"
-#include "gui/main/Form1.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 
 namespace ListFileDeletion {
 
-bool offerDeletion(Form1 &window, const QString &question)
+bool offerDeletion(CommandContext &context, const QString &question)
 {
-    if (!window.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
-                                   MessageButton::Yes))
+    if (!context.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
+                                    MessageButton::Yes))
         return false;
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
-    const QString path = window.programFolder().resolve(window.schedule().currentListPath());
+    const QString path = context.programFolder().resolve(context.schedule().currentListPath());
     if (!FileSystem::fileExists(path)) {
-        window.feedback().report(
+        context.feedback().report(
             {failed, QStringLiteral("エラー"),
              QStringLiteral("リストの消去に失敗しました。\r\n指定されたリストが存在しません。"),
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
@@ -21,10 +22,10 @@ bool offerDeletion(Form1 &window, const QString &question)
     }
     const FileOutcome removed = FileSystem::remove(path);
     if (!removed.ok) {
-        window.feedback().fileFailure(failed, removed.reason);
+        context.feedback().fileFailure(failed, removed.reason);
         return true;
     }
-    window.setStatus(QStringLiteral("ディスクから消去しました。"));
+    context.view().setStatus(QStringLiteral("ディスクから消去しました。"));
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Form1;
+class CommandContext;
 
 // The exclusive groups of check-marked menu entries (notification method, after-notification
 // processing, colour scheme, assist level, counting method, start-up message, transparency).
@@ -12,6 +12,6 @@ namespace OptionGroup {
 // mark (and so the option), so choosing the chosen entry would leave the group without a choice:
 // this chooses exactly the entry and says whether the choice is new. When it is not, the status
 // bar already says so and the command has nothing more to do.
-bool choose(Form1 &window, const QString &entry);
+bool choose(CommandContext &context, const QString &entry);
 
 } // namespace OptionGroup

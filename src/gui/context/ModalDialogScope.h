@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Form1;
+class CommandContext;
 
 // The steps around every modal dialog the main window opens, taken back on every way out of the
 // scope: the main window leaves the top layer (the dialog would open behind it otherwise),
@@ -25,14 +25,14 @@ public:
         bool moveActiveToPending = false;
     };
 
-    ModalDialogScope(Form1 &window, const Options &options);
+    ModalDialogScope(CommandContext &context, const Options &options);
     ~ModalDialogScope();
 
     ModalDialogScope(const ModalDialogScope &) = delete;
     ModalDialogScope &operator=(const ModalDialogScope &) = delete;
 
 private:
-    Form1 &m_window;
+    CommandContext &m_context;
     Options m_options;
     bool m_onTop = false;
     bool m_timerPaused = false;

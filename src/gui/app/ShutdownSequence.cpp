@@ -1,4 +1,4 @@
-#include "gui/main/ShutdownSequence.h"
+#include "gui/app/ShutdownSequence.h"
 
 #include "core/common/MenuName.h"
 #include "gui/main/Form1.h"
@@ -9,8 +9,8 @@ bool ShutdownSequence::run()
 {
     QAction *exitEntry = m_window.action(MenuName::syuuryou);
     Options &options = m_window.options();
-    if (m_window.assistLevel() == AssistLevel::High && exitEntry->isEnabled()) {
-        const bool yes = m_window.dialogs().askYesNo(
+    if (m_window.context().assistLevel() == AssistLevel::High && exitEntry->isEnabled()) {
+        const bool yes = m_window.context().dialogs().askYesNo(
             QStringLiteral("終了確認"), QStringLiteral("アプリケーションを終了しますか？"),
             MessageButton::Yes);
         if (!yes) {
@@ -19,7 +19,7 @@ bool ShutdownSequence::run()
         }
     }
     if (options.removeSettingsOnExit() || m_window.isNoRegistryRun()) {
-        m_window.settingsStore().removeAll();
+        m_window.context().settingsStore().removeAll();
         return true;
     }
     saveSettings();
@@ -34,7 +34,5 @@ void ShutdownSequence::saveSettings()
         settings.left = m_window.pixelsToTwips(corner.x());
         settings.top = m_window.pixelsToTwips(corner.y());
     }
-    settings.cradleTop = m_window.cradleTop;
-    settings.cradleLeft = m_window.cradleLeft;
-    m_window.settingsStore().write(settings, m_window.options());
+    m_window.context().settingsStore().write(settings, m_window.options());
 }

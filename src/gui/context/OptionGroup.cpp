@@ -1,13 +1,14 @@
-#include "gui/main/OptionGroup.h"
+#include "gui/context/OptionGroup.h"
 
 #include "core/common/MenuName.h"
-#include "gui/main/Form1.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 
 namespace OptionGroup {
 
-bool choose(Form1 &window, const QString &entry)
+bool choose(CommandContext &context, const QString &entry)
 {
-    Options &options = window.options();
+    Options &options = context.options();
     // An entry that shows no mark now had one before the click.
     const bool wasChosen = !options.isMarked(entry);
     options.setMarked(entry, true);
@@ -18,8 +19,8 @@ bool choose(Form1 &window, const QString &entry)
         entry == QLatin1String(MenuName::alhigh) || entry == QLatin1String(MenuName::almiddle) ||
         entry == QLatin1String(MenuName::allow) || entry == QLatin1String(MenuName::trm0) ||
         entry == QLatin1String(MenuName::trm25) || entry == QLatin1String(MenuName::trm50);
-    window.setStatus(isSetting ? QStringLiteral("既に設定されています。")
-                               : QStringLiteral("既に選択されています。"));
+    context.view().setStatus(isSetting ? QStringLiteral("既に設定されています。")
+                                       : QStringLiteral("既に選択されています。"));
     return false;
 }
 

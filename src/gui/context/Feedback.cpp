@@ -1,6 +1,8 @@
-#include "gui/main/Feedback.h"
+#include "gui/context/Feedback.h"
 
-#include "gui/main/Form1.h"
+#include "core/common/Options.h"
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
 
 bool Feedback::boxShown(AssistLevel level, BoxFrom from)
 {
@@ -19,12 +21,12 @@ bool Feedback::boxShown(AssistLevel level, BoxFrom from)
 
 void Feedback::report(const Report &report)
 {
-    const bool box = boxShown(m_window.assistLevel(), report.boxFrom);
+    const bool box = boxShown(m_context.assistLevel(), report.boxFrom);
     if (!(box && report.boxReplacesStatus))
-        m_window.setStatus(report.status);
+        m_context.view().setStatus(report.status);
     if (box)
-        m_window.dialogs().inform(report.title, report.text.isEmpty() ? report.status : report.text,
-                                  report.icon);
+        m_context.dialogs().inform(
+            report.title, report.text.isEmpty() ? report.status : report.text, report.icon);
 }
 
 void Feedback::fileFailure(const QString &headline, const QString &reason)
@@ -37,9 +39,9 @@ void Feedback::fileFailure(const QString &headline, const QString &reason)
 void Feedback::statusOrBox(const QString &status, const QString &title, MessageIcon icon,
                            CompactBox box)
 {
-    const bool compact = m_window.options().compact();
+    const bool compact = m_context.options().compact();
     if (!compact || box == CompactBox::Too)
-        m_window.setStatus(status);
+        m_context.view().setStatus(status);
     if (compact)
-        m_window.dialogs().inform(title, status, icon);
+        m_context.dialogs().inform(title, status, icon);
 }

@@ -1,4 +1,4 @@
-#include "gui/main/ItemInputBox.h"
+#include "gui/platform/ItemInputBox.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Form1;
+class CommandContext;
 
 // Deleting the file of the list being edited, as several commands offer to.
 namespace ListFileDeletion {
@@ -12,6 +12,6 @@ namespace ListFileDeletion {
 // or for a missing file the failure status and, unless the assist level is low, the error box; a
 // deletion the system refuses is reported with its reason like any failed file operation.
 // Returns whether the user said Yes, whatever became of the file.
-bool offerDeletion(Form1 &window, const QString &question);
+bool offerDeletion(CommandContext &context, const QString &question);
 
 } // namespace ListFileDeletion

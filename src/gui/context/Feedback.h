@@ -5,7 +5,7 @@
 
 #include <QString>
 
-class Form1;
+class CommandContext;
 
 // How a command tells the user what happened. The status message always carries the headline
 // (unless the box stands in for it), and the box follows it only from a certain assist level up:
@@ -34,7 +34,7 @@ public:
         bool boxReplacesStatus = false;
     };
 
-    explicit Feedback(Form1 &window) : m_window(window) {}
+    explicit Feedback(const CommandContext &context) : m_context(context) {}
 
     // Status first, then the box; commands never show one before the other.
     void report(const Report &report);
@@ -57,5 +57,5 @@ public:
     static bool boxShown(AssistLevel level, BoxFrom from);
 
 private:
-    Form1 &m_window;
+    const CommandContext &m_context;
 };

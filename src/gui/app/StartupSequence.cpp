@@ -1,4 +1,4 @@
-#include "gui/main/StartupSequence.h"
+#include "gui/app/StartupSequence.h"
 
 #include "core/common/AppText.h"
 #include "core/common/CommandLine.h"
@@ -10,28 +10,26 @@
 #include "gui/lists/ListLoading.h"
 #include "gui/main/Form1.h"
 #include "gui/texts/StartupTexts.h"
-#include "gui/tools/MemoWindow.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
 bool StartupSequence::run()
 {
     // The options take their stored values here; the steps below act on them in turn.
-    m_stored = m_window.settingsStore().read(m_window.options());
+    m_stored = m_window.context().settingsStore().read(m_window.options());
     sizeMemoWindow();
-    m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.commandLine()) ? 5 : 4);
+    m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.context().commandLine()) ? 5 : 4);
     placeWindow();
     readSettings();
-    Form1::setAlwaysOnTop(m_window.memoWindow(), m_window.options().alwaysOnTop());
-    Form1::setAlwaysOnTop(&m_window, m_window.options().alwaysOnTop());
+    m_window.setMemoAlwaysOnTop(m_window.options().alwaysOnTop());
+    m_window.setAlwaysOnTop(m_window.options().alwaysOnTop());
     if (m_window.options().timerOn())
-        m_window.timer1()->start();
+        m_window.startAlarmCheck();
     else
-        m_window.timer1()->stop();
+        m_window.stopAlarmCheck();
     applyOptionString();
     openTodaysList();
     showStartupMessage();
@@ -48,7 +46,7 @@ bool StartupSequence::run()
     }
     applyFeatureSwitches();
     // The first control of the tab order takes the focus, as the window opens.
-    m_window.text2()->setFocus();
+    m_window.focusActive();
     m_window.show();
     announceTodaysEvents();
     m_window.schedule().resetAllElapsed();
@@ -64,9 +62,7 @@ bool StartupSequence::run()
 
 void StartupSequence::sizeMemoWindow()
 {
-    MemoWindow *memo = m_window.memoWindow();
-    memo->resize(m_window.twipsToPixels(6255), m_window.twipsToPixels(4200));
-    Form1::centerOnScreen(memo);
+    m_window.placeMemo(6255, 4200);
 }
 
 void StartupSequence::placeWindow()
@@ -87,26 +83,24 @@ void StartupSequence::placeWindow()
 
 void StartupSequence::readSettings()
 {
-    m_window.cradleTop = m_stored.cradleTop;
-    m_window.cradleLeft = m_stored.cradleLeft;
     m_window.refreshMenuState();
 }
 
 void StartupSequence::applyOptionString()
 {
-    WindowAppearance::applyColorScheme(m_window);
+    WindowAppearance::applyColorScheme(m_window.context());
     m_window.schedule().setCountingMethod(m_window.options().countingMethod());
 }
 
 void StartupSequence::openTodaysList()
 {
     ScheduleList &schedule = m_window.schedule();
-    const QDate today = m_window.clock().now().date();
-    const ProgramFolder &folder = m_window.programFolder();
+    const QDate today = m_window.context().clock().now().date();
+    const ProgramFolder &folder = m_window.context().programFolder();
     const DateNamedList todays = DateNamedList::find(folder, today);
 
     if (todays.bothExist()) {
-        m_window.feedback().report(
+        m_window.context().feedback().report(
             {QStringLiteral("今日の予定が複数存在しています。"), QStringLiteral("エラー"),
              QStringLiteral("今日の予定が複数存在します。\r\nどちらも開かずに起動します。"),
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
@@ -132,28 +126,28 @@ void StartupSequence::openAtStartup(const QString &path, const ListIdentity &ide
     // A file that cannot be read (no permission, say) leaves the run a list without file, so that
     // no save can replace the file the user could not even see.
     m_window.schedule().setIdentity(ListIdentity::newList());
-    ListLoading::load(m_window, path, identity);
+    ListLoading::load(m_window.context(), path, identity);
 }
 
 void StartupSequence::showStartupMessage()
 {
-    StartupTexts::showStartupMessage(m_window);
+    StartupTexts::showStartupMessage(m_window.context());
 }
 
 StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
 {
-    const CommandLine parsed = CommandLine::parse(m_window.commandLine());
+    const CommandLine parsed = CommandLine::parse(m_window.context().commandLine());
     for (CommandLine::Switch found : parsed.switches) {
         if (found == CommandLine::Switch::WideMode) {
             m_window.applyWideLayout();
         } else {
-            m_window.settingsStore().removeAll();
+            m_window.context().settingsStore().removeAll();
             m_window.markNoRegistryRun();
         }
     }
     if (parsed.valid)
         return CommandLineOutcome::Continue;
-    m_window.dialogs().inform(
+    m_window.context().dialogs().inform(
         QStringLiteral("エラー"),
         QStringLiteral("コマンドラインが不正です。\r\nプログラムを終了します。"),
         MessageIcon::Critical);
@@ -162,10 +156,10 @@ StartupSequence::CommandLineOutcome StartupSequence::readCommandLine()
 
 void StartupSequence::applyFeatureSwitches()
 {
-    WindowAppearance::applyFeatureSwitches(m_window);
+    WindowAppearance::applyFeatureSwitches(m_window.context());
 }
 
 void StartupSequence::announceTodaysEvents()
 {
-    StartupTexts::announceTodaysEvents(m_window);
+    StartupTexts::announceTodaysEvents(m_window.context());
 }

@@ -1,0 +1,47 @@
+#include "gui/app/MainWindowAssembly.h"
+
+#include "gui/app/ShutdownSequence.h"
+#include "gui/app/StartupSequence.h"
+#include "gui/appearance/AppearanceCommands.h"
+#include "gui/arrange/ArrangeCommands.h"
+#include "gui/elapsed/ElapsedCommands.h"
+#include "gui/lists/OpenCommands.h"
+#include "gui/lists/SaveCommands.h"
+#include "gui/main/ExitCommands.h"
+#include "gui/main/Form1.h"
+#include "gui/print/PrintCommands.h"
+#include "gui/schedule/EditingCommands.h"
+#include "gui/schedule/ProgressCommands.h"
+#include "gui/texts/HelpCommands.h"
+#include "gui/timer/TimerCommands.h"
+#include "gui/tools/LaunchCommands.h"
+#include "gui/tools/ToolCommands.h"
+
+namespace MainWindowAssembly {
+
+std::unique_ptr<Form1> create(const AppServices &services)
+{
+    auto window = std::make_unique<Form1>(services);
+    Form1 *shown = window.get();
+    CommandContext &context = window->context();
+    // The command objects belong to the window; each binds its entries as it is made.
+    new ExitCommands(context);
+    new EditingCommands(context);
+    new ProgressCommands(context);
+    new SaveCommands(context);
+    new OpenCommands(context);
+    new HelpCommands(context);
+    auto *launch = new LaunchCommands(context);
+    new TimerCommands(context, [launch] { launch->chooseProgram(); });
+    new ElapsedCommands(context);
+    new ArrangeCommands(context);
+    new ToolCommands(context);
+    new PrintCommands(context);
+    new AppearanceCommands(context);
+    window->refreshMenuState();
+    window->setSequences([shown] { return StartupSequence(*shown).run(); },
+                         [shown] { return ShutdownSequence(*shown).run(); });
+    return window;
+}
+
+} // namespace MainWindowAssembly

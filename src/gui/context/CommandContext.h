@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/common/AssistLevel.h"
+#include "core/common/Clock.h"
+#include "core/common/Options.h"
+#include "core/common/ProgramFolder.h"
+#include "core/common/SettingsStore.h"
+#include "core/common/UserDialogs.h"
+#include "core/schedule/ScheduleList.h"
+#include "core/tools/RandomSource.h"
+#include "gui/context/Feedback.h"
+#include "gui/context/MainView.h"
+
+#include <QString>
+
+class ListFileDialog;
+
+// Everything a command or dialog may reach: the schedule, the options, the ports and the main
+// window as a view. Built once at start-up; it outlives every command.
+class CommandContext
+{
+public:
+    struct Parts
+    {
+        ScheduleList &schedule;
+        Options &options;
+        MainView &view;
+        UserDialogs &dialogs;
+        const Clock &clock;
+        RandomSource &random;
+        const ProgramFolder &programFolder;
+        const SettingsStore &settings;
+        // CommonDialog2, shared by every list command so that it keeps the last chosen file.
+        ListFileDialog &listFileDialog;
+        QString commandLine;
+    };
+
+    explicit CommandContext(const Parts &parts) : m_parts(parts) {}
+
+    ScheduleList &schedule() const { return m_parts.schedule; }
+    Options &options() const { return m_parts.options; }
+    MainView &view() const { return m_parts.view; }
+    UserDialogs &dialogs() const { return m_parts.dialogs; }
+    const Clock &clock() const { return m_parts.clock; }
+    RandomSource &random() const { return m_parts.random; }
+    const ProgramFolder &programFolder() const { return m_parts.programFolder; }
+    const SettingsStore &settingsStore() const { return m_parts.settings; }
+    ListFileDialog &listFileDialog() const { return m_parts.listFileDialog; }
+    const QString &commandLine() const { return m_parts.commandLine; }
+
+    AssistLevel assistLevel() const;
+    Feedback feedback() const { return Feedback(*this); }
+
+private:
+    Parts m_parts;
+};

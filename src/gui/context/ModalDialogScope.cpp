@@ -1,0 +1,38 @@
+#include "gui/context/ModalDialogScope.h"
+
+#include "gui/context/CommandContext.h"
+#include "gui/context/MainView.h"
+
+ModalDialogScope::ModalDialogScope(CommandContext &context, const Options &options)
+    : m_context(context), m_options(options)
+{
+    m_onTop = context.options().alwaysOnTop();
+    if (m_onTop)
+        context.view().setAlwaysOnTop(false);
+    if (options.pauseTimer && context.options().timerOn()) {
+        context.view().stopAlarmCheck();
+        m_timerPaused = true;
+    }
+    if (!options.openedStatus.isEmpty())
+        context.view().setStatus(options.openedStatus + (m_timerPaused
+                                                             ? QStringLiteral("【タイマー停止中】")
+                                                             : QString()));
+    if (options.moveActiveToPending)
+        context.schedule().moveActiveToPending();
+}
+
+ModalDialogScope::~ModalDialogScope()
+{
+    if (m_options.moveActiveToPending)
+        m_context.schedule().restoreActiveFromPending();
+    // タイマーON may have been switched off from a box while the dialog was open; the check mark
+    // decides, as it does everywhere else.
+    if (m_timerPaused && m_context.options().timerOn()) {
+        m_context.view().startAlarmCheck();
+        m_context.view().setStatus(QStringLiteral("【タイマー再開】"));
+    } else if (m_options.clearStatusOnClose) {
+        m_context.view().setStatus(QString());
+    }
+    if (m_onTop)
+        m_context.view().setAlwaysOnTop(true);
+}
