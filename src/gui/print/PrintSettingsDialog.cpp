@@ -1,14 +1,12 @@
 #include "gui/print/PrintSettingsDialog.h"
 
-#include "core/print/PageComposition.h"
 #include "core/print/PaperSizes.h"
 #include "core/print/PrintPreparation.h"
 #include "core/print/PrintSettingsFile.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 #include "gui/platform/FixedDialogFrame.h"
-#include "gui/print/PainterSurface.h"
-#include "gui/print/PdfFile.h"
+#include "gui/print/PagePrinter.h"
 #include "gui/print/PrintPreviewWindow.h"
 #include "gui/print/PrintTextBox.h"
 #include "gui/print/PrinterSetup.h"
@@ -21,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -430,9 +427,7 @@ QStringList PrintSettingsDialog::items() const
 
 QSizeF PrintSettingsDialog::fitToPaper(QPrinter &printer, PrintSettings &settings)
 {
-    PrinterSetup::setPaper(printer, settings.paperSize);
-    const QSizeF printable = PrinterSetup::printableTwips(printer);
-    settings = PrintPreparation::withMarginClamped(settings, printable.width());
+    const QSizeF printable = PagePrinter::fitToPaper(printer, settings);
     m_margin->setText(settings.margin);
     return printable;
 }
@@ -441,52 +436,17 @@ void PrintSettingsDialog::print()
 {
     PrintSettings s = PrintPreparation::withCopiesRaised(settings());
     m_copies->setText(s.copies);
-
-    const std::unique_ptr<QPrinter> printer = PrinterSetup::makePrinter();
-    if (!PrinterSetup::hasPrinter()) {
-        // With no printer on the system the page goes to a PDF file rather than nowhere.
-        printToPdf(*printer, s);
+    using Kind = PagePrinter::Result::Kind;
+    const PagePrinter::Result result =
+        PagePrinter::print(s, items(), [this] { return m_files.pdfFileToWrite(); });
+    if (result.kind == Kind::Cancelled)
         return;
-    }
-    printer->setCopyCount(PrintPreparation::printerCopies(s));
-    const QSizeF printable = fitToPaper(*printer, s);
-
-    const QString failed = QStringLiteral("印刷に失敗しました。");
-    const QString refused = QStringLiteral("プリンター「%1」が印刷を受け付けませんでした。")
-                                .arg(printer->printerName());
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
-        m_context.feedback().fileFailure(failed, refused);
-        return;
-    }
-    {
-        PainterSurface surface(painter, printable, printer->resolution());
-        PageComposition::compose(surface, s, items());
-    }
-    // Ending the painter ends the document; the printer then prints it.
-    if (!painter.end())
-        m_context.feedback().fileFailure(failed, refused);
-}
-
-void PrintSettingsDialog::printToPdf(QPrinter &pdfOutput, PrintSettings &settings)
-{
-    const QString path = m_files.pdfFileToWrite();
-    if (path.isEmpty())
-        return;
-    const QSizeF printable = fitToPaper(pdfOutput, settings);
-    const FileOutcome written =
-        PdfFile::write(path, pdfOutput.pageLayout(), pdfOutput.resolution(), pdfOutput.docName(),
-                       [&](QPainter &painter) {
-                           PainterSurface surface(painter, printable, pdfOutput.resolution());
-                           PageComposition::compose(surface, settings, items());
-                       });
-    if (!written.ok) {
-        m_context.feedback().fileFailure(QStringLiteral("PDFファイルの保存に失敗しました。"),
-                                         written.reason);
-        return;
-    }
-    m_context.view().setStatus(
-        QStringLiteral("PDFファイル「%1」に保存しました。").arg(QFileInfo(path).fileName()));
+    m_margin->setText(s.margin);
+    if (result.kind == Kind::Failed)
+        m_context.feedback().fileFailure(result.headline, result.reason);
+    else if (result.kind == Kind::SavedAsPdf)
+        m_context.view().setStatus(QStringLiteral("PDFファイル「%1」に保存しました。")
+                                       .arg(QFileInfo(result.pdfPath).fileName()));
 }
 
 void PrintSettingsDialog::preview()

@@ -64,12 +64,8 @@ private:
     void moveOnFrom(PrintBoxRules::Box box);
     QWidget *widgetOf(PrintBoxRules::Box box) const;
     QStringList items() const;
-    // Sets the printer's paper, holds the margin to what the page can take (showing it in its
-    // box) and gives the printable size in twips.
+    // The page fitted to the printer's paper, with the margin held to it shown in its box.
     QSizeF fitToPaper(QPrinter &printer, PrintSettings &settings);
-    // 印刷 without a printer: the page to a PDF file the user names, and the outcome in the
-    // status message.
-    void printToPdf(QPrinter &pdfOutput, PrintSettings &settings);
 
     CommandContext &m_context;
     PrintFileChooser m_files;
