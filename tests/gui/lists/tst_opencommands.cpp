@@ -525,18 +525,8 @@ void TestOpenCommands::deletionRefusedBySystem()
 
     fx.trigger(MenuName::sinki);
 
-    const QString failed = QStringLiteral("リストの消去に失敗しました。");
-    QCOMPARE(fx.window->status(), failed);
-    QVERIFY(!fx.dialogs.messages.isEmpty());
-    const QList<MessageRequest> errors = fx.dialogs.messages.mid(1);
-    QTEST(int(errors.size()), "errorBoxes");
-    for (const MessageRequest &error : errors) {
-        QCOMPARE(error.title, QString("エラー"));
-        QCOMPARE(error.icon, MessageIcon::Critical);
-        QVERIFY2(error.text.startsWith(failed + "\r\n") && error.text.size() > failed.size() + 2,
-                 qPrintable(error.text));
-    }
-    QVERIFY(QFileInfo(undeletable).isFile());
+    QFETCH(int, errorBoxes);
+    ListTestHelpers::verifyDeletionRefused(fx, undeletable, errorBoxes);
     QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
 }
 

@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "ListTestHelpers.h"
 #include "TestRows.h"
 #include "core/common/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
@@ -514,17 +515,7 @@ void TestProgressCommands::deletionRefusedBySystem()
 
     fx.trigger(MenuName::kanryou);
 
-    const QString failed = QStringLiteral("リストの消去に失敗しました。");
-    QCOMPARE(fx.window->status(), failed);
-    QCOMPARE(fx.dialogs.messages.size(), 1 + errorBoxes);
-    for (const MessageRequest &error : fx.dialogs.messages.mid(1)) {
-        QCOMPARE(error.title, QStringLiteral("エラー"));
-        QCOMPARE(error.icon, MessageIcon::Critical);
-        QVERIFY2(error.text.startsWith(failed + "\r\n" + undeletable + "\r\n") &&
-                     error.text.size() > failed.size() + undeletable.size() + 4,
-                 qPrintable(error.text));
-    }
-    QVERIFY(QFileInfo(undeletable).isFile());
+    ListTestHelpers::verifyDeletionRefused(fx, undeletable, errorBoxes);
     QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
     QCOMPARE(fx.window->schedule().memo(), QString());
 }
