@@ -5,6 +5,7 @@
 #include "gui/appearance/AppearanceCommands.h"
 #include "gui/arrange/ArrangeCommands.h"
 #include "gui/elapsed/ElapsedCommands.h"
+#include "gui/lists/ListFileDialog.h"
 #include "gui/lists/OpenCommands.h"
 #include "gui/lists/SaveCommands.h"
 #include "gui/main/ExitCommands.h"
@@ -15,6 +16,7 @@
 #include "gui/texts/HelpCommands.h"
 #include "gui/timer/TimerCommands.h"
 #include "gui/tools/LaunchCommands.h"
+#include "gui/tools/MemoWindow.h"
 #include "gui/tools/ToolCommands.h"
 
 namespace MainWindowAssembly {
@@ -24,6 +26,14 @@ std::unique_ptr<Form1> create(const AppServices &services)
     auto window = std::make_unique<Form1>(services);
     Form1 *shown = window.get();
     CommandContext &context = window->context();
+    // The memo editor lives as long as the window and is only ever hidden before then.
+    auto *memo = new MemoWindow(context.schedule(), shown);
+    memo->hide();
+    auto *fileDialog = new ListFileDialog(services.dialogs, shown);
+    // Lists live in the program folder, so the file dialog starts there, not wherever the
+    // program happened to be started from.
+    fileDialog->setStartFolder(services.programFolder.path());
+    context.attach({*memo, *fileDialog});
     // The command objects belong to the window; each binds its entries as it is made.
     new ExitCommands(context);
     new EditingCommands(context);
@@ -40,7 +50,12 @@ std::unique_ptr<Form1> create(const AppServices &services)
     new AppearanceCommands(context);
     window->refreshMenuState();
     window->setSequences([shown] { return StartupSequence(*shown).run(); },
-                         [shown] { return ShutdownSequence(*shown).run(); });
+                         [shown, memo] {
+                             if (!ShutdownSequence(*shown).run())
+                                 return false;
+                             memo->close();
+                             return true;
+                         });
     return window;
 }
 

@@ -24,7 +24,7 @@ bool StartupSequence::run()
     m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.context().commandLine()) ? 5 : 4);
     placeWindow();
     readSettings();
-    m_window.setMemoAlwaysOnTop(m_window.options().alwaysOnTop());
+    m_window.context().memo().setAlwaysOnTop(m_window.options().alwaysOnTop());
     m_window.setAlwaysOnTop(m_window.options().alwaysOnTop());
     if (m_window.options().timerOn())
         m_window.startAlarmCheck();
@@ -62,7 +62,8 @@ bool StartupSequence::run()
 
 void StartupSequence::sizeMemoWindow()
 {
-    m_window.placeMemo(6255, 4200);
+    m_window.context().memo().place(
+        QSize(m_window.twipsToPixels(6255), m_window.twipsToPixels(4200)));
 }
 
 void StartupSequence::placeWindow()

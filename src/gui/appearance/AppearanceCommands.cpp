@@ -103,7 +103,7 @@ void AppearanceCommands::parkInCradle()
 void AppearanceCommands::toggleAlwaysOnTop()
 {
     const bool on = m_context.options().alwaysOnTop();
-    m_context.view().setMemoAlwaysOnTop(on);
+    m_context.memo().setAlwaysOnTop(on);
     m_context.view().setAlwaysOnTop(on);
     m_context.view().setStatus(on ? QStringLiteral("最前に設定しました。")
                                   : QStringLiteral("設定をOFFにしました。"));

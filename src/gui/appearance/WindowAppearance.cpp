@@ -29,7 +29,7 @@ void applyFeatureSwitches(CommandContext &context)
     const FeatureSwitches::Outcome outcome = FeatureSwitches::apply(
         [&options = context.options()](const QString &name) { return options.isMarked(name); });
     if (outcome.hideMemoWindow)
-        context.view().hideMemo();
+        context.memo().hideEditor();
 }
 
 } // namespace WindowAppearance

@@ -10,8 +10,10 @@
 #include "core/tools/RandomSource.h"
 #include "gui/context/Feedback.h"
 #include "gui/context/MainView.h"
+#include "gui/context/MemoView.h"
 
 #include <QString>
+#include <optional>
 
 class ListFileDialog;
 
@@ -30,12 +32,19 @@ public:
         RandomSource &random;
         const ProgramFolder &programFolder;
         const SettingsStore &settings;
+        QString commandLine;
+    };
+    // The windows that are made beside the main window, once it exists.
+    struct Companions
+    {
+        MemoView &memo;
         // CommonDialog2, shared by every list command so that it keeps the last chosen file.
         ListFileDialog &listFileDialog;
-        QString commandLine;
     };
 
     explicit CommandContext(const Parts &parts) : m_parts(parts) {}
+    // Once, before the first command is made.
+    void attach(const Companions &companions);
 
     ScheduleList &schedule() const { return m_parts.schedule; }
     Options &options() const { return m_parts.options; }
@@ -45,12 +54,16 @@ public:
     RandomSource &random() const { return m_parts.random; }
     const ProgramFolder &programFolder() const { return m_parts.programFolder; }
     const SettingsStore &settingsStore() const { return m_parts.settings; }
-    ListFileDialog &listFileDialog() const { return m_parts.listFileDialog; }
+    MemoView &memo() const { return companions().memo; }
+    ListFileDialog &listFileDialog() const { return companions().listFileDialog; }
     const QString &commandLine() const { return m_parts.commandLine; }
 
     AssistLevel assistLevel() const;
     Feedback feedback() const { return Feedback(*this); }
 
 private:
+    const Companions &companions() const;
+
     Parts m_parts;
+    std::optional<Companions> m_companions;
 };

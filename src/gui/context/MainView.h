@@ -99,17 +99,8 @@ public:
     virtual void setAlwaysOnTop(bool on) = 0;
     // Ends the run as the close box does; false when the user kept the program open.
     virtual bool closeWindow() = 0;
-    // While a file is merged, neither the window nor the memo takes input.
+    // While a file is merged, the window takes no input.
     virtual void setInputEnabled(bool enabled) = 0;
-
-    // The memo editor, a window of its own.
-    virtual bool isMemoShown() const = 0;
-    virtual void showMemo() = 0;
-    virtual void hideMemo() = 0;
-    // Through the top layer and, unless keepOnTop, straight back out of it.
-    virtual void bringMemoToFront(bool keepOnTop) = 0;
-    virtual void setMemoAlwaysOnTop(bool on) = 0;
-    virtual void onMemoClosedByUser(std::function<void()> closed) = 0;
 
     // Lengths as the window was designed, in twips.
     virtual int twipsToPixels(double twips) const = 0;

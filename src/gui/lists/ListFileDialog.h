@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 class UserDialogs;
 
 // CommonDialog2: the one file dialog every list command shows. It keeps its title until a command
 // sets another and offers the file last chosen again, whichever command chose it.
-class ListFileDialog
+class ListFileDialog : public QObject
 {
+    Q_OBJECT
 public:
-    explicit ListFileDialog(UserDialogs &dialogs) : m_dialogs(dialogs) {}
+    explicit ListFileDialog(UserDialogs &dialogs, QObject *parent = nullptr)
+        : QObject(parent), m_dialogs(dialogs)
+    {
+    }
 
     static QString filter() { return QStringLiteral("テキストファイル(*.txt)"); }
     static QString defaultSuffix() { return QStringLiteral("txt"); }

@@ -70,7 +70,7 @@ void OpenCommands::showListLoader()
 {
     ListLoaderDialog dialog(m_context);
     TopLayer::centerOnScreen(&dialog);
-    m_context.view().hideMemo();
+    m_context.memo().hideEditor();
     const ModalDialogScope scope(m_context,
                                  {.pauseTimer = true,
                                   .openedStatus = QStringLiteral("リストローダを開きました。"),

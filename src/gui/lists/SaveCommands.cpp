@@ -226,7 +226,12 @@ FileOutcome SaveCommands::mergeInto(const QString &target)
     // Nothing may change the schedule or the memo while it is being merged, and both windows come
     // back however the merge ends.
     m_context.view().setInputEnabled(false);
-    const auto enableAgain = qScopeGuard([this] { m_context.view().setInputEnabled(true); });
+    m_context.memo().setInputEnabled(false);
+    // Given back in the reverse order of taking away.
+    const auto enableAgain = qScopeGuard([this] {
+        m_context.memo().setInputEnabled(true);
+        m_context.view().setInputEnabled(true);
+    });
 
     const TextFile::ReadResult read = TextFile::readLines(target);
     if (!read.opened || !read.complete)

@@ -12,7 +12,6 @@
 #include "gui/platform/GothicFont.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/platform/TopLayer.h"
-#include "gui/tools/MemoWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,18 +52,14 @@ double logicalDpi()
 
 Form1::Form1(const AppServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_schedule(services.clock),
-      m_listFileDialog(services.dialogs),
       m_context({m_schedule, m_options, *this, m_services.dialogs, m_services.clock,
-                 m_services.random, m_services.programFolder, m_services.settings, m_listFileDialog,
+                 m_services.random, m_services.programFolder, m_services.settings,
                  m_services.commandLine})
 {
     // Today's list is read once the window is built; its decoding table is made meanwhile.
     CodePage932::prepareInBackground();
     // Every window of the program is opened from this one; they all take keys the same way.
     DesktopKeys::install();
-    // Lists live in the program folder, so the file dialog starts there, not wherever the
-    // program happened to be started from.
-    m_listFileDialog.setStartFolder(services.programFolder.path());
     setWindowIcon(QIcon(QStringLiteral(":/zumok/zumok.png")));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ZUMokスケジューラー"));
@@ -75,8 +70,6 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     m_menu = new MainMenu(menuBar(), this);
     m_menu->follow(m_options);
     buildControls();
-    m_memo = new MemoWindow(m_schedule, this);
-    m_memo->hide();
 
     connect(&m_schedule, &ScheduleList::activeChanged, this, [this](const QString &text) {
         if (m_text2->text() == text)
@@ -351,7 +344,6 @@ void Form1::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    m_memo->close();
 }
 
 void Form1::onInputEnter(std::function<void()> command)
@@ -661,52 +653,5 @@ bool Form1::closeWindow()
 
 void Form1::setInputEnabled(bool enabled)
 {
-    // Given back in the reverse order of taking away.
-    if (enabled) {
-        m_memo->setEnabled(true);
-        setEnabled(true);
-        return;
-    }
-    setEnabled(false);
-    m_memo->setEnabled(false);
-}
-
-void Form1::placeMemo(int widthTwips, int heightTwips)
-{
-    m_memo->resize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
-    TopLayer::centerOnScreen(m_memo);
-}
-
-bool Form1::isMemoShown() const
-{
-    return m_memo->isVisible();
-}
-
-void Form1::showMemo()
-{
-    m_memo->show();
-}
-
-void Form1::hideMemo()
-{
-    m_memo->hide();
-}
-
-void Form1::bringMemoToFront(bool keepOnTop)
-{
-    TopLayer::setAlwaysOnTop(m_memo, true);
-    if (!keepOnTop)
-        TopLayer::setAlwaysOnTop(m_memo, false);
-    m_memo->raise();
-    m_memo->activateWindow();
-}
-
-void Form1::setMemoAlwaysOnTop(bool on)
-{
-    TopLayer::setAlwaysOnTop(m_memo, on);
-}
-
-void Form1::onMemoClosedByUser(std::function<void()> closed)
-{
-    connect(m_memo, &MemoWindow::hiddenByCloseBox, this, std::move(closed));
+    setEnabled(enabled);
 }

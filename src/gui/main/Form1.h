@@ -6,7 +6,6 @@
 #include "gui/context/CommandContext.h"
 #include "gui/context/Feedback.h"
 #include "gui/context/MainView.h"
-#include "gui/lists/ListFileDialog.h"
 #include "gui/main/AppServices.h"
 
 #include <QMainWindow>
@@ -14,7 +13,6 @@
 
 class ItemInputBox;
 class MainMenu;
-class MemoWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -99,14 +97,6 @@ public:
     void setAlwaysOnTop(bool on) override;
     bool closeWindow() override;
     void setInputEnabled(bool enabled) override;
-    bool isMemoShown() const override;
-    void showMemo() override;
-    void hideMemo() override;
-    void bringMemoToFront(bool keepOnTop) override;
-    void setMemoAlwaysOnTop(bool on) override;
-    void onMemoClosedByUser(std::function<void()> closed) override;
-    // The memo editor's size in twips, in the middle of the screen.
-    void placeMemo(int widthTwips, int heightTwips);
     QWidget *dialogParent() override { return this; }
 
     void showActiveFromStart() override;
@@ -149,7 +139,6 @@ private:
 
     AppServices m_services;
     ScheduleList m_schedule;
-    ListFileDialog m_listFileDialog;
     Options m_options;
     CommandContext m_context;
     MainMenu *m_menu = nullptr;
@@ -162,7 +151,6 @@ private:
     QLabel *m_status = nullptr;
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
-    MemoWindow *m_memo = nullptr;
     QHash<QString, std::function<void()>> m_commands;
     std::function<bool(const QKeyEvent &)> m_listKey;
     std::function<void()> m_listDoubleClick;

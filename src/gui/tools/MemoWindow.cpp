@@ -1,6 +1,7 @@
 #include "gui/tools/MemoWindow.h"
 
 #include "core/schedule/ScheduleList.h"
+#include "gui/platform/TopLayer.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -80,4 +81,49 @@ void MemoWindow::layoutControls()
     const int textHeight = height() - barHeight;
     // A window shorter than the status bar keeps the box's last height rather than a negative one.
     m_text->resize(width(), textHeight >= 0 ? textHeight : m_text->height());
+}
+
+void MemoWindow::place(QSize size)
+{
+    resize(size);
+    TopLayer::centerOnScreen(this);
+}
+
+bool MemoWindow::isShown() const
+{
+    return isVisible();
+}
+
+void MemoWindow::showEditor()
+{
+    show();
+}
+
+void MemoWindow::hideEditor()
+{
+    hide();
+}
+
+void MemoWindow::bringToFront(bool keepOnTop)
+{
+    TopLayer::setAlwaysOnTop(this, true);
+    if (!keepOnTop)
+        TopLayer::setAlwaysOnTop(this, false);
+    raise();
+    activateWindow();
+}
+
+void MemoWindow::setAlwaysOnTop(bool on)
+{
+    TopLayer::setAlwaysOnTop(this, on);
+}
+
+void MemoWindow::onClosedByUser(std::function<void()> closed)
+{
+    connect(this, &MemoWindow::hiddenByCloseBox, this, std::move(closed));
+}
+
+void MemoWindow::setInputEnabled(bool enabled)
+{
+    setEnabled(enabled);
 }

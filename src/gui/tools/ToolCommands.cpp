@@ -7,7 +7,6 @@
 #include "gui/context/MainView.h"
 #include "gui/context/ModalDialogScope.h"
 #include "gui/platform/TopLayer.h"
-#include "gui/tools/MemoWindow.h"
 #include "gui/tools/SearchDialog.h"
 
 ToolCommands::ToolCommands(CommandContext &context)
@@ -17,7 +16,7 @@ ToolCommands::ToolCommands(CommandContext &context)
     context.view().bindCommand(MenuName::rand, [this] { pickAtRandom(); });
     context.view().bindCommand(MenuName::kaunto, [this] { countItems(); });
     context.view().bindCommand(MenuName::freememo, [this] { openMemoEditor(); });
-    context.view().onMemoClosedByUser(
+    context.memo().onClosedByUser(
         [this] { m_context.view().setStatus(QStringLiteral("メモエディタを閉じました。")); });
 }
 
@@ -69,12 +68,12 @@ void ToolCommands::countItems()
 
 void ToolCommands::openMemoEditor()
 {
-    if (m_context.view().isMemoShown()) {
+    if (m_context.memo().isShown()) {
         bringMemoToFront();
         m_context.view().setStatus(QStringLiteral("メモエディタは既に開かれています。"));
         return;
     }
-    m_context.view().showMemo();
+    m_context.memo().showEditor();
     bringMemoToFront();
     m_context.view().setStatus(QStringLiteral("メモエディタを開きました。"));
 }
@@ -82,5 +81,5 @@ void ToolCommands::openMemoEditor()
 void ToolCommands::bringMemoToFront()
 {
     // Through the top layer and, unless both windows stay on top, straight back out of it.
-    m_context.view().bringMemoToFront(m_context.options().alwaysOnTop());
+    m_context.memo().bringToFront(m_context.options().alwaysOnTop());
 }

@@ -7,6 +7,7 @@
 #include "gui/app/MainWindowAssembly.h"
 #include "gui/main/Form1.h"
 #include "gui/main/MainMenu.h"
+#include "gui/lists/ListFileDialog.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"
 
