@@ -1,7 +1,9 @@
 // The settings values over any INI file: reading never fails and gives values in their ranges,
-// and what was read, written back at shutdown, reads again the same.
+// and what was read, written back at shutdown, reads again the same, whether as the stored
+// values or as the options the program runs with.
 #include "FuzzCheck.h"
 
+#include "core/common/Options.h"
 #include "core/common/SettingsStore.h"
 #include "core/common/SettingsTable.h"
 
@@ -50,6 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzCheck::dump("read back", again.optionString);
     }
     FUZZ_CHECK(sameSettings(read, again));
+
+    // The way the program does it: the options taken in at start-up, given back at shutdown.
+    Options first;
+    StoredSettings kept = store.read(first);
+    store.write(kept, first);
+    Options second;
+    StoredSettings keptAgain = store.read(second);
+    first.save(kept);
+    second.save(keptAgain);
+    FUZZ_CHECK(sameSettings(kept, keptAgain));
 
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".lock"));
