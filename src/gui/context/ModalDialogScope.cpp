@@ -1,7 +1,10 @@
 #include "gui/context/ModalDialogScope.h"
 
+#include "core/common/MemoryTrim.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
+
+#include <QTimer>
 
 ModalDialogScope::ModalDialogScope(CommandContext &context, const Options &options)
     : m_context(context), m_options(options)
@@ -35,4 +38,8 @@ ModalDialogScope::~ModalDialogScope()
     }
     if (m_onTop)
         m_context.view().setAlwaysOnTop(true);
+    // A dialog over a long list may have built much that it dropped again as it closed; the
+    // allocator would keep that resident for the rest of the run. Once the dialog itself is gone
+    // too (it may be destroyed after this scope), it goes back to the system.
+    QTimer::singleShot(0, [] { MemoryTrim::releaseFreed(); });
 }
