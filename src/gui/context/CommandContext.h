@@ -14,6 +14,7 @@
 #include <QString>
 
 class ListFileDialog;
+class ListFileWatcher;
 
 // Everything a command or dialog may reach: the schedule, the options, the ports and the main
 // window as a view. Built once at start-up; it outlives every command.
@@ -32,6 +33,8 @@ public:
         const SettingsStore &settings;
         // CommonDialog2, shared by every list command so that it keeps the last chosen file.
         ListFileDialog &listFileDialog;
+        // What became of the current list's file since it was last read or written.
+        ListFileWatcher &listFileWatcher;
         QString commandLine;
     };
 
@@ -46,6 +49,7 @@ public:
     const ProgramFolder &programFolder() const { return m_parts.programFolder; }
     const SettingsStore &settingsStore() const { return m_parts.settings; }
     ListFileDialog &listFileDialog() const { return m_parts.listFileDialog; }
+    ListFileWatcher &listFileWatcher() const { return m_parts.listFileWatcher; }
     const QString &commandLine() const { return m_parts.commandLine; }
 
     AssistLevel assistLevel() const;

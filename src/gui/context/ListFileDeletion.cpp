@@ -20,7 +20,7 @@ bool offerDeletion(CommandContext &context, const QString &question)
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return true;
     }
-    const FileOutcome removed = FileSystem::remove(path);
+    const FileOutcome removed = FileSystem::discard(path);
     if (!removed.ok) {
         context.feedback().fileFailure(failed, removed.reason);
         return true;

@@ -8,7 +8,8 @@ class CommandContext;
 namespace ListFileDeletion {
 
 // Asks "リストデータの消去" with the given text at every assist level and on Yes deletes the file
-// CurrentListPath names (a bare name lies in the program folder): "ディスクから消去しました。",
+// CurrentListPath names (a bare name lies in the program folder), into the desktop's trash where
+// there is one (FileSystem::discard): "ディスクから消去しました。",
 // or for a missing file the failure status and, unless the assist level is low, the error box; a
 // deletion the system refuses is reported with its reason like any failed file operation.
 // Returns whether the user said Yes, whatever became of the file.

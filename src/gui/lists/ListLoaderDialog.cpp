@@ -280,7 +280,7 @@ void ListLoaderDialog::deleteSelected()
     // A file that will not go stays listed; the rebuilt listing shows it, and the user learns why.
     QStringList reasons;
     for (const QString &path : existing) {
-        const FileOutcome removed = FileSystem::remove(path);
+        const FileOutcome removed = FileSystem::discard(path);
         if (!removed.ok)
             reasons.append(removed.reason);
     }

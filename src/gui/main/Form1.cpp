@@ -54,9 +54,10 @@ double logicalDpi()
 Form1::Form1(const AppServices &services, QWidget *parent)
     : QMainWindow(parent), m_services(services), m_schedule(services.clock),
       m_listFileDialog(services.dialogs),
+      m_listFileWatcher(m_schedule, m_services.programFolder, *this),
       m_context({m_schedule, m_options, *this, m_services.dialogs, m_services.clock,
                  m_services.random, m_services.programFolder, m_services.settings, m_listFileDialog,
-                 m_services.commandLine})
+                 m_listFileWatcher, m_services.commandLine})
 {
     // Today's list is read once the window is built; its decoding table is made meanwhile.
     CodePage932::prepareInBackground();

@@ -7,6 +7,7 @@
 #include "gui/context/Feedback.h"
 #include "gui/context/MainView.h"
 #include "gui/lists/ListFileDialog.h"
+#include "gui/lists/ListFileWatcher.h"
 #include "gui/main/AppServices.h"
 
 #include <QMainWindow>
@@ -150,6 +151,7 @@ private:
     AppServices m_services;
     ScheduleList m_schedule;
     ListFileDialog m_listFileDialog;
+    ListFileWatcher m_listFileWatcher;
     Options m_options;
     CommandContext m_context;
     MainMenu *m_menu = nullptr;
