@@ -499,6 +499,11 @@ void TestListLoader::deleteAsksByLevel()
 
     QCOMPARE(fx.dialogs.messages, ListTestHelpers::inDir(row.messages, fx.programFolder()));
     QCOMPARE(QDir(fx.programFolder()).entryList(QDir::Files, QDir::Name), row.filesAfter);
+    // What went from the folder can be taken back from the desktop's trash.
+    QStringList gone = row.moreFiles + QStringList{"2026年12月13日.txt"};
+    gone.removeIf([&](const QString &name) { return row.filesAfter.contains(name); });
+    gone.sort();
+    QCOMPARE(QDir(fx.home.trashedFile(QString())).entryList(QDir::Files, QDir::Name), gone);
     QCOMPARE(child<QLabel>(dialog, "Label1")->text(), row.label);
     QCOMPARE(lines(dialog).contains("13日(日)：【TODAY】---"), row.dayEmptied);
     QVERIFY(dialog.isEnabled());
