@@ -3,6 +3,7 @@
 #include "core/lists/FileSystem.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
+#include "gui/lists/ListFileWatcher.h"
 
 namespace ListFileDeletion {
 
@@ -25,6 +26,7 @@ bool offerDeletion(CommandContext &context, const QString &question)
         context.feedback().fileFailure(failed, removed.reason);
         return true;
     }
+    context.listFileWatcher().deletedHere(path);
     context.view().setStatus(QStringLiteral("ディスクから消去しました。"));
     return true;
 }

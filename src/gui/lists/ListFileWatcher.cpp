@@ -40,6 +40,12 @@ void ListFileWatcher::remember(const QString &path,
     watch();
 }
 
+void ListFileWatcher::deletedHere(const QString &path)
+{
+    if (!m_path.isEmpty() && resolved(path) == m_path)
+        forget();
+}
+
 bool ListFileWatcher::changedElsewhere(const QString &path)
 {
     if (!m_fingerprint || resolved(path) != m_path)

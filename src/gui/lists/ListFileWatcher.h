@@ -27,6 +27,10 @@ public:
     // fingerprint says; without one, the file as it is now stands for it.
     void remember(const QString &path, const std::optional<FileFingerprint> &fingerprint);
 
+    // The program itself has deleted the file at path: when it is the current list's, there is
+    // nothing left to compare with, and its going is no other program's doing.
+    void deletedHere(const QString &path);
+
     // Whether path is the current list's file and another program has changed it since the
     // program last read or wrote it. A file that has gone does not count: nothing would be lost
     // by writing it.

@@ -1,5 +1,6 @@
 #include "gui/lists/ListLoaderDialog.h"
 
+#include "gui/lists/ListFileWatcher.h"
 #include "gui/lists/ListLoading.h"
 #include "gui/platform/FixedDialogFrame.h"
 
@@ -281,7 +282,9 @@ void ListLoaderDialog::deleteSelected()
     QStringList reasons;
     for (const QString &path : existing) {
         const FileOutcome removed = FileSystem::discard(path);
-        if (!removed.ok)
+        if (removed.ok)
+            m_context.listFileWatcher().deletedHere(path);
+        else
             reasons.append(removed.reason);
     }
     fillListing();

@@ -298,6 +298,7 @@ private slots:
     void deleteActsOnListedMonth();
     void deleteVanishedFile();
     void deleteRefusedBySystem();
+    void deletingTheOpenListIsNoOtherProgramsChange();
     void openReplacesSchedule_data();
     void openReplacesSchedule();
     void openDiscardQuestion_data();
@@ -584,6 +585,26 @@ void TestListLoader::deleteRefusedBySystem()
     QCOMPARE(fx.window->status(), failed);
     QVERIFY(lines(dialog).contains("5日(土)：リストが存在します。"));
     QVERIFY(dialog.isEnabled());
+}
+
+void TestListLoader::deletingTheOpenListIsNoOtherProgramsChange()
+{
+    GuiFixture fx;
+    fx.writeFile("2026年12月13日.txt", "today\r\n");
+    QVERIFY(fx.start());
+    QCOMPARE(fx.window->schedule().active(), QString("today"));
+    ListLoaderDialog dialog(fx.window->context());
+    click(dialog, "Command1");
+    QVERIFY(select(dialog, "13日"));
+    fx.dialogs.queueAnswer(MessageButton::Yes);
+    fx.window->setStatus(QString());
+
+    click(dialog, "Command2");
+    QVERIFY(!QFile::exists(fx.pathOf("2026年12月13日.txt")));
+    // Long enough for the file's watch to have spoken, had it taken this for another program.
+    QTest::qWait(600);
+
+    QCOMPARE(fx.window->status(), QString());
 }
 
 void TestListLoader::openReplacesSchedule_data()
