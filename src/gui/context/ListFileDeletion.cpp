@@ -7,6 +7,14 @@
 
 namespace ListFileDeletion {
 
+FileOutcome discard(CommandContext &context, const QString &path)
+{
+    const FileOutcome removed = FileSystem::discard(path);
+    if (removed.ok)
+        context.listFileWatcher().deletedHere(path);
+    return removed;
+}
+
 bool offerDeletion(CommandContext &context, const QString &question)
 {
     if (!context.dialogs().askYesNo(QStringLiteral("リストデータの消去"), question,
@@ -21,12 +29,11 @@ bool offerDeletion(CommandContext &context, const QString &question)
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return true;
     }
-    const FileOutcome removed = FileSystem::discard(path);
+    const FileOutcome removed = discard(context, path);
     if (!removed.ok) {
         context.feedback().fileFailure(failed, removed.reason);
         return true;
     }
-    context.listFileWatcher().deletedHere(path);
     context.view().setStatus(QStringLiteral("ディスクから消去しました。"));
     return true;
 }

@@ -1,6 +1,5 @@
 #include "gui/lists/ListLoaderDialog.h"
 
-#include "gui/lists/ListFileWatcher.h"
 #include "gui/lists/ListLoading.h"
 #include "gui/platform/FixedDialogFrame.h"
 
@@ -10,6 +9,7 @@
 #include "core/lists/MonthListing.h"
 #include "core/schedule/DiscardQuestion.h"
 #include "gui/context/CommandContext.h"
+#include "gui/context/ListFileDeletion.h"
 #include "gui/context/MainView.h"
 
 #include <QCheckBox>
@@ -281,10 +281,8 @@ void ListLoaderDialog::deleteSelected()
     // A file that will not go stays listed; the rebuilt listing shows it, and the user learns why.
     QStringList reasons;
     for (const QString &path : existing) {
-        const FileOutcome removed = FileSystem::discard(path);
-        if (removed.ok)
-            m_context.listFileWatcher().deletedHere(path);
-        else
+        const FileOutcome removed = ListFileDeletion::discard(m_context, path);
+        if (!removed.ok)
             reasons.append(removed.reason);
     }
     fillListing();

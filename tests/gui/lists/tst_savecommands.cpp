@@ -362,15 +362,15 @@ QList<RefusedTargetRow> refusedTargetRows()
 // A save over the list's own file after another program changed it.
 struct ChangedFileRow
 {
-    QString name;
-    QString command;
-    QString savedFirst;  // a save of the program's own before anything else happens
-    QStringList chosen;  // what the file dialog returns
-    QByteArray external; // what another program leaves in yotei.txt; empty: it is left alone
-    QList<MessageButton> answers;
-    QStringList boxTitles;
-    QByteArray yoteiAfter;
-    QString status;
+    QString name{};
+    QString command{};
+    QString savedFirst{};  // a save of the program's own before anything else happens
+    QStringList chosen{};  // what the file dialog returns
+    QByteArray external{}; // what another program leaves in yotei.txt; empty: it is left alone
+    QList<MessageButton> answers{};
+    QStringList boxTitles{};
+    QByteArray yoteiAfter{};
+    QString status{};
     bool stillUnsaved = false;
 };
 
