@@ -43,9 +43,9 @@ FileOutcome remove(const QString &path)
 
 namespace {
 
-// The desktop's trash is $XDG_DATA_HOME/Trash, made when first needed. Without a data folder it
-// could be made in there is no desktop to take a file back from, and the toolkit would put the
-// file in a "files" folder under the working folder instead.
+// The desktop's trash is $XDG_DATA_HOME/Trash, made when first needed. Where there is no data
+// folder to make it in, there is no desktop to take a file back from either, and the toolkit would
+// make its "files" and "info" folders in the working folder instead.
 bool desktopTrashAvailable()
 {
     const QString dataFolder =
