@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <unistd.h>
@@ -38,6 +39,36 @@ FileOutcome remove(const QString &path)
         return FileOutcome::success();
     return FileOutcome::failure(path + QStringLiteral("\r\n") +
                                 FileErrorText::reason(errno, file.errorString()));
+}
+
+namespace {
+
+// The desktop's trash is $XDG_DATA_HOME/Trash, made when first needed. Where there is no data
+// folder to make it in, there is no desktop to take a file back from either, and the toolkit would
+// make its "files" and "info" folders in the working folder instead.
+bool desktopTrashAvailable()
+{
+    const QString dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataFolder.isEmpty())
+        return false;
+    if (QFileInfo(dataFolder + QStringLiteral("/Trash")).isDir())
+        return true;
+    const QFileInfo folder(dataFolder);
+    return folder.isDir() && folder.isWritable();
+}
+
+} // namespace
+
+FileOutcome discard(const QString &path)
+{
+    // Whatever else keeps the file out of the trash (the trash lies on another file system, the
+    // folder may not be written) leaves deleting it, which the user has agreed to: the questions
+    // say a deleted list cannot be had back. A file that will not be deleted either is reported
+    // with the system's reason for that.
+    if (desktopTrashAvailable() && QFile::moveToTrash(path))
+        return FileOutcome::success();
+    return remove(path);
 }
 
 std::optional<QByteArray> readAll(int fd)

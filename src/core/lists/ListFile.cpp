@@ -156,6 +156,7 @@ LoadResult load(const QString &path)
     LoadResult result = parseText(std::move(file.chars), file.size);
     result.opened = file.opened;
     result.complete = file.complete;
+    result.fingerprint = file.fingerprint;
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lists/FileFingerprint.h"
 #include "core/schedule/ItemBlock.h"
 #include "core/schedule/ListFileData.h"
 
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The list file format: item lines, then optionally "/memo" and the memo lines.
 namespace ListFile {
@@ -33,6 +35,8 @@ struct LoadResult
     QString memo;
     bool opened = false;
     bool complete = false;
+    // What was read, when the whole file was.
+    std::optional<FileFingerprint> fingerprint;
 };
 LoadResult load(const QString &path);
 // The parsing of load, over the first size characters of a decoded text; the items stay in its

@@ -1,5 +1,6 @@
 #include "core/lists/TextFile.h"
 
+#include "core/lists/ContentHash.h"
 #include "core/lists/FileErrorText.h"
 #include "core/lists/FileSystem.h"
 #include "core/lists/InPlaceWrite.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -138,7 +140,7 @@ CharsResult charsFromBytes(const BytesResult &read)
 // A code page 932 file of known length is decoded as it comes in, a piece at a time, straight
 // into its block: no copy of the whole file is ever held. Anything else (a file that may be UTF-8,
 // a read that fails, a file that grows meanwhile) gets nothing here and is read whole instead.
-std::optional<CharsResult> streamCodePage932(QIODevice &device)
+std::optional<CharsResult> streamCodePage932(QIODevice &device, ContentHash &hash)
 {
     constexpr qint64 pieceSize = 1 << 18;
     const qint64 expected = device.size();
@@ -158,6 +160,7 @@ std::optional<CharsResult> streamCodePage932(QIODevice &device)
         if (total > expected)
             return std::nullopt;
         stream.feed(QByteArrayView(buffer, got));
+        hash.add(QByteArrayView(buffer, got));
     }
     if (!stream.certain())
         return std::nullopt;
@@ -165,6 +168,15 @@ std::optional<CharsResult> streamCodePage932(QIODevice &device)
     result.opened = true;
     result.complete = true;
     return result;
+}
+
+// Taken before the bytes are read: a file that changes meanwhile no longer matches it.
+std::optional<FileFingerprint::Stamp> stampOf(QIODevice &device)
+{
+    const auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file || file->handle() < 0)
+        return std::nullopt;
+    return FileFingerprint::Stamp::of(file->handle());
 }
 
 } // namespace
@@ -186,18 +198,28 @@ CharsResult readChars(const QString &path)
     std::unique_ptr<QIODevice> device = openForReading(path);
     if (!device)
         return {};
+    std::optional<FileFingerprint::Stamp> stamp = stampOf(*device);
     CharsResult result;
     std::optional<CharsResult> streamed;
+    // The bytes are hashed as they pass, so that a long list is never read twice to tell later
+    // whether another program has changed it.
+    ContentHash hash;
     if (!device->isSequential())
-        streamed = streamCodePage932(*device);
+        streamed = streamCodePage932(*device, hash);
     if (streamed) {
         result = std::move(*streamed);
     } else {
         device = openForReading(path);
         if (!device)
             return {};
-        result = charsFromBytes(readBytes(*device));
+        stamp = stampOf(*device);
+        const BytesResult read = readBytes(*device);
+        hash = ContentHash();
+        hash.add(read.bytes);
+        result = charsFromBytes(read);
     }
+    if (stamp && result.complete)
+        result.fingerprint = FileFingerprint{*stamp, hash.result()};
     // What the decoding did not fill goes back at once.
     result.chars.shrink(result.size);
     return result;
@@ -242,14 +264,8 @@ void keepOwnerAndMode(int fd, const QString &target)
     ::fchmod(fd, old.st_mode & 07777);
 }
 
-} // namespace
-
-FileOutcome write(const QString &path, const QString &text, const QString &fileKind)
+FileOutcome replaceWith(const QString &path, const QByteArray &bytes)
 {
-    const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text);
-    if (!encoded.ok)
-        return FileOutcome::failure(refusalText(text, encoded, fileKind));
-
     // Only a regular file (after links) is ever replaced: a FIFO, a device or a socket of that
     // name is refused like a folder, and nothing on disk changes.
     const QFileInfo info(path);
@@ -271,7 +287,7 @@ FileOutcome write(const QString &path, const QString &text, const QString &fileK
             return writeFailure(path, reason);
         // A file the user may write in a folder he may not cannot get its temporary file beside
         // it; it is then written in place rather than not at all.
-        const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, encoded.bytes, journal);
+        const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, bytes, journal);
         if (inPlace.ok)
             return FileOutcome::success();
         if (inPlace.notRegular)
@@ -282,7 +298,7 @@ FileOutcome write(const QString &path, const QString &text, const QString &fileK
     }
     if (info.exists())
         keepOwnerAndMode(file.handle(), target);
-    if (file.write(encoded.bytes) != encoded.bytes.size()) {
+    if (file.write(bytes) != bytes.size()) {
         const QString reason = FileErrorText::reason(errno, file.errorString());
         file.cancelWriting();
         return writeFailure(path, reason);
@@ -290,6 +306,22 @@ FileOutcome write(const QString &path, const QString &text, const QString &fileK
     if (!file.commit())
         return writeFailure(path, FileErrorText::reason(errno, file.errorString()));
     return FileOutcome::success();
+}
+
+} // namespace
+
+WriteOutcome write(const QString &path, const QString &text, const QString &fileKind)
+{
+    const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text);
+    if (!encoded.ok)
+        return {FileOutcome::failure(refusalText(text, encoded, fileKind)), std::nullopt};
+    WriteOutcome outcome{replaceWith(path, encoded.bytes), std::nullopt};
+    if (!outcome.ok)
+        return outcome;
+    // The bytes are hashed while they are still at hand: the file is not read back for it.
+    if (const std::optional<FileFingerprint::Stamp> stamp = FileFingerprint::Stamp::of(path))
+        outcome.written = FileFingerprint{*stamp, ContentHash::of(encoded.bytes)};
+    return outcome;
 }
 
 } // namespace TextFile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/CharBlock.h"
+#include "core/lists/FileFingerprint.h"
 #include "core/lists/FileOutcome.h"
 #include "core/lists/TextFileCodec.h"
 
@@ -8,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -36,6 +38,8 @@ struct CharsResult
     qsizetype size = 0;
     bool opened = false;
     bool complete = false;
+    // What was read, when the whole of a file was.
+    std::optional<FileFingerprint> fingerprint;
 };
 // As readLines, but the text in one piece that becomes the store of a long list: a code page 932
 // file is decoded piece by piece as it is read, so that no copy of the whole file is held.
@@ -50,7 +54,12 @@ void setOpenerForTests(Opener opener);
 // code page 932 cannot hold refuses the write and is named in the error with its line; the error
 // calls the file by fileKind, the name the user knows it by. The reason of a failure is a sentence
 // for the error box.
-FileOutcome write(const QString &path, const QString &text,
-                  const QString &fileKind = QStringLiteral("リストファイル"));
+struct WriteOutcome : FileOutcome
+{
+    // What the file holds once written.
+    std::optional<FileFingerprint> written;
+};
+WriteOutcome write(const QString &path, const QString &text,
+                   const QString &fileKind = QStringLiteral("リストファイル"));
 
 } // namespace TextFile

@@ -4,6 +4,7 @@
 #include "gui/app/StartupSequence.h"
 #include "gui/appearance/AppearanceCommands.h"
 #include "gui/arrange/ArrangeCommands.h"
+#include "gui/context/ListFileWatcher.h"
 #include "gui/elapsed/ElapsedCommands.h"
 #include "gui/lists/ListFileDialog.h"
 #include "gui/lists/OpenCommands.h"
@@ -33,7 +34,9 @@ std::unique_ptr<Form1> create(const AppServices &services)
     // Lists live in the program folder, so the file dialog starts there, not wherever the
     // program happened to be started from.
     fileDialog->setStartFolder(services.programFolder.path());
-    context.attach({*memo, *fileDialog});
+    auto *watcher =
+        new ListFileWatcher(context.schedule(), context.programFolder(), context.view(), shown);
+    context.attach({*memo, *fileDialog, *watcher});
     // The command objects belong to the window; each binds its entries as it is made.
     new ExitCommands(context);
     new EditingCommands(context);

@@ -16,6 +16,7 @@
 #include <optional>
 
 class ListFileDialog;
+class ListFileWatcher;
 
 // Everything a command or dialog may reach: the schedule, the options, the ports and the main
 // window as a view. Built once at start-up; it outlives every command.
@@ -40,6 +41,8 @@ public:
         MemoView &memo;
         // CommonDialog2, shared by every list command so that it keeps the last chosen file.
         ListFileDialog &listFileDialog;
+        // What became of the current list's file since it was last read or written.
+        ListFileWatcher &listFileWatcher;
     };
 
     explicit CommandContext(const Parts &parts) : m_parts(parts) {}
@@ -56,6 +59,7 @@ public:
     const SettingsStore &settingsStore() const { return m_parts.settings; }
     MemoView &memo() const { return companions().memo; }
     ListFileDialog &listFileDialog() const { return companions().listFileDialog; }
+    ListFileWatcher &listFileWatcher() const { return companions().listFileWatcher; }
     const QString &commandLine() const { return m_parts.commandLine; }
 
     AssistLevel assistLevel() const;

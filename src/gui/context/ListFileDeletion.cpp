@@ -2,9 +2,18 @@
 
 #include "core/lists/FileSystem.h"
 #include "gui/context/CommandContext.h"
+#include "gui/context/ListFileWatcher.h"
 #include "gui/context/MainView.h"
 
 namespace ListFileDeletion {
+
+FileOutcome discard(CommandContext &context, const QString &path)
+{
+    const FileOutcome removed = FileSystem::discard(path);
+    if (removed.ok)
+        context.listFileWatcher().deletedHere(path);
+    return removed;
+}
 
 bool offerDeletion(CommandContext &context, const QString &question)
 {
@@ -20,7 +29,7 @@ bool offerDeletion(CommandContext &context, const QString &question)
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return true;
     }
-    const FileOutcome removed = FileSystem::remove(path);
+    const FileOutcome removed = discard(context, path);
     if (!removed.ok) {
         context.feedback().fileFailure(failed, removed.reason);
         return true;

@@ -9,6 +9,7 @@
 #include "core/lists/MonthListing.h"
 #include "core/schedule/DiscardQuestion.h"
 #include "gui/context/CommandContext.h"
+#include "gui/context/ListFileDeletion.h"
 #include "gui/context/MainView.h"
 
 #include <QCheckBox>
@@ -280,7 +281,7 @@ void ListLoaderDialog::deleteSelected()
     // A file that will not go stays listed; the rebuilt listing shows it, and the user learns why.
     QStringList reasons;
     for (const QString &path : existing) {
-        const FileOutcome removed = FileSystem::remove(path);
+        const FileOutcome removed = ListFileDeletion::discard(m_context, path);
         if (!removed.ok)
             reasons.append(removed.reason);
     }

@@ -4,6 +4,7 @@
 #include "core/lists/ListFile.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
+#include "gui/context/ListFileWatcher.h"
 
 namespace ListLoading {
 
@@ -21,7 +22,8 @@ bool nothingRead(const ListFile::LoadResult &read)
 
 bool load(CommandContext &context, const QString &path, const ListIdentity &identity)
 {
-    ListFile::LoadResult read = ListFile::load(context.programFolder().resolve(path));
+    const QString file = context.programFolder().resolve(path);
+    ListFile::LoadResult read = ListFile::load(file);
     if (!read.opened || nothingRead(read)) {
         context.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
         return false;
@@ -34,6 +36,7 @@ bool load(CommandContext &context, const QString &path, const ListIdentity &iden
         reportIncomplete(context, path);
         return true;
     }
+    context.listFileWatcher().remember(file, read.fingerprint);
     schedule.setIdentity(identity);
     context.view().setStatus(QStringLiteral("リストを開きました。"));
     return true;

@@ -12,6 +12,7 @@
 #include "gui/context/ListFileDeletion.h"
 #include "gui/context/MainView.h"
 #include "gui/lists/ListFileDialog.h"
+#include "gui/context/ListFileWatcher.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -59,10 +60,32 @@ void SaveCommands::markSaved(const ComposedList &list)
 
 bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)
 {
-    const FileOutcome result = TextFile::write(path, text);
-    if (!result.ok)
+    ListFileWatcher &watcher = m_context.listFileWatcher();
+    if (watcher.changedElsewhere(path) && !confirmOverwriteOfChanged(path))
+        return false;
+    const TextFile::WriteOutcome result = TextFile::write(path, text);
+    if (!result.ok) {
         m_context.feedback().fileFailure(failure, result.reason);
-    return result.ok;
+        return false;
+    }
+    // Every save that gets here goes on to name the file as the list's own.
+    watcher.remember(path, result.written);
+    return true;
+}
+
+bool SaveCommands::confirmOverwriteOfChanged(const QString &path)
+{
+    const QString title = QStringLiteral("上書きの確認");
+    const MessageButton answer = m_context.dialogs().showMessage(
+        {title,
+         QStringLiteral("「%1」は他のプログラムによって変更されています。上書きしますか？")
+             .arg(QFileInfo(path).fileName()),
+         MessageIcon::Exclamation, MessageButton::Yes | MessageButton::No, MessageButton::No});
+    if (answer == MessageButton::Yes)
+        return true;
+    m_context.feedback().report({QStringLiteral("保存を取り消しました。"), title, QString(),
+                                 MessageIcon::Information, Feedback::BoxFrom::Never});
+    return false;
 }
 
 void SaveCommands::saveUnderChosenName()

@@ -38,7 +38,10 @@ private:
     bool startSaving();
     ComposedList composeList() const;
     void writeUnderChosenName(const ComposedList &list);
+    // Writes the list's text to path, which the list is then to name. Asks first when path is
+    // the list's own file and another program has changed it since (No: nothing is written).
     bool write(const QString &path, const QString &text, const QString &failure);
+    bool confirmOverwriteOfChanged(const QString &path);
     // The list as composed is now the whole content of a file.
     void markSaved(const ComposedList &list);
     // The steps of 追加保存 that run with both windows disabled.

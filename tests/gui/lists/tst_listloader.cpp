@@ -298,6 +298,7 @@ private slots:
     void deleteActsOnListedMonth();
     void deleteVanishedFile();
     void deleteRefusedBySystem();
+    void deletingTheOpenListIsNoOtherProgramsChange();
     void openReplacesSchedule_data();
     void openReplacesSchedule();
     void openDiscardQuestion_data();
@@ -499,6 +500,11 @@ void TestListLoader::deleteAsksByLevel()
 
     QCOMPARE(fx.dialogs.messages, ListTestHelpers::inDir(row.messages, fx.programFolder()));
     QCOMPARE(QDir(fx.programFolder()).entryList(QDir::Files, QDir::Name), row.filesAfter);
+    // What went from the folder can be taken back from the desktop's trash.
+    QStringList gone = row.moreFiles + QStringList{"2026年12月13日.txt"};
+    gone.removeIf([&](const QString &name) { return row.filesAfter.contains(name); });
+    gone.sort();
+    QCOMPARE(QDir(fx.home.trashedFile(QString())).entryList(QDir::Files, QDir::Name), gone);
     QCOMPARE(child<QLabel>(dialog, "Label1")->text(), row.label);
     QCOMPARE(lines(dialog).contains("13日(日)：【TODAY】---"), row.dayEmptied);
     QVERIFY(dialog.isEnabled());
@@ -579,6 +585,26 @@ void TestListLoader::deleteRefusedBySystem()
     QCOMPARE(fx.window->status(), failed);
     QVERIFY(lines(dialog).contains("5日(土)：リストが存在します。"));
     QVERIFY(dialog.isEnabled());
+}
+
+void TestListLoader::deletingTheOpenListIsNoOtherProgramsChange()
+{
+    GuiFixture fx;
+    fx.writeFile("2026年12月13日.txt", "today\r\n");
+    QVERIFY(fx.start());
+    QCOMPARE(fx.window->schedule().active(), QString("today"));
+    ListLoaderDialog dialog(fx.window->context());
+    click(dialog, "Command1");
+    QVERIFY(select(dialog, "13日"));
+    fx.dialogs.queueAnswer(MessageButton::Yes);
+    fx.window->setStatus(QString());
+
+    click(dialog, "Command2");
+    QVERIFY(!QFile::exists(fx.pathOf("2026年12月13日.txt")));
+    // Long enough for the file's watch to have spoken, had it taken this for another program.
+    QTest::qWait(600);
+
+    QCOMPARE(fx.window->status(), QString());
 }
 
 void TestListLoader::openReplacesSchedule_data()

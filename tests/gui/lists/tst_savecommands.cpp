@@ -359,6 +359,95 @@ QList<RefusedTargetRow> refusedTargetRows()
     };
 }
 
+// A save over the list's own file after another program changed it.
+struct ChangedFileRow
+{
+    QString name{};
+    QString command{};
+    QString savedFirst{};  // a save of the program's own before anything else happens
+    QStringList chosen{};  // what the file dialog returns
+    QByteArray external{}; // what another program leaves in yotei.txt; empty: it is left alone
+    QList<MessageButton> answers{};
+    QStringList boxTitles{};
+    QByteArray yoteiAfter{};
+    QString status{};
+    bool stillUnsaved = false;
+};
+
+QList<ChangedFileRow> changedFileRows()
+{
+    const QByteArray external("other\r\n");
+    const QByteArray ours("a\r\n\x82\xa2\r\n\r\n");
+    const QString withdrawn = QStringLiteral("保存を取り消しました。");
+    const QString changed = QStringLiteral("上書きの確認");
+    return {
+        {.name = "uwagakih, No: nothing written",
+         .command = "uwagakih",
+         .external = external,
+         .answers = {MessageButton::No},
+         .boxTitles = {changed},
+         .yoteiAfter = external,
+         .status = withdrawn,
+         .stillUnsaved = true},
+        {.name = "uwagakih, Yes: written over",
+         .command = "uwagakih",
+         .external = external,
+         .answers = {MessageButton::Yes},
+         .boxTitles = {changed},
+         .yoteiAfter = ours,
+         .status = "リストを上書き保存しました。"},
+        {.name = "uwagakih, file left alone: no question",
+         .command = "uwagakih",
+         .boxTitles = {},
+         .yoteiAfter = ours,
+         .status = "リストを上書き保存しました。"},
+        {.name = "uwagakih after a save of its own: no question",
+         .command = "uwagakih",
+         .savedFirst = "shozon",
+         .boxTitles = {},
+         .yoteiAfter = ours,
+         .status = "リストを上書き保存しました。"},
+        {.name = "uwagakih, written back as it was: no question",
+         .command = "uwagakih",
+         .external = "a\r\n",
+         .boxTitles = {},
+         .yoteiAfter = ours,
+         .status = "リストを上書き保存しました。"},
+        {.name = "shozon over its own file, No",
+         .command = "shozon",
+         .external = external,
+         .answers = {MessageButton::No},
+         .boxTitles = {changed},
+         .yoteiAfter = external,
+         .status = withdrawn,
+         .stillUnsaved = true},
+        {.name = "hozon choosing its own file again, No",
+         .command = "hozon",
+         .chosen = {"{dir}/yotei.txt"},
+         .external = external,
+         .answers = {MessageButton::Yes, MessageButton::No},
+         .boxTitles = {"上書き確認", changed},
+         .yoteiAfter = external,
+         .status = withdrawn,
+         .stillUnsaved = true},
+        {.name = "hozon under another name: no question",
+         .command = "hozon",
+         .chosen = {"{dir}/other.txt"},
+         .external = external,
+         .boxTitles = {},
+         .yoteiAfter = external,
+         .status = "リストを保存しました。"},
+        // The merge reads the file as the other program left it, so nothing of it is lost.
+        {.name = "tsuikah into its own file: merged, no question",
+         .command = "tsuikah",
+         .chosen = {"{dir}/yotei.txt"},
+         .external = external,
+         .boxTitles = {},
+         .yoteiAfter = "a\r\n\x82\xa2\r\nother\r\n\r\n\r\n",
+         .status = "リストを追加保存しました。"},
+    };
+}
+
 // A save that fails: the chosen file and the answers to queue, the status and the titles of the
 // boxes shown, the error box last.
 struct FailedWriteRow
@@ -497,6 +586,7 @@ Q_DECLARE_METATYPE(TomorrowRow)
 Q_DECLARE_METATYPE(MergeRow)
 Q_DECLARE_METATYPE(RefusedTargetRow)
 Q_DECLARE_METATYPE(FailedWriteRow)
+Q_DECLARE_METATYPE(ChangedFileRow)
 
 class TestSaveCommands : public QObject
 {
@@ -525,6 +615,8 @@ private slots:
     void oneDialogForAllListCommands();
     void longActiveItemIsNeverCut();
     void appendIntoOwnFileKeepsIt();
+    void saveOverFileChangedElsewhere_data();
+    void saveOverFileChangedElsewhere();
     void hensyufile_data();
     void hensyufile();
 };
@@ -880,6 +972,50 @@ void TestSaveCommands::appendIntoOwnFileKeepsIt()
     QCOMPARE(fx.readFile("yotei.txt"), QByteArray("a\r\nb\r\na\r\nb\r\n\r\n\r\n"));
     QCOMPARE(fx.window->status(), QString("リストを追加保存しました。"));
     QCOMPARE(fx.window->schedule().identity(), ListIdentity::newList());
+}
+
+void TestSaveCommands::saveOverFileChangedElsewhere_data()
+{
+    addRows(changedFileRows());
+}
+
+void TestSaveCommands::saveOverFileChangedElsewhere()
+{
+    QFETCH(ChangedFileRow, row);
+    GuiFixture fx;
+    fx.writeFile("yotei.txt", "a\r\n");
+    QVERIFY(fx.start());
+    fx.window->schedule().addAtEnd(QStringLiteral("い"));
+    if (!row.savedFirst.isEmpty())
+        fx.trigger(row.savedFirst);
+    if (!row.external.isEmpty())
+        fx.writeFile("yotei.txt", row.external);
+    for (const QString &path : row.chosen)
+        fx.dialogs.queueFile(inDir(path, fx.programFolder()));
+    for (MessageButton answer : row.answers)
+        fx.dialogs.queueAnswer(answer);
+
+    fx.trigger(row.command);
+
+    QCOMPARE(titlesOf(fx.dialogs.messages), row.boxTitles);
+    for (const MessageRequest &box : fx.dialogs.messages)
+        if (box.title == "上書きの確認")
+            QCOMPARE(box,
+                     MessageRequest({"上書きの確認",
+                                     "「yotei.txt」は他のプログラムによって変更されています。"
+                                     "上書きしますか？",
+                                     MessageIcon::Exclamation,
+                                     MessageButton::Yes | MessageButton::No, MessageButton::No}));
+    QCOMPARE(fx.dialogs.unanswered, 0);
+    QCOMPARE(fx.readFile("yotei.txt"), row.yoteiAfter);
+    QCOMPARE(fx.window->status(), row.status);
+    const ScheduleList &schedule = fx.window->schedule();
+    QCOMPARE(schedule.isModified(), row.stillUnsaved);
+    if (row.stillUnsaved) {
+        QCOMPARE(schedule.active(), QString("a"));
+        QCOMPARE(schedule.pending()->texts(), QStringList{"い"});
+        QCOMPARE(schedule.identity(), ListIdentity::yotei());
+    }
 }
 
 void TestSaveCommands::hensyufile_data()

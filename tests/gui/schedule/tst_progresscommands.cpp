@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
+#include "TestFiles.h"
 #include "TestRows.h"
 #include "core/common/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
@@ -470,6 +471,11 @@ void TestProgressCommands::deletionOffer()
     QCOMPARE(window.schedule().active(), QString());
     QCOMPARE(QFile::exists(fx.pathOf(QStringLiteral("yotei.txt"))), row.wantFileLeft);
     QVERIFY(QFile::exists(decoy));
+    // A list deleted by mistake can be taken back from the desktop's trash.
+    const bool deleted = row.wantStatus == QStringLiteral("ディスクから消去しました。");
+    QCOMPARE(fileBytes(fx.home.trashedFile(QStringLiteral("yotei.txt"))),
+             deleted ? QByteArray("a\r\n\r\n/memo\r\nm\r\n") : QByteArray("<unreadable>"));
+    QCOMPARE(QFile::exists(fx.home.trashInfo(QStringLiteral("yotei.txt"))), deleted);
     QCOMPARE(window.schedule().identity(), row.wantIdentity);
     QVERIFY2(window.windowTitle().endsWith(row.wantCaptionEnd), qPrintable(window.windowTitle()));
     QCOMPARE(window.schedule().memo(), row.wantMemo);

@@ -2,6 +2,7 @@
 
 #include "FakeClock.h"
 #include "FakeUserDialogs.h"
+#include "PrivateHome.h"
 #include "ScriptedRandom.h"
 #include "core/lists/SaveJournal.h"
 #include "gui/app/MainWindowAssembly.h"
@@ -52,6 +53,8 @@ MessageRequest errorBox(const QString &text);
 struct GuiFixture
 {
     QTemporaryDir root;
+    // Deleted lists go to a trash of the test's own.
+    PrivateHome home{root.filePath(QStringLiteral("home"))};
     FakeClock clock;
     FakeUserDialogs dialogs;
     ScriptedRandom random;
