@@ -52,17 +52,31 @@ SaveCommands::ComposedList SaveCommands::composeList() const
             schedule.revision()};
 }
 
-void SaveCommands::markSaved(const ComposedList &list)
+TextFile::Pieces SaveCommands::currentPieces() const
 {
-    m_context.schedule().markSaved(list.revision);
+    const ScheduleList &schedule = m_context.schedule();
+    return ListFile::composedPieces(schedule.active(), ItemTexts(*schedule.pending()),
+                                    schedule.memo());
+}
+
+void SaveCommands::markSaved(quint64 revision)
+{
+    m_context.schedule().markSaved(revision);
+}
+
+bool SaveCommands::write(const QString &path, const TextFile::Pieces &pieces,
+                         const QString &failure)
+{
+    const FileOutcome result = TextFile::write(path, pieces);
+    if (!result.ok)
+        m_context.feedback().fileFailure(failure, result.reason);
+    return result.ok;
 }
 
 bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)
 {
-    const FileOutcome result = TextFile::write(path, text);
-    if (!result.ok)
-        m_context.feedback().fileFailure(failure, result.reason);
-    return result.ok;
+    return write(
+        path, [&text](const TextFile::Put &put) { return put(text); }, failure);
 }
 
 void SaveCommands::saveUnderChosenName()
@@ -92,7 +106,7 @@ void SaveCommands::writeUnderChosenName(const ComposedList &list)
         if (!write(path, list.text, saveFailed))
             return;
         m_context.schedule().setIdentity(ListIdentity::chosenPath(path));
-        markSaved(list);
+        markSaved(list.revision);
         m_context.view().setStatus(saved);
         return;
     }
@@ -102,10 +116,9 @@ void SaveCommands::overwriteCurrentList()
 {
     if (!startSaving())
         return;
-    const ComposedList list = composeList();
     ScheduleList &schedule = m_context.schedule();
     if (schedule.identity().isNewList()) {
-        writeUnderChosenName(list);
+        writeUnderChosenName(composeList());
         return;
     }
     const QString path = m_context.programFolder().resolve(schedule.currentListPath());
@@ -119,9 +132,12 @@ void SaveCommands::overwriteCurrentList()
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return;
     }
-    if (!write(path, list.text, failed))
+    // No box comes between the command and the write: the list goes to the file straight from
+    // the store.
+    const quint64 revision = schedule.revision();
+    if (!write(path, currentPieces(), failed))
         return;
-    markSaved(list);
+    markSaved(revision);
     m_context.view().setStatus(QStringLiteral("リストを上書き保存しました。"));
 }
 
@@ -130,11 +146,11 @@ void SaveCommands::saveAsYotei()
     if (!startSaving())
         return;
     const QString path = m_context.programFolder().resolve(AppText::yoteiFileName());
-    const ComposedList list = composeList();
-    if (!write(path, list.text, saveFailed))
+    const quint64 revision = m_context.schedule().revision();
+    if (!write(path, currentPieces(), saveFailed))
         return;
     m_context.schedule().setIdentity(ListIdentity::yotei());
-    markSaved(list);
+    markSaved(revision);
     m_context.view().setStatus(saved);
 }
 
@@ -168,7 +184,7 @@ void SaveCommands::saveAsTomorrowsList()
     if (!write(path, composed.text, saveFailed))
         return;
     m_context.schedule().setIdentity(ListIdentity::dateNamed(path, tomorrow.day()));
-    markSaved(composed);
+    markSaved(composed.revision);
     m_context.view().setStatus(saved);
 }
 
@@ -235,13 +251,17 @@ FileOutcome SaveCommands::mergeInto(const QString &target)
 
     ScheduleList &schedule = m_context.schedule();
     // The schedule itself stays as it is until the merged file is safely written; a failed write
-    // must not cost the user the list.
-    QStringList items = schedule.pending()->texts();
-    if (schedule.hasActiveItem())
-        items.prepend(CleanItemText(schedule.active()));
-    const QString text =
-        AppendMerge::compose(items, schedule.memo(), AppendMerge::readTarget(read.lines));
-    const FileOutcome written = TextFile::write(target, text);
+    // must not cost the user the list. Its items are read in the store as they are written, the
+    // former active item first.
+    const PendingItemsModel &pending = *schedule.pending();
+    const QString active = schedule.hasActiveItem() ? CleanItemText(schedule.active()) : QString();
+    const qsizetype first = active.isEmpty() ? 0 : 1;
+    const ItemTexts items(pending.size() + first, [&](qsizetype i) {
+        return i < first ? QStringView(active) : pending.textView(int(i - first));
+    });
+    const FileOutcome written =
+        TextFile::write(target, AppendMerge::composedPieces(items, schedule.memo(),
+                                                            AppendMerge::readTarget(read.lines)));
     if (!written.ok)
         return written;
 
