@@ -44,6 +44,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <iconv.h>
 #include <malloc.h>
@@ -347,26 +348,39 @@ void codecFigures(const QString &root, int rounds)
 struct Measure
 {
     std::vector<double> ms;
+    std::vector<double> cpuMs;
     std::vector<double> growKb;
     std::vector<double> peakKb;
+
+    static double threadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
 
     void run(const std::function<void()> &command)
     {
         Window::settle();
         const long before = statusKb("VmRSS:");
         resetPeak();
+        const double cpuBefore = threadCpuMs();
         QElapsedTimer timer;
         timer.start();
         command();
         ms.push_back(timer.nsecsElapsed() / 1e6);
+        cpuMs.push_back(threadCpuMs() - cpuBefore);
         peakKb.push_back(double(statusKb("VmHWM:") - before));
         growKb.push_back(double(statusKb("VmRSS:") - before));
     }
+    // Times as medians; memory as the largest figure, which the first run usually gives (later
+    // runs reuse what the first one left to the allocator).
     void print(const char *name) const
     {
-        std::printf("%-34s %9.2f ms median %9.2f ms best %8.0f kB grown %8.0f kB peak  (load %s)\n",
-                    name, median(ms), *std::min_element(ms.begin(), ms.end()), median(growKb),
-                    median(peakKb), loadAverage().constData());
+        std::printf("%-32s %8.1f ms CPU %8.1f ms wall %8.0f kB grown %8.0f kB peak  (load %s)\n",
+                    name, median(cpuMs), median(ms),
+                    *std::max_element(growKb.begin(), growKb.end()),
+                    *std::max_element(peakKb.begin(), peakKb.end()), loadAverage().constData());
     }
 };
 
@@ -479,7 +493,9 @@ void wholeListFigures(const QString &root, int rounds)
         std::printf("  (status: %s)\n", qPrintable(form.status()));
         save.print("Ctrl+S");
         iconvTrip.print("iconv round trip + QSaveFile");
-        std::printf("Ctrl+S / iconv: %.2fx\n", median(save.ms) / median(iconvTrip.ms));
+        std::printf("Ctrl+S / iconv: %.2fx CPU, %.2fx wall\n",
+                    median(save.cpuMs) / median(iconvTrip.cpuMs),
+                    median(save.ms) / median(iconvTrip.ms));
     }
 }
 

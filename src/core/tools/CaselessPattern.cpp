@@ -6,9 +6,18 @@ namespace {
 
 // The characters of the basic plane whose lower-case form is more than one code unit, or not
 // the one QChar::toLower gives, as QString::toLower makes them; taken once from QString itself.
-const QHash<char16_t, QString> &longLowerForms()
+// A bit for each code unit tells whether to look there at all.
+struct LongLowerForms
 {
-    static const QHash<char16_t, QString> forms = [] {
+    QHash<char16_t, QString> forms;
+    std::array<quint64, 0x10000 / 64> marked{};
+
+    bool has(char16_t c) const { return (marked[c >> 6] >> (c & 63)) & 1; }
+};
+
+const LongLowerForms &longLowerForms()
+{
+    static const LongLowerForms table = [] {
         // Every character followed by U+0000, which lower-cases to itself, so that one call
         // gives them all apart.
         QString all;
@@ -18,19 +27,21 @@ const QHash<char16_t, QString> &longLowerForms()
                 all.append(QChar(char16_t(c))).append(QChar(u'\0'));
         }
         const QString lowered = all.toLower();
-        QHash<char16_t, QString> result;
+        LongLowerForms result;
         qsizetype at = 0;
         for (qsizetype i = 0; i < all.size(); i += 2) {
             const qsizetype end = lowered.indexOf(QChar(u'\0'), at);
             const QStringView form = QStringView(lowered).sliced(at, end - at);
             const char16_t c = all.at(i).unicode();
-            if (form.size() != 1 || form.front().unicode() != QChar::toLower(c))
-                result.insert(c, form.toString());
+            if (form.size() != 1 || form.front().unicode() != QChar::toLower(c)) {
+                result.forms.insert(c, form.toString());
+                result.marked[c >> 6] |= quint64(1) << (c & 63);
+            }
             at = end + 1;
         }
         return result;
     }();
-    return forms;
+    return table;
 }
 
 } // namespace
@@ -41,19 +52,26 @@ CaselessPattern::CaselessPattern(const QString &text) : m_lowered(text.toLower()
         return;
     const char16_t first = m_lowered.front().unicode();
     const auto mark = [this](char32_t c) { m_starts[c >> 6] |= quint64(1) << (c & 63); };
-    const QHash<char16_t, QString> &longForms = longLowerForms();
+    const LongLowerForms &longForms = longLowerForms();
+    int marked = 0;
     for (char32_t c = 0; c < 0x10000; ++c) {
         // A pair lower-cases to a pair: only a pattern that begins with a surrogate can begin in
         // one.
         if (QChar::isSurrogate(c) ? QChar::isSurrogate(first)
-                                  : QChar::toLower(c) == first && !longForms.contains(c))
+                                  : QChar::toLower(c) == first && !longForms.has(char16_t(c))) {
             mark(c);
+            ++marked;
+        }
     }
     // A match may begin at any unit of a longer form.
-    for (auto form = longForms.constBegin(); form != longForms.constEnd(); ++form) {
-        if (form->contains(QChar(first)))
+    for (auto form = longForms.forms.constBegin(); form != longForms.forms.constEnd(); ++form) {
+        if (form->contains(QChar(first))) {
             mark(form.key());
+            ++marked;
+        }
     }
+    // Kana, kanji and most signs are the only units that lower-case to themselves.
+    m_onlyFirst = marked == 1 && mayStart(first);
 }
 
 CaselessPattern::Lowered CaselessPattern::lowerAt(QStringView text, qsizetype i)
@@ -78,13 +96,13 @@ CaselessPattern::Lowered CaselessPattern::lowerAt(QStringView text, qsizetype i)
         form.count = 1;
         return form;
     }
-    const QHash<char16_t, QString> &longForms = longLowerForms();
-    const auto found = longForms.constFind(c);
-    if (found == longForms.constEnd()) {
+    const LongLowerForms &longForms = longLowerForms();
+    if (!longForms.has(c)) {
         form.units[0] = QChar::toLower(c);
         form.count = 1;
         return form;
     }
+    const auto found = longForms.forms.constFind(c);
     form.count = int(std::min<qsizetype>(found->size(), 3));
     for (int k = 0; k < form.count; ++k)
         form.units[k] = found->at(k).unicode();
@@ -118,8 +136,14 @@ bool CaselessPattern::foundIn(QStringView text) const
     const qsizetype size = text.size();
     const char16_t first = m_lowered.front().unicode();
     for (qsizetype i = 0; i < size; ++i) {
-        if (!mayStart(units[i]))
+        if (m_onlyFirst) {
+            // Straight to the next place the first unit stands, many units at a time.
+            i = text.indexOf(QChar(first), i);
+            if (i < 0)
+                return false;
+        } else if (!mayStart(units[i])) {
             continue;
+        }
         // The second half of a pair was lower-cased with its first half.
         if (QChar::isLowSurrogate(units[i]) && i > 0 && QChar::isHighSurrogate(units[i - 1]))
             continue;

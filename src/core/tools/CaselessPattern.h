@@ -33,6 +33,8 @@ private:
     bool mayStart(char16_t c) const { return (m_starts[c >> 6] >> (c & 63)) & 1; }
 
     QString m_lowered;
+    // Only the pattern's first unit itself can begin a match.
+    bool m_onlyFirst = false;
     // Bit c: the lower-case form of code unit c holds the pattern's first unit, so a match may
     // begin there; every other unit is passed over with one look at this table.
     std::array<quint64, 0x10000 / 64> m_starts{};
