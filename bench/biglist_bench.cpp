@@ -6,17 +6,25 @@
 //   biglist_bench [rounds]          all figures (BIGLIST_CODEC_ONLY=1: reading and writing only)
 //   biglist_bench --child FOLDER    one start-up; prints the resident size and exits
 //   biglist_bench --commands FOLDER the command figures alone, on the list in FOLDER
+//   BIGLIST_WHOLE_ONLY=1 biglist_bench [rounds]
+//                                   only the commands that read the whole list (search,
+//                                   auto-arrange, print preview, Ctrl+S, the decoder)
 #include "FakeUserDialogs.h"
 #include "core/common/MenuName.h"
 #include "core/common/SystemClock.h"
+#include "core/lists/CodePage932.h"
 #include "core/lists/DateNamedList.h"
 #include "core/lists/ListFile.h"
 #include "core/lists/TextFile.h"
 #include "core/lists/TextFileCodec.h"
 #include "core/tools/SystemRandomSource.h"
 #include "gui/app/MainWindowAssembly.h"
+#include "gui/arrange/AutoArrangeDialog.h"
 #include "gui/main/Form1.h"
 #include "gui/platform/ItemInputBox.h"
+#include "gui/print/PrintPreviewWindow.h"
+#include "gui/print/PrintSettingsDialog.h"
+#include "gui/tools/SearchDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,11 +37,14 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <functional>
 #include <iconv.h>
 #include <malloc.h>
@@ -50,6 +61,31 @@ long residentKb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+long statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// The peak resident size starts again from the present one.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+QByteArray loadAverage()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    return load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("?");
 }
 
 double median(std::vector<double> values)
@@ -307,6 +343,162 @@ void codecFigures(const QString &root, int rounds)
                 median(ours) / median(theirs));
 }
 
+// One figure of a command that reads the whole list: GUI-thread time, resident growth after it
+// and the peak on the way.
+struct Measure
+{
+    std::vector<double> ms;
+    std::vector<double> cpuMs;
+    std::vector<double> growKb;
+    std::vector<double> peakKb;
+
+    static double threadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+
+    void run(const std::function<void()> &command)
+    {
+        Window::settle();
+        const long before = statusKb("VmRSS:");
+        resetPeak();
+        const double cpuBefore = threadCpuMs();
+        QElapsedTimer timer;
+        timer.start();
+        command();
+        ms.push_back(timer.nsecsElapsed() / 1e6);
+        cpuMs.push_back(threadCpuMs() - cpuBefore);
+        peakKb.push_back(double(statusKb("VmHWM:") - before));
+        growKb.push_back(double(statusKb("VmRSS:") - before));
+    }
+    // Times as medians; memory as the largest figure, which the first run usually gives (later
+    // runs reuse what the first one left to the allocator).
+    void print(const char *name) const
+    {
+        std::printf("%-32s %8.1f ms CPU %8.1f ms wall %8.0f kB grown %8.0f kB peak  (load %s)\n",
+                    name, median(cpuMs), median(ms),
+                    *std::max_element(growKb.begin(), growKb.end()),
+                    *std::max_element(peakKb.begin(), peakKb.end()), loadAverage().constData());
+    }
+};
+
+void wholeListFigures(const QString &root, int rounds)
+{
+    const QString folder = root + u"/whole"_qs;
+    const int count = 1000000;
+    const QByteArray bytes = prepareFolder(folder, count);
+    const QString path = QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate()));
+
+    std::printf("\ncommands that read the whole list of %d items, GUI thread (median of %d)\n",
+                count, rounds);
+    // The decoder alone, on the file's bytes.
+    {
+        Measure decode;
+        std::vector<char16_t> out(std::size_t(bytes.size()) + 1);
+        for (int r = 0; r < rounds; ++r)
+            decode.run([&] { CodePage932::decode(bytes, out.data()); });
+        decode.print("decode code page 932");
+    }
+
+    Window window(folder);
+    if (!window.startAndShow()) {
+        std::fprintf(stderr, "the window did not start\n");
+        return;
+    }
+    Form1 &form = *window.form;
+
+    {
+        // The word stands once, in the middle; the next search finds nothing further down.
+        SearchDialog dialog(form.context());
+        dialog.show();
+        Window::settle();
+        auto *text = dialog.findChild<ItemInputBox *>(u"Text1"_qs);
+        auto *search = dialog.findChild<QPushButton *>(u"Command2"_qs);
+        auto *conditions = dialog.findChild<QPushButton *>(u"Command1"_qs);
+        Measure found, further;
+        for (int r = 0; r < rounds; ++r) {
+            text->setText(u"第"_qs + QString::number(count / 2) + u"件"_qs);
+            found.run([&] {
+                search->click();
+                Window::settle();
+            });
+            if (r == 0)
+                std::printf("  (first press: %s)\n", qPrintable(dialog.status()));
+            further.run([&] {
+                search->click();
+                Window::settle();
+            });
+            conditions->click();
+        }
+        found.print("search, found mid-list");
+        further.print("search next, nothing further");
+    }
+
+    {
+        Measure open;
+        for (int r = 0; r < rounds; ++r) {
+            std::unique_ptr<AutoArrangeDialog> dialog;
+            open.run([&] {
+                dialog = std::make_unique<AutoArrangeDialog>(form.context());
+                dialog->show();
+                Window::settle();
+            });
+            dialog.reset();
+        }
+        open.print("auto-arrange dialog open");
+    }
+
+    {
+        PrintSettingsDialog dialog(form.context());
+        dialog.show();
+        Window::settle();
+        Measure open;
+        for (int r = 0; r < rounds; ++r) {
+            // The figure ends as the preview window's own event loop first runs.
+            open.run([&] {
+                QTimer::singleShot(0, &dialog, [&] {
+                    if (auto *preview = dialog.findChild<PrintPreviewWindow *>(u"Form8"_qs))
+                        preview->close();
+                });
+                dialog.preview();
+            });
+        }
+        open.print("print preview open (and closed)");
+    }
+
+    {
+        // Ctrl+S against glibc iconv turning the same bytes into UTF-16 and back into a file,
+        // taken in turns.
+        iconv_t toWide = iconv_open("UTF-16LE", "CP932");
+        iconv_t toBytes = iconv_open("CP932", "UTF-16LE");
+        const QString out = folder + u"/iconv.txt"_qs;
+        Measure save, iconvTrip;
+        for (int r = 0; r < rounds; ++r) {
+            save.run([&] { form.action(MenuName::uwagakih)->trigger(); });
+            iconvTrip.run([&] {
+                QFile in(path);
+                in.open(QIODevice::ReadOnly);
+                const QByteArray raw = in.readAll();
+                const QByteArray back = convert(toBytes, convert(toWide, raw, 2), 1);
+                QSaveFile file(out);
+                file.open(QIODevice::WriteOnly);
+                file.write(back);
+                file.commit();
+            });
+        }
+        iconv_close(toWide);
+        iconv_close(toBytes);
+        std::printf("  (status: %s)\n", qPrintable(form.status()));
+        save.print("Ctrl+S");
+        iconvTrip.print("iconv round trip + QSaveFile");
+        std::printf("Ctrl+S / iconv: %.2fx CPU, %.2fx wall\n",
+                    median(save.cpuMs) / median(iconvTrip.cpuMs),
+                    median(save.ms) / median(iconvTrip.ms));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -326,9 +518,14 @@ int main(int argc, char *argv[])
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))
         std::printf("%s", load.readAll().constData());
+    if (qEnvironmentVariableIsSet("BIGLIST_WHOLE_ONLY")) {
+        wholeListFigures(root.path(), rounds);
+        return 0;
+    }
     if (!qEnvironmentVariableIsSet("BIGLIST_CODEC_ONLY")) {
         startupFigures(QCoreApplication::applicationFilePath(), root.path(), rounds);
         commandFigures(root.path() + u"/list1000000"_qs, rounds);
+        wholeListFigures(root.path(), rounds);
     }
     codecFigures(root.path(), rounds);
     return 0;

@@ -1,6 +1,6 @@
 #include "core/arrange/ArrangeSession.h"
 
-ArrangeSession::ArrangeSession(int itemCount) : m_stored(qMax(itemCount, 0)) {}
+ArrangeSession::ArrangeSession(int itemCount) : m_itemCount(qMax(itemCount, 0)) {}
 
 void ArrangeSession::select(int index)
 {
@@ -32,17 +32,24 @@ void ArrangeSession::rate(AutoArrange::Scale scale, int rating)
 QList<int> ArrangeSession::run()
 {
     storeShown();
-    return AutoArrange::arrangedSources(m_stored, m_mode);
+    QList<AutoArrange::Ratings> ratings(m_itemCount);
+    for (auto rated = m_rated.cbegin(); rated != m_rated.cend(); ++rated)
+        ratings[rated.key()] = rated.value();
+    return AutoArrange::arrangedSources(ratings, m_mode);
 }
 
 void ArrangeSession::storeShown()
 {
-    if (m_selected < itemCount())
-        m_stored[m_selected] = m_shown;
+    if (m_selected >= itemCount())
+        return;
+    if (m_shown == AutoArrange::Ratings())
+        m_rated.remove(m_selected);
+    else
+        m_rated.insert(m_selected, m_shown);
 }
 
 void ArrangeSession::show(int index)
 {
     m_selected = index;
-    m_shown = m_stored.at(index);
+    m_shown = storedRatings(index);
 }

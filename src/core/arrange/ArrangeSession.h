@@ -2,6 +2,7 @@
 
 #include "core/arrange/AutoArrange.h"
 
+#include <QHash>
 #include <QList>
 
 // What the auto-arrange dialog remembers while it is open: one stored rating set per item, the
@@ -9,17 +10,18 @@
 // weighting. The dialog's list, labels and buttons only mirror this state.
 //
 // Shown ratings are stored into their item only when the selection moves away from it or the
-// arrangement runs, so a change followed by 実行 still counts.
+// arrangement runs, so a change followed by 実行 still counts. Only ratings other than 3, 3, 3
+// take room: a list of a million items opens the dialog without a record for each.
 class ArrangeSession
 {
 public:
     // Every item starts at 3, 3, 3 with the first item selected and the recommended weighting.
     explicit ArrangeSession(int itemCount);
 
-    int itemCount() const { return int(m_stored.size()); }
+    int itemCount() const { return m_itemCount; }
     int selectedIndex() const { return m_selected; }
     AutoArrange::Ratings shownRatings() const { return m_shown; }
-    AutoArrange::Ratings storedRatings(int index) const { return m_stored.at(index); }
+    AutoArrange::Ratings storedRatings(int index) const { return m_rated.value(index); }
     AutoArrange::Mode mode() const { return m_mode; }
 
     void setMode(AutoArrange::Mode mode) { m_mode = mode; }
@@ -41,7 +43,9 @@ private:
     void storeShown();
     void show(int index);
 
-    QList<AutoArrange::Ratings> m_stored;
+    int m_itemCount = 0;
+    // The items rated otherwise than 3, 3, 3, by index.
+    QHash<int, AutoArrange::Ratings> m_rated;
     AutoArrange::Ratings m_shown;
     int m_selected = 0;
     AutoArrange::Mode m_mode = AutoArrange::Mode::DeadlineWeighted;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/lists/TextFile.h"
+#include "core/schedule/ItemTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,5 +24,7 @@ Target readTarget(const QStringList &lines);
 
 // items holds the current list's items in order, the former active item first.
 QString compose(const QStringList &items, const QString &memo, const Target &target);
+// The same text in pieces, the items read where they lie whenever it is written.
+TextFile::Pieces composedPieces(const ItemTexts &items, const QString &memo, const Target &target);
 
 } // namespace AppendMerge

@@ -219,23 +219,22 @@ Step decodePart(QByteArrayView bytes, char16_t *out)
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
     const auto *const end = p + bytes.size();
     while (p < end) {
-        // Most of a list is often ASCII: eight bytes at a time while none has its top bit set.
-        while (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            for (int k = 0; k < 8; ++k)
-                out[k] = p[k];
-            out += 8;
-            p += 8;
-        }
-        if (p >= end)
-            break;
         const uchar b = *p;
         if (b < 0x80) {
             *out++ = b;
             ++p;
+            // Most of a list is often ASCII, and ASCII comes in runs: after an ASCII byte, eight
+            // bytes at a time while none has its top bit set. Kanji after kanji skip the test.
+            while (end - p >= 8) {
+                quint64 word;
+                std::memcpy(&word, p, 8);
+                if (word & 0x8080808080808080ULL)
+                    break;
+                for (int k = 0; k < 8; ++k)
+                    out[k] = p[k];
+                out += 8;
+                p += 8;
+            }
         } else if (isLeadByte(b)) {
             if (end - p < 2)
                 break;
@@ -274,13 +273,10 @@ bool readsCleanly(QByteArrayView bytes)
     return true;
 }
 
-Encoded encode(QStringView text)
+EncodeStep encodeInto(QStringView text, char *target)
 {
     const quint16 *const table = encodeTable();
-    Encoded result;
-    // At most two bytes a character; what is not used is never touched.
-    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
-    auto *out = reinterpret_cast<uchar *>(bytes.data());
+    auto *out = reinterpret_cast<uchar *>(target);
     const char16_t *const begin = text.utf16();
     const char16_t *const end = begin + text.size();
     for (const char16_t *c = begin; c != end; ++c) {
@@ -291,11 +287,23 @@ Encoded encode(QStringView text)
             *out++ = uchar(code >> 8);
             *out++ = uchar(code);
         } else {
-            result.badPosition = c - begin;
-            return result;
+            return {reinterpret_cast<char *>(out), c - begin};
         }
     }
-    bytes.truncate(reinterpret_cast<char *>(out) - bytes.data());
+    return {reinterpret_cast<char *>(out), -1};
+}
+
+Encoded encode(QStringView text)
+{
+    Encoded result;
+    // At most two bytes a character; what is not used is never touched.
+    QByteArray bytes(text.size() * 2, Qt::Uninitialized);
+    const EncodeStep step = encodeInto(text, bytes.data());
+    if (step.badPosition >= 0) {
+        result.badPosition = step.badPosition;
+        return result;
+    }
+    bytes.truncate(step.out - bytes.data());
     result.bytes = std::move(bytes);
     return result;
 }

@@ -43,4 +43,15 @@ struct Encoded
 // substituting: on a bad character, bytes is empty.
 Encoded encode(QStringView text);
 
+struct EncodeStep
+{
+    // The end of the bytes written.
+    char *out;
+    // Where the first character lies that the code page cannot hold; -1 when there is none, and
+    // then every character was written.
+    qsizetype badPosition;
+};
+// As encode, into out, which has room for two bytes per character of the text.
+EncodeStep encodeInto(QStringView text, char *out);
+
 } // namespace CodePage932

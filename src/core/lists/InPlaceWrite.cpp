@@ -34,27 +34,66 @@ void setPieceHookForTests(std::function<void(qint64 written)> hook)
     pieceHook() = std::move(hook);
 }
 
+namespace {
+
+constexpr qint64 pieceSize = 1 << 20;
+
+// The bytes in pieces of the size that a streamed text comes in.
+Producer piecesOf(const QByteArray &bytes)
+{
+    return [&bytes](const Out &out) {
+        for (qint64 done = 0; done < bytes.size(); done += pieceSize) {
+            if (!out(QByteArrayView(bytes).sliced(done, std::min(pieceSize, bytes.size() - done))))
+                return false;
+        }
+        return true;
+    };
+}
+
+} // namespace
+
 Result overwrite(int fd, const QByteArray &bytes)
 {
-    constexpr qint64 pieceSize = 1 << 20;
+    return overwrite(fd, piecesOf(bytes));
+}
+
+Result overwrite(int fd, const Producer &produce)
+{
     qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 length = std::min(pieceSize, bytes.size() - done);
-        const ssize_t put = ::pwrite(fd, bytes.constData() + done, size_t(length), off_t(done));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return failure(errno);
-        done += put;
+    int error = 0;
+    const bool written = produce([&](QByteArrayView piece) {
+        for (qint64 at = 0; at < piece.size();) {
+            const qint64 length = std::min(pieceSize, piece.size() - at);
+            const ssize_t put = ::pwrite(fd, piece.data() + at, size_t(length), off_t(done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0) {
+                error = errno;
+                return false;
+            }
+            at += put;
+            done += put;
+        }
         if (pieceHook())
             pieceHook()(done);
-    }
-    if (::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0)
+        return true;
+    });
+    if (!written)
+        return failure(error != 0 ? error : EIO);
+    if (::ftruncate(fd, off_t(done)) != 0 || ::fsync(fd) != 0)
         return failure(errno);
     return {true, 0, false};
 }
 
 Result write(const QString &path, const QByteArray &bytes, SaveJournal &journal)
+{
+    SaveJournal::Fingerprint fingerprint;
+    fingerprint.add(bytes);
+    return write(path, fingerprint, piecesOf(bytes), journal);
+}
+
+Result write(const QString &path, const SaveJournal::Fingerprint &fingerprint,
+             const Producer &produce, SaveJournal &journal)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
@@ -74,11 +113,11 @@ Result write(const QString &path, const QByteArray &bytes, SaveJournal &journal)
     if (!read)
         return failure(errno);
     const QByteArray &old = *read;
-    if (!journal.keepOldBytes(old, bytes))
+    if (!journal.keepOldBytes(old, fingerprint))
         return failure(0);
 
-    if (!bytes.isEmpty()) {
-        const int reserved = ::posix_fallocate(fd, 0, off_t(bytes.size()));
+    if (fingerprint.size() > 0) {
+        const int reserved = ::posix_fallocate(fd, 0, off_t(fingerprint.size()));
         // A file system that cannot reserve room is written all the same; the copy still guards.
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL) {
             // Only room was asked for, not a byte written; a file the attempt lengthened gets
@@ -92,7 +131,7 @@ Result write(const QString &path, const QByteArray &bytes, SaveJournal &journal)
             return failure(reserved);
         }
     }
-    const Result written = overwrite(fd, bytes);
+    const Result written = overwrite(fd, produce);
     if (!written.ok) {
         // The old bytes go straight back; should even that fail, the copy stays for the next
         // start to put back.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/lists/SaveJournal.h"
+
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
-
-class SaveJournal;
 
 // Rewriting an existing file where no temporary file can go beside it (a file the user may write
 // in a folder he may not). Room for the new bytes is taken first, so that a full disk fails before
@@ -21,9 +22,18 @@ struct Result
 
 Result write(const QString &path, const QByteArray &bytes, SaveJournal &journal);
 
+// New bytes made in pieces, as often as asked for and the same each time: once to be identified,
+// once to be written, so that a long list is never held as bytes whole. The function hands every
+// piece to out and stops, returning false, as soon as out does.
+using Out = std::function<bool(QByteArrayView piece)>;
+using Producer = std::function<bool(const Out &out)>;
+Result write(const QString &path, const SaveJournal::Fingerprint &fingerprint,
+             const Producer &produce, SaveJournal &journal);
+
 // Writes bytes over the open file from its start, cuts it to their length and waits until they
 // are on disk.
 Result overwrite(int fd, const QByteArray &bytes);
+Result overwrite(int fd, const Producer &produce);
 
 // Called with the count of bytes written after each piece; tests stop the process there.
 void setPieceHookForTests(std::function<void(qint64 written)> hook);

@@ -100,12 +100,19 @@ namespace ListFile {
 
 void appendItemLine(QString &text, QStringView item)
 {
-    text += item;
+    putItemLine(
+        [&text](QStringView piece) {
+            text += piece;
+            return true;
+        },
+        item);
+}
+
+bool putItemLine(const TextFile::Put &put, QStringView item)
+{
     // An item that reads exactly like the marker would turn the rest of the list into memo on
     // the next reading; one trailing space keeps it an item, and cleaning gives it back unchanged.
-    if (item == memoMarker)
-        text += QLatin1Char(' ');
-    text += lineEnd;
+    return put(item) && (item != memoMarker || put(u" ")) && put(lineEnd);
 }
 
 Sections split(const QStringList &lines)
@@ -172,18 +179,28 @@ QString compose(const QString &active, qsizetype count, const ItemAt &item, cons
 
     QString text;
     text.reserve(size);
-    appendItemLine(text, cleanActive);
-    // Pending items were cleaned when they entered the list; they go out as they are.
-    for (qsizetype i = 0; i < count; ++i)
-        appendItemLine(text, item(i));
-    if (!memo.isEmpty()) {
-        text += lineEnd;
-        text += memoMarker;
-        text += lineEnd;
-        text += memo;
-    }
-    text += lineEnd;
+    composedPieces(active, ItemTexts(count, item), memo)([&text](QStringView piece) {
+        text += piece;
+        return true;
+    });
     return text;
+}
+
+TextFile::Pieces composedPieces(const QString &active, const ItemTexts &pending,
+                                const QString &memo)
+{
+    return [cleanActive = CleanItemText(active), pending, memo](const TextFile::Put &put) {
+        if (!putItemLine(put, cleanActive))
+            return false;
+        // Pending items were cleaned when they entered the list; they go out as they are.
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            if (!putItemLine(put, pending.at(i)))
+                return false;
+        }
+        if (!memo.isEmpty() && !(put(lineEnd) && put(memoMarker) && put(lineEnd) && put(memo)))
+            return false;
+        return put(lineEnd);
+    };
 }
 
 QString compose(const QString &active, const QStringList &pending, const QString &memo)

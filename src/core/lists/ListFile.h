@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/lists/FileFingerprint.h"
+#include "core/lists/TextFile.h"
 #include "core/schedule/ItemBlock.h"
+#include "core/schedule/ItemTexts.h"
 #include "core/schedule/ListFileData.h"
 
 #include <QString>
@@ -46,6 +48,8 @@ LoadResult parseText(CharBlock text, qsizetype size);
 // Appends an item's line as it is written, CR LF included: "/memo" gets a trailing space so that
 // it stays an item.
 void appendItemLine(QString &text, QStringView item);
+// The same line handed on as pieces; false as soon as put is.
+bool putItemLine(const TextFile::Put &put, QStringView item);
 
 // The written form: cleaned active item, pending items, then a blank line, "/memo" and the memo
 // when there is one; every line ends in CR LF and one more CR LF closes the text.
@@ -54,5 +58,9 @@ QString compose(const QString &active, const QStringList &pending, const QString
 // a string per item.
 using ItemAt = std::function<QStringView(qsizetype)>;
 QString compose(const QString &active, qsizetype count, const ItemAt &item, const QString &memo);
+// The same text in pieces, the pending items read where they lie whenever it is written: what a
+// save of a long list streams to the file.
+TextFile::Pieces composedPieces(const QString &active, const ItemTexts &pending,
+                                const QString &memo);
 
 } // namespace ListFile

@@ -149,7 +149,25 @@ bool SaveJournal::isLocked() const
     return m_lock != nullptr;
 }
 
+void SaveJournal::Fingerprint::add(QByteArrayView bytes)
+{
+    m_hash.addData(bytes);
+    m_size += bytes.size();
+}
+
+QByteArray SaveJournal::Fingerprint::digest() const
+{
+    return m_hash.resultView().toByteArray().toHex();
+}
+
 bool SaveJournal::keepOldBytes(const QByteArray &old, const QByteArray &replacement)
+{
+    Fingerprint fingerprint;
+    fingerprint.add(replacement);
+    return keepOldBytes(old, fingerprint);
+}
+
+bool SaveJournal::keepOldBytes(const QByteArray &old, const Fingerprint &replacement)
 {
     if (!isLocked())
         return false;
@@ -157,7 +175,7 @@ bool SaveJournal::keepOldBytes(const QByteArray &old, const QByteArray &replacem
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray head = header + QFile::encodeName(m_target).toPercentEncoding() + '\n' +
-                            QByteArray::number(replacement.size()) + '\n' + digest(replacement) +
+                            QByteArray::number(replacement.size()) + '\n' + replacement.digest() +
                             '\n';
     if (file.write(head) != head.size() || file.write(old) != old.size() || !file.commit())
         return false;

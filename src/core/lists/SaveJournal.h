@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -33,9 +34,23 @@ public:
     // When the last save of this file began, if it ended without giving the lock back.
     std::optional<QDateTime> interruptedSince() const { return m_interruptedSince; }
 
+    // What identifies the new bytes of a file, taken as they go past in pieces.
+    class Fingerprint
+    {
+    public:
+        void add(QByteArrayView bytes);
+        qint64 size() const { return m_size; }
+        QByteArray digest() const;
+
+    private:
+        QCryptographicHash m_hash{QCryptographicHash::Sha256};
+        qint64 m_size = 0;
+    };
+
     // Keeps the old bytes, with what identifies the new ones, safely on disk before the file is
     // touched.
     bool keepOldBytes(const QByteArray &old, const QByteArray &replacement);
+    bool keepOldBytes(const QByteArray &old, const Fingerprint &replacement);
     // The new bytes are safely on disk: the copy goes.
     void forgetOldBytes();
 

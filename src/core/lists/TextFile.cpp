@@ -21,30 +21,29 @@
 
 namespace {
 
-QString lineAround(const QString &text, qsizetype position)
+FileOutcome refusal(const TextFileCodec::EncodingStream &encoded, const QString &fileKind)
 {
-    qsizetype begin = position;
-    while (begin > 0 && text.at(begin - 1) != u'\n' && text.at(begin - 1) != u'\r')
-        --begin;
-    qsizetype end = position;
-    while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
-        ++end;
-    return text.mid(begin, end - begin);
-}
-
-QString refusalText(const QString &text, const TextFileCodec::EncodeResult &encoded,
-                    const QString &fileKind)
-{
-    const char32_t c = encoded.badCharacter;
+    const char32_t c = encoded.badCharacter();
     // A lone surrogate cannot be shown by itself; its code is still named.
     const bool showable = !QChar::isSurrogate(c);
     const QString shown =
         showable ? QString::fromUcs4(&c, 1) : QString(QChar::ReplacementCharacter);
     const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-    // The mapped text the position refers to differs from the text only in characters of the
-    // same length, so the line shown is the one the user wrote.
-    return QStringLiteral("「%1」は%2に保存できない文字です。(%3)\r\n該当する行: %4")
-        .arg(shown, fileKind, code, lineAround(text, encoded.badPosition));
+    return FileOutcome::failure(
+        QStringLiteral("「%1」は%2に保存できない文字です。(%3)\r\n該当する行: %4")
+            .arg(shown, fileKind, code, encoded.badLine()));
+}
+
+// The refusal of the first character of the text that code page 932 cannot hold, if any; a
+// failure that stops a write before every character was seen gives way to it, as the write
+// would have been refused anyway.
+std::optional<FileOutcome> refusalOf(const TextFile::Pieces &pieces, const QString &fileKind)
+{
+    TextFileCodec::EncodingStream check([](QByteArrayView) { return true; });
+    pieces([&](QStringView piece) { return check.feed(piece); });
+    if (check.refused())
+        return refusal(check, fileKind);
+    return std::nullopt;
 }
 
 } // namespace
@@ -264,15 +263,52 @@ void keepOwnerAndMode(int fd, const QString &target)
     ::fchmod(fd, old.st_mode & 07777);
 }
 
-FileOutcome replaceWith(const QString &path, const QByteArray &bytes)
+// A file the user may write in a folder he may not cannot get its temporary file beside it; it
+// is then written in place rather than not at all. The text is encoded twice, first to identify
+// the new bytes (and to find a character that refuses them before anything is touched), then to
+// write them.
+FileOutcome writeInPlace(const QString &path, const QString &target, const Pieces &pieces,
+                         const QString &fileKind, SaveJournal &journal, const QString &openError,
+                         ContentHash &hash)
 {
+    SaveJournal::Fingerprint fingerprint;
+    TextFileCodec::EncodingStream identify([&](QByteArrayView bytes) {
+        fingerprint.add(bytes);
+        hash.add(bytes);
+        return true;
+    });
+    pieces([&](QStringView piece) { return identify.feed(piece); });
+    if (identify.refused())
+        return refusal(identify, fileKind);
+    identify.finish();
+    const auto produce = [&](const InPlaceWrite::Out &out) {
+        TextFileCodec::EncodingStream stream(out);
+        return pieces([&](QStringView piece) { return stream.feed(piece); }) && stream.finish();
+    };
+    const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, fingerprint, produce, journal);
+    if (inPlace.ok)
+        return FileOutcome::success();
+    if (inPlace.notRegular)
+        return writeFailure(path, FileErrorText::notRegularFile());
+    if (inPlace.systemError == 0)
+        return writeFailure(path, FileErrorText::noCopyOfOldBytes());
+    return writeFailure(path, FileErrorText::reason(inPlace.systemError, openError));
+}
+
+// The writing itself; hash takes the bytes that went into the file.
+FileOutcome replaceWith(const QString &path, const Pieces &pieces, const QString &fileKind,
+                        ContentHash &hash)
+{
+    const auto failedUnlessRefused = [&](const FileOutcome &failure) {
+        return refusalOf(pieces, fileKind).value_or(failure);
+    };
     // Only a regular file (after links) is ever replaced: a FIFO, a device or a socket of that
     // name is refused like a folder, and nothing on disk changes.
     const QFileInfo info(path);
     if (info.isDir())
-        return writeFailure(path, FileErrorText::reason(EISDIR, QString()));
+        return failedUnlessRefused(writeFailure(path, FileErrorText::reason(EISDIR, QString())));
     if (info.exists() && !info.isFile())
-        return writeFailure(path, FileErrorText::notRegularFile());
+        return failedUnlessRefused(writeFailure(path, FileErrorText::notRegularFile()));
     const QString target = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 
     SaveJournal journal(target);
@@ -281,27 +317,29 @@ FileOutcome replaceWith(const QString &path, const QByteArray &bytes)
 
     QSaveFile file(target);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: the stream's own buffer is what goes to the file, each write as it comes.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QString reason = FileErrorText::reason(errno, file.errorString());
         if (!info.exists())
-            return writeFailure(path, reason);
-        // A file the user may write in a folder he may not cannot get its temporary file beside
-        // it; it is then written in place rather than not at all.
-        const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, bytes, journal);
-        if (inPlace.ok)
-            return FileOutcome::success();
-        if (inPlace.notRegular)
-            return writeFailure(path, FileErrorText::notRegularFile());
-        if (inPlace.systemError == 0)
-            return writeFailure(path, FileErrorText::noCopyOfOldBytes());
-        return writeFailure(path, FileErrorText::reason(inPlace.systemError, reason));
+            return failedUnlessRefused(writeFailure(path, reason));
+        return writeInPlace(path, target, pieces, fileKind, journal, reason, hash);
     }
     if (info.exists())
         keepOwnerAndMode(file.handle(), target);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = FileErrorText::reason(errno, file.errorString());
+    QString writeError;
+    TextFileCodec::EncodingStream stream([&](QByteArrayView bytes) {
+        hash.add(bytes);
+        if (file.write(bytes.data(), bytes.size()) == bytes.size())
+            return true;
+        writeError = FileErrorText::reason(errno, file.errorString());
+        return false;
+    });
+    if (!pieces([&](QStringView piece) { return stream.feed(piece); }) || !stream.finish()) {
+        // The temporary copy goes: the file stays as it was.
         file.cancelWriting();
-        return writeFailure(path, reason);
+        if (stream.refused())
+            return refusal(stream, fileKind);
+        return failedUnlessRefused(writeFailure(path, writeError));
     }
     if (!file.commit())
         return writeFailure(path, FileErrorText::reason(errno, file.errorString()));
@@ -312,15 +350,19 @@ FileOutcome replaceWith(const QString &path, const QByteArray &bytes)
 
 WriteOutcome write(const QString &path, const QString &text, const QString &fileKind)
 {
-    const TextFileCodec::EncodeResult encoded = TextFileCodec::encode(text);
-    if (!encoded.ok)
-        return {FileOutcome::failure(refusalText(text, encoded, fileKind)), std::nullopt};
-    WriteOutcome outcome{replaceWith(path, encoded.bytes), std::nullopt};
+    return write(
+        path, [&text](const Put &put) { return put(text); }, fileKind);
+}
+
+WriteOutcome write(const QString &path, const Pieces &pieces, const QString &fileKind)
+{
+    // The bytes are hashed as they pass to the file: it is not read back for it.
+    ContentHash hash;
+    WriteOutcome outcome{replaceWith(path, pieces, fileKind, hash), std::nullopt};
     if (!outcome.ok)
         return outcome;
-    // The bytes are hashed while they are still at hand: the file is not read back for it.
     if (const std::optional<FileFingerprint::Stamp> stamp = FileFingerprint::Stamp::of(path))
-        outcome.written = FileFingerprint{*stamp, ContentHash::of(encoded.bytes)};
+        outcome.written = FileFingerprint{*stamp, hash.result()};
     return outcome;
 }
 

@@ -62,4 +62,16 @@ struct WriteOutcome : FileOutcome
 WriteOutcome write(const QString &path, const QString &text,
                    const QString &fileKind = QStringLiteral("リストファイル"));
 
+// A text handed over piece by piece: the function gives each piece in order to put and stops,
+// returning false, as soon as put does. A line never spreads over two pieces (its line end may
+// come on its own), so that a refused character's line can be named. It may be asked for more
+// than once and gives the same pieces every time.
+using Put = std::function<bool(QStringView piece)>;
+using Pieces = std::function<bool(const Put &put)>;
+// The same for a text given in pieces, encoded and written as they come through a buffer of fixed
+// size: a long list is never held whole, as characters or as bytes. A refused character ends the
+// write with nothing written, whatever came before it.
+WriteOutcome write(const QString &path, const Pieces &pieces,
+                   const QString &fileKind = QStringLiteral("リストファイル"));
+
 } // namespace TextFile

@@ -22,6 +22,18 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+// The line of the text that position lies in, without its line end.
+QString lineAround(QStringView text, qsizetype position)
+{
+    qsizetype begin = position;
+    while (begin > 0 && text.at(begin - 1) != u'\n' && text.at(begin - 1) != u'\r')
+        --begin;
+    qsizetype end = position;
+    while (end < text.size() && text.at(end) != u'\n' && text.at(end) != u'\r')
+        ++end;
+    return text.sliced(begin, end - begin).toString();
+}
+
 char32_t codePointAt(QStringView text, qsizetype i)
 {
     if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
@@ -116,6 +128,63 @@ EncodeResult encode(const QString &text)
     result.badPosition = encoded.badPosition;
     result.badCharacter = codePointAt(text, result.badPosition);
     return result;
+}
+
+namespace {
+// Large enough that a write costs little beside the encoding, small enough to stay out of the
+// figures of a saved list's memory.
+constexpr qsizetype streamBufferSize = 1 << 20;
+} // namespace
+
+EncodingStream::EncodingStream(Output output)
+    : m_output(std::move(output)), m_buffer(streamBufferSize, Qt::Uninitialized)
+{
+}
+
+bool EncodingStream::flush()
+{
+    if (m_used > 0 && !m_output(QByteArrayView(m_buffer.constData(), m_used))) {
+        m_outputFailed = true;
+        return false;
+    }
+    m_used = 0;
+    return true;
+}
+
+bool EncodingStream::feed(QStringView piece)
+{
+    if (m_refused || m_outputFailed)
+        return false;
+    qsizetype done = 0;
+    while (done < piece.size()) {
+        // Two bytes at most for a character.
+        qsizetype room = (m_buffer.size() - m_used) / 2;
+        if (room == 0) {
+            if (!flush())
+                return false;
+            room = m_buffer.size() / 2;
+        }
+        const QStringView part = piece.sliced(done, std::min(room, piece.size() - done));
+        const CodePage932::EncodeStep step =
+            CodePage932::encodeInto(part, m_buffer.data() + m_used);
+        m_used = step.out - m_buffer.constData();
+        if (step.badPosition >= 0) {
+            // Look-alike characters always encode, so the culprit is in the text as it was given;
+            // the piece holds its line whole.
+            const qsizetype position = done + step.badPosition;
+            m_refused = true;
+            m_badCharacter = codePointAt(piece, position);
+            m_badLine = lineAround(piece, position);
+            return false;
+        }
+        done += part.size();
+    }
+    return true;
+}
+
+bool EncodingStream::finish()
+{
+    return !m_refused && !m_outputFailed && flush();
 }
 
 void Utf8Scan::feed(QByteArrayView bytes)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 // Bytes of the program's text files to lines and back. Files are written in code page 932 with
 // CR LF. On reading, a file is taken as UTF-8 (what Linux editors write) when it starts with the
 // byte order mark, or when it is entirely valid UTF-8 and holds a character of three or more bytes;
@@ -110,5 +112,38 @@ struct EncodeResult
 
 // Code page 932 bytes of the text after mapLookAlikes; refuses rather than substituting.
 EncodeResult encode(const QString &text);
+
+// The same encoding for a text given piece by piece: the bytes gather in a buffer of fixed size
+// that goes to the output each time it fills and once more at the end, so that a long text is
+// never held as bytes whole.
+class EncodingStream
+{
+public:
+    // Takes bytes; false when they could not be put anywhere, which ends the stream.
+    using Output = std::function<bool(QByteArrayView bytes)>;
+    explicit EncodingStream(Output output);
+
+    // False, and nothing more is taken, once a character was refused or the output failed.
+    bool feed(QStringView piece);
+    // Hands on what the buffer still holds.
+    bool finish();
+
+    bool refused() const { return m_refused; }
+    bool outputFailed() const { return m_outputFailed; }
+    // When refused: the character, and the line of its piece it stands in.
+    char32_t badCharacter() const { return m_badCharacter; }
+    QString badLine() const { return m_badLine; }
+
+private:
+    bool flush();
+
+    Output m_output;
+    QByteArray m_buffer;
+    qsizetype m_used = 0;
+    bool m_refused = false;
+    bool m_outputFailed = false;
+    char32_t m_badCharacter = 0;
+    QString m_badLine;
+};
 
 } // namespace TextFileCodec

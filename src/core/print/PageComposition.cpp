@@ -83,7 +83,7 @@ QString dateText(const PrintSettings &settings)
            NumericText::normalised(settings.day) + QStringLiteral("日");
 }
 
-void compose(PrintSurface &surface, const PrintSettings &settings, const QStringList &items)
+void compose(PrintSurface &surface, const PrintSettings &settings, const ItemTexts &items)
 {
     const double pageWidth = surface.printableSize().width();
     const double margin = NumericText::value(settings.margin);
@@ -179,14 +179,21 @@ void compose(PrintSurface &surface, const PrintSettings &settings, const QString
 
     const int rows = rowCount(items.size(), settings.spareRows);
     const QStringList fixedLines = cutIntoLines(settings.fixedStrings);
-    for (int row = 0; row < rows; ++row) {
+    // Everything of a row lies at or below its top: the rows after one that starts below the
+    // paper would only be measured and clipped away.
+    const double bottom = surface.visibleBottom();
+    for (int row = 0; row < rows && pen.y <= bottom; ++row) {
         pen.setFontSize(rowSize);
         pen.x = 200 + margin;
         const bool spare = row >= items.size();
-        if (settings.checkColumnOn)
-            pen.printLine(QStringLiteral("□") + (spare ? QString() : items.at(row)));
-        else
-            pen.printLine(spare ? QStringLiteral(" ") : items.at(row));
+        if (settings.checkColumnOn) {
+            QString line = QStringLiteral("□");
+            if (!spare)
+                line += items.at(row);
+            pen.printLine(line);
+        } else {
+            pen.printLine(spare ? QStringLiteral(" ") : items.at(row).toString());
+        }
 
         if (settings.fixedStringsOn) {
             for (const QString &line : fixedLines) {
@@ -208,6 +215,11 @@ void compose(PrintSurface &surface, const PrintSettings &settings, const QString
             pen.y += 200;
         }
     }
+}
+
+void compose(PrintSurface &surface, const PrintSettings &settings, const QStringList &items)
+{
+    compose(surface, settings, ItemTexts(items));
 }
 
 } // namespace PageComposition

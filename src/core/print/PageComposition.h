@@ -2,6 +2,7 @@
 
 #include "core/print/PrintSettings.h"
 #include "core/print/PrintSurface.h"
+#include "core/schedule/ItemTexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,8 +16,10 @@ namespace PageComposition {
 constexpr int maxRows = 32767;
 
 // Draws the whole page on the surface from the settings and the items (the whole schedule in
-// order). The margin is taken as it stands: run PrintPreparation::withMarginClamped first. No
-// page break is issued; what runs past the printable area is the surface's to clip.
+// order, read where they lie). The margin is taken as it stands: run
+// PrintPreparation::withMarginClamped first. No page break is issued; what runs past the printable
+// area is the surface's to clip, and rows that begin below its visible bottom are not drawn.
+void compose(PrintSurface &surface, const PrintSettings &settings, const ItemTexts &items);
 void compose(PrintSurface &surface, const PrintSettings &settings, const QStringList &items);
 
 // "{Y}年{M}月{D}日" from the numeric values of the date boxes, unchecked against the calendar.

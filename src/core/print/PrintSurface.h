@@ -3,6 +3,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <limits>
+
 // A page the composition draws on: the printer or the preview. Everything is in twips
 // (1/1440 inch) from the top left corner of the printable area, x to the right, y downward. The
 // composition keeps the current position itself, so both surfaces receive the same coordinates;
@@ -14,6 +16,11 @@ public:
 
     // The drawable page area.
     virtual QSizeF printableSize() const = 0;
+
+    // Nothing whose top lies below this can be seen (the paper ends there), so the composition
+    // stops before it rather than lay out rows for nobody. A surface that keeps every drawing has
+    // no such end.
+    virtual double visibleBottom() const { return std::numeric_limits<double>::infinity(); }
 
     // Size in points of the text measured and drawn next; the face stays the surface's own.
     virtual void setFontSize(int points) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/schedule/ItemTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +13,8 @@ namespace ItemSearch {
 bool matches(const QString &item, const QString &text, bool exactOnly);
 
 // The first row from startRow on (a negative start counts as 0) that matches; -1 when none does.
-// Never wraps around to the top.
+// Never wraps around to the top. The rows are read where they lie.
+int findFrom(const ItemTexts &rows, const QString &text, bool exactOnly, int startRow);
 int findFrom(const QStringList &rows, const QString &text, bool exactOnly, int startRow);
 
 } // namespace ItemSearch

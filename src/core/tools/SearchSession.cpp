@@ -10,7 +10,7 @@ QString SearchSession::buttonCaption() const
 }
 
 SearchSession::Step SearchSession::search(const QString &text, bool exactOnly,
-                                          const QStringList &rows, int selectedRow)
+                                          const ItemTexts &rows, int selectedRow)
 {
     Step step;
     step.searchText = CleanItemText(text);

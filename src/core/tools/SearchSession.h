@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/schedule/ItemTexts.h"
+
 #include <QString>
-#include <QStringList>
 
 // The search dialog's state between two presses of its button. The dialog shows what this says
 // (status line, button caption, which controls are enabled) and selects the row it names in the
@@ -42,7 +43,7 @@ public:
     // One press of 検索 / 次を検索, starting after selectedRow (-1 for none). A blank text only
     // asks for one and keeps the selection; otherwise the found row is selected, or the
     // selection is cleared so that the next search starts from the top.
-    Step search(const QString &text, bool exactOnly, const QStringList &rows, int selectedRow);
+    Step search(const QString &text, bool exactOnly, const ItemTexts &rows, int selectedRow);
 
     // 条件設定: back to editing the conditions. The caller clears the main window's selection.
     void resetConditions();

@@ -1,5 +1,6 @@
 #include "gui/arrange/AutoArrangeDialog.h"
 
+#include "core/schedule/PendingItemsModel.h"
 #include "gui/arrange/RatingGroup.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
@@ -9,8 +10,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,8 +31,10 @@ AutoArrangeDialog::AutoArrangeDialog(CommandContext &context)
     buildControls();
 
     // The command has moved the active item to the top, so the pending items are the whole
-    // schedule.
-    m_list->addItems(context.schedule().pending()->texts());
+    // schedule. The list shows them from the store: a row is read only when it comes into view,
+    // and nothing in the schedule changes while the dialog is open except by 実行.
+    m_list->setModel(context.schedule().pending());
+    m_list->setModelColumn(PendingItemsModel::TextColumn);
     m_modes->addItems(AutoArrange::modeNames());
     m_modes->setCurrentIndex(int(m_session.mode()));
     showSession();
@@ -39,10 +43,12 @@ AutoArrangeDialog::AutoArrangeDialog(CommandContext &context)
     layout()->activate();
     setFixedSize(sizeHint());
 
-    connect(m_list, &QListWidget::currentRowChanged, this, &AutoArrangeDialog::selectionMoved);
+    QItemSelectionModel *selection = m_list->selectionModel();
+    connect(selection, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) { selectionMoved(current.row()); });
     // A Ctrl+click would leave no item selected while the rows still show one.
-    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
-        if (m_list->selectedItems().isEmpty())
+    connect(selection, &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_list->selectionModel()->hasSelection())
             showSession();
     });
     connect(m_previous, &QPushButton::clicked, this, &AutoArrangeDialog::showPrevious);
@@ -69,9 +75,10 @@ AutoArrangeDialog::RatingRow AutoArrangeDialog::makeRow(AutoArrange::Scale scale
 
 void AutoArrangeDialog::buildControls()
 {
-    m_list = new QListWidget(this);
+    m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setUniformItemSizes(true);
 
     m_previous = new QPushButton(QStringLiteral("前へ(&B)"), this);
@@ -178,9 +185,11 @@ void AutoArrangeDialog::showNext()
 void AutoArrangeDialog::showSession()
 {
     if (m_session.itemCount() > 0) {
-        const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(m_session.selectedIndex(), QItemSelectionModel::ClearAndSelect);
-        m_list->scrollToItem(m_list->currentItem());
+        // The row the session has selected already: selectionMoved leaves it alone.
+        const QModelIndex selected =
+            m_list->model()->index(m_session.selectedIndex(), PendingItemsModel::TextColumn);
+        m_list->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
+        m_list->scrollTo(selected);
     }
     const AutoArrange::Ratings shown = m_session.shownRatings();
     for (const RatingRow &row : m_rows)

@@ -9,7 +9,7 @@
 class CommandContext;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class RatingGroup;
 
@@ -51,7 +51,7 @@ private:
 
     CommandContext &m_context;
     ArrangeSession m_session;
-    QListWidget *m_list = nullptr;
+    QListView *m_list = nullptr;
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
     std::array<RatingRow, 3> m_rows;

@@ -10,9 +10,9 @@
 #include "core/schedule/CleanItemText.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/ListFileDeletion.h"
+#include "gui/context/ListFileWatcher.h"
 #include "gui/context/MainView.h"
 #include "gui/lists/ListFileDialog.h"
-#include "gui/context/ListFileWatcher.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -53,17 +53,25 @@ SaveCommands::ComposedList SaveCommands::composeList() const
             schedule.revision()};
 }
 
-void SaveCommands::markSaved(const ComposedList &list)
+TextFile::Pieces SaveCommands::currentPieces() const
 {
-    m_context.schedule().markSaved(list.revision);
+    const ScheduleList &schedule = m_context.schedule();
+    return ListFile::composedPieces(schedule.active(), ItemTexts(*schedule.pending()),
+                                    schedule.memo());
 }
 
-bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)
+void SaveCommands::markSaved(quint64 revision)
+{
+    m_context.schedule().markSaved(revision);
+}
+
+bool SaveCommands::write(const QString &path, const TextFile::Pieces &pieces,
+                         const QString &failure)
 {
     ListFileWatcher &watcher = m_context.listFileWatcher();
     if (watcher.changedElsewhere(path) && !confirmOverwriteOfChanged(path))
         return false;
-    const TextFile::WriteOutcome result = TextFile::write(path, text);
+    const TextFile::WriteOutcome result = TextFile::write(path, pieces);
     if (!result.ok) {
         m_context.feedback().fileFailure(failure, result.reason);
         return false;
@@ -71,6 +79,12 @@ bool SaveCommands::write(const QString &path, const QString &text, const QString
     // Every save that gets here goes on to name the file as the list's own.
     watcher.remember(path, result.written);
     return true;
+}
+
+bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)
+{
+    return write(
+        path, [&text](const TextFile::Put &put) { return put(text); }, failure);
 }
 
 bool SaveCommands::confirmOverwriteOfChanged(const QString &path)
@@ -115,7 +129,7 @@ void SaveCommands::writeUnderChosenName(const ComposedList &list)
         if (!write(path, list.text, saveFailed))
             return;
         m_context.schedule().setIdentity(ListIdentity::chosenPath(path));
-        markSaved(list);
+        markSaved(list.revision);
         m_context.view().setStatus(saved);
         return;
     }
@@ -125,10 +139,9 @@ void SaveCommands::overwriteCurrentList()
 {
     if (!startSaving())
         return;
-    const ComposedList list = composeList();
     ScheduleList &schedule = m_context.schedule();
     if (schedule.identity().isNewList()) {
-        writeUnderChosenName(list);
+        writeUnderChosenName(composeList());
         return;
     }
     const QString path = m_context.programFolder().resolve(schedule.currentListPath());
@@ -142,9 +155,12 @@ void SaveCommands::overwriteCurrentList()
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return;
     }
-    if (!write(path, list.text, failed))
+    // No box comes between the command and the write: the list goes to the file straight from
+    // the store.
+    const quint64 revision = schedule.revision();
+    if (!write(path, currentPieces(), failed))
         return;
-    markSaved(list);
+    markSaved(revision);
     m_context.view().setStatus(QStringLiteral("リストを上書き保存しました。"));
 }
 
@@ -153,11 +169,11 @@ void SaveCommands::saveAsYotei()
     if (!startSaving())
         return;
     const QString path = m_context.programFolder().resolve(AppText::yoteiFileName());
-    const ComposedList list = composeList();
-    if (!write(path, list.text, saveFailed))
+    const quint64 revision = m_context.schedule().revision();
+    if (!write(path, currentPieces(), saveFailed))
         return;
     m_context.schedule().setIdentity(ListIdentity::yotei());
-    markSaved(list);
+    markSaved(revision);
     m_context.view().setStatus(saved);
 }
 
@@ -191,7 +207,7 @@ void SaveCommands::saveAsTomorrowsList()
     if (!write(path, composed.text, saveFailed))
         return;
     m_context.schedule().setIdentity(ListIdentity::dateNamed(path, tomorrow.day()));
-    markSaved(composed);
+    markSaved(composed.revision);
     m_context.view().setStatus(saved);
 }
 
@@ -263,13 +279,17 @@ FileOutcome SaveCommands::mergeInto(const QString &target)
 
     ScheduleList &schedule = m_context.schedule();
     // The schedule itself stays as it is until the merged file is safely written; a failed write
-    // must not cost the user the list.
-    QStringList items = schedule.pending()->texts();
-    if (schedule.hasActiveItem())
-        items.prepend(CleanItemText(schedule.active()));
-    const QString text =
-        AppendMerge::compose(items, schedule.memo(), AppendMerge::readTarget(read.lines));
-    const FileOutcome written = TextFile::write(target, text);
+    // must not cost the user the list. Its items are read in the store as they are written, the
+    // former active item first.
+    const PendingItemsModel &pending = *schedule.pending();
+    const QString active = schedule.hasActiveItem() ? CleanItemText(schedule.active()) : QString();
+    const qsizetype first = active.isEmpty() ? 0 : 1;
+    const ItemTexts items(pending.size() + first, [&](qsizetype i) {
+        return i < first ? QStringView(active) : pending.textView(int(i - first));
+    });
+    const FileOutcome written =
+        TextFile::write(target, AppendMerge::composedPieces(items, schedule.memo(),
+                                                            AppendMerge::readTarget(read.lines)));
     if (!written.ok)
         return written;
 

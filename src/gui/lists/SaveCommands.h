@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lists/FileOutcome.h"
+#include "core/lists/TextFile.h"
 
 #include <QObject>
 #include <QString>
@@ -27,7 +28,8 @@ public:
     void appendToList();
 
 private:
-    // The file's text, and the schedule's revision it was composed from.
+    // The file's text, and the schedule's revision it was composed from: what a command that
+    // opens a box first writes, so that a change made while the box is open stays out of it.
     struct ComposedList
     {
         QString text;
@@ -37,13 +39,17 @@ private:
     // The check every saving command starts with; false when there is nothing to save.
     bool startSaving();
     ComposedList composeList() const;
+    // The list as it stands, read from the store while it is written: for a write that follows
+    // no box.
+    TextFile::Pieces currentPieces() const;
     void writeUnderChosenName(const ComposedList &list);
-    // Writes the list's text to path, which the list is then to name. Asks first when path is
+    // Write the list's text to path, which the list is then to name. They ask first when path is
     // the list's own file and another program has changed it since (No: nothing is written).
+    bool write(const QString &path, const TextFile::Pieces &pieces, const QString &failure);
     bool write(const QString &path, const QString &text, const QString &failure);
     bool confirmOverwriteOfChanged(const QString &path);
-    // The list as composed is now the whole content of a file.
-    void markSaved(const ComposedList &list);
+    // The list as it stood at revision is now the whole content of a file.
+    void markSaved(quint64 revision);
     // The steps of 追加保存 that run with both windows disabled.
     FileOutcome mergeInto(const QString &target);
 

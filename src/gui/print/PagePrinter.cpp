@@ -13,7 +13,15 @@ namespace PagePrinter {
 
 namespace {
 
-Result toPdf(QPrinter &pdfOutput, PrintSettings &settings, const QStringList &items,
+// Where the paper ends below the printable area's top: a device may show what is drawn in its
+// bottom margin, but nothing below the paper.
+double paperBottomTwips(const QPageLayout &layout)
+{
+    constexpr double twipsPerPoint = 20;
+    return (layout.fullRectPoints().height() - layout.paintRectPoints().top()) * twipsPerPoint;
+}
+
+Result toPdf(QPrinter &pdfOutput, PrintSettings &settings, const ItemTexts &items,
              const std::function<QString()> &choosePdfPath)
 {
     const QString path = choosePdfPath();
@@ -23,7 +31,8 @@ Result toPdf(QPrinter &pdfOutput, PrintSettings &settings, const QStringList &it
     const FileOutcome written =
         PdfFile::write(path, pdfOutput.pageLayout(), pdfOutput.resolution(), pdfOutput.docName(),
                        [&](QPainter &painter) {
-                           PainterSurface surface(painter, printable, pdfOutput.resolution());
+                           PainterSurface surface(painter, printable, pdfOutput.resolution(),
+                                                  paperBottomTwips(pdfOutput.pageLayout()));
                            PageComposition::compose(surface, settings, items);
                        });
     if (!written.ok)
@@ -44,7 +53,7 @@ QSizeF fitToPaper(QPrinter &printer, PrintSettings &settings)
     return printable;
 }
 
-Result print(PrintSettings &settings, const QStringList &items,
+Result print(PrintSettings &settings, const ItemTexts &items,
              const std::function<QString()> &choosePdfPath)
 {
     const std::unique_ptr<QPrinter> printer = PrinterSetup::makePrinter();
@@ -63,7 +72,8 @@ Result print(PrintSettings &settings, const QStringList &items,
     if (!painter.begin(printer.get()))
         return failed;
     {
-        PainterSurface surface(painter, printable, printer->resolution());
+        PainterSurface surface(painter, printable, printer->resolution(),
+                               paperBottomTwips(printer->pageLayout()));
         PageComposition::compose(surface, settings, items);
     }
     // Ending the painter ends the document; the printer then prints it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/PrintSettings.h"
+#include "core/schedule/ItemTexts.h"
 
 #include <QSizeF>
 #include <QString>
@@ -37,7 +38,7 @@ QSizeF fitToPaper(QPrinter &printer, PrintSettings &settings);
 
 // Prints the items on the page the settings describe; settings' margin comes back held to the
 // paper unless the user cancelled the choice of a PDF file (choosePdfPath answers empty).
-Result print(PrintSettings &settings, const QStringList &items,
+Result print(PrintSettings &settings, const ItemTexts &items,
              const std::function<QString()> &choosePdfPath);
 
 } // namespace PagePrinter

@@ -11,9 +11,10 @@ constexpr double twipsPerPoint = 20.0;
 constexpr double twipsPerInch = 1440.0;
 } // namespace
 
-PainterSurface::PainterSurface(QPainter &painter, const QSizeF &printableTwips, double dotsPerInch)
-    : m_painter(painter), m_size(printableTwips), m_font(pageFont(10)), m_metrics(m_font),
-      m_pen(Qt::black, 0)
+PainterSurface::PainterSurface(QPainter &painter, const QSizeF &printableTwips, double dotsPerInch,
+                               double visibleBottomTwips)
+    : m_painter(painter), m_size(printableTwips), m_visibleBottom(visibleBottomTwips),
+      m_font(pageFont(10)), m_metrics(m_font), m_pen(Qt::black, 0)
 {
     m_painter.save();
     const double scale = dotsPerInch / twipsPerInch;

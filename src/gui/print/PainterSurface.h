@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPen>
 
+#include <limits>
+
 class QPainter;
 
 // A PrintSurface on a QPainter, for the printer and the preview alike. Text is measured in twips
@@ -16,7 +18,10 @@ class PainterSurface : public PrintSurface
 public:
     // The painter draws on a device of dotsPerInch with its origin at the top left of the
     // printable area; the surface takes over its transform and restores it when destroyed.
-    PainterSurface(QPainter &painter, const QSizeF &printableTwips, double dotsPerInch);
+    // visibleBottomTwips: where the device's page ends below the printable area's top; without
+    // it every row is drawn for the device to clip.
+    PainterSurface(QPainter &painter, const QSizeF &printableTwips, double dotsPerInch,
+                   double visibleBottomTwips = std::numeric_limits<double>::infinity());
     ~PainterSurface() override;
 
     PainterSurface(const PainterSurface &) = delete;
@@ -26,6 +31,7 @@ public:
     static QFont pageFont(int points);
 
     QSizeF printableSize() const override { return m_size; }
+    double visibleBottom() const override { return m_visibleBottom; }
     void setFontSize(int points) override;
     void setGreyLevel(int level) override;
     double textWidth(const QString &text) const override;
@@ -36,6 +42,7 @@ public:
 private:
     QPainter &m_painter;
     QSizeF m_size;
+    double m_visibleBottom;
     QFont m_font;
     QFontMetricsF m_metrics;
     QPen m_pen;

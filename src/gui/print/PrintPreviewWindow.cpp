@@ -74,12 +74,13 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, const QSizeF &printableT
     m_view->setPixmap(QPixmap::fromImage(m_page));
 }
 
-void PrintPreviewWindow::compose(const PrintSettings &settings, const QStringList &items)
+void PrintPreviewWindow::compose(const PrintSettings &settings, const ItemTexts &items)
 {
     m_page.fill(Qt::white);
     {
         QPainter painter(&m_page);
-        PainterSurface surface(painter, m_printableTwips, m_dpi);
+        // The picture is the printable area: below it nothing shows.
+        PainterSurface surface(painter, m_printableTwips, m_dpi, m_printableTwips.height());
         PageComposition::compose(surface, settings, items);
     }
     m_view->setPixmap(QPixmap::fromImage(m_page));

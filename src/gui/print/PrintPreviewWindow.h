@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/print/PrintSettings.h"
+#include "core/schedule/ItemTexts.h"
 
 #include <QDialog>
 #include <QImage>
@@ -20,7 +21,7 @@ public:
     PrintPreviewWindow(QWidget *parent, const QSizeF &printableTwips);
 
     // Draws the page on the blank preview exactly as the printer would.
-    void compose(const PrintSettings &settings, const QStringList &items);
+    void compose(const PrintSettings &settings, const ItemTexts &items);
 
     // Centred across the screen with its top at top, kept within the screen's free area.
     void placeAt(int top);

@@ -418,11 +418,11 @@ void PrintSettingsDialog::moveOnFrom(Box box)
         widgetOf(*target)->setFocus(Qt::OtherFocusReason);
 }
 
-QStringList PrintSettingsDialog::items() const
+ItemTexts PrintSettingsDialog::items() const
 {
     // While the dialog is open the active item waits at the top of the pending items, so these
-    // are the whole schedule in order.
-    return m_context.schedule().pending()->texts();
+    // are the whole schedule in order, read in the store.
+    return ItemTexts(*m_context.schedule().pending());
 }
 
 QSizeF PrintSettingsDialog::fitToPaper(QPrinter &printer, PrintSettings &settings)

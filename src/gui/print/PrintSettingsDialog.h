@@ -3,6 +3,7 @@
 #include "core/common/UserDialogs.h"
 #include "core/print/PrintBoxRules.h"
 #include "core/print/PrintSettings.h"
+#include "core/schedule/ItemTexts.h"
 #include "gui/print/PrintFileChooser.h"
 
 #include <QDialog>
@@ -63,7 +64,7 @@ private:
     void applyEnabling();
     void moveOnFrom(PrintBoxRules::Box box);
     QWidget *widgetOf(PrintBoxRules::Box box) const;
-    QStringList items() const;
+    ItemTexts items() const;
     // The page fitted to the printer's paper, with the margin held to it shown in its box.
     QSizeF fitToPaper(QPrinter &printer, PrintSettings &settings);
 

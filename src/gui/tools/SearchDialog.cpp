@@ -102,9 +102,10 @@ void SearchDialog::enterPressed()
 
 void SearchDialog::search()
 {
+    // The rows are read in the store: a search through a long list copies none of them.
     const SearchSession::Step step =
         m_session.search(m_text->text(), m_exactOnly->isChecked(),
-                         m_context.schedule().pending()->texts(), selectedRow());
+                         ItemTexts(*m_context.schedule().pending()), selectedRow());
     m_text->setText(step.searchText);
     selectRow(step.selectRow);
     showState();

@@ -52,6 +52,9 @@ private slots:
     void roundTripThroughFile();
     void codePage932LikeUtf8RoundTrip();
     void refusedCharacterLeavesFileIntact();
+    void streamedListIsTheComposedText();
+    void refusalMidStreamLeavesFileIntact_data();
+    void refusalMidStreamLeavesFileIntact();
     void failedWriteInReadOnlyFolderLeavesFileIntact();
     void failedWriteOverFolderLeavesItIntact();
     void writableFileInReadOnlyFolder();
@@ -421,6 +424,78 @@ void TestListFile::refusedCharacterLeavesFileIntact()
     QCOMPARE(result.reason, u"「\U0001F600」はリストファイルに保存できない文字です。(U+1F600)\r\n"
                             u"該当する行: b\U0001F600c"_qs);
     QCOMPARE(fileBytes(path), old);
+}
+
+namespace {
+// A list whose bytes fill the write buffer several times over.
+QStringList longItems()
+{
+    QStringList items;
+    for (int i = 0; i < 120000; ++i)
+        items.append(u"予定その%1 ～ C:\\作業"_qs.arg(i));
+    items[4711] = u"/memo"_qs;
+    return items;
+}
+} // namespace
+
+// A list written from its store piece by piece is byte for byte the text composed whole.
+void TestListFile::streamedListIsTheComposedText()
+{
+    const QString path = m_dir.filePath("streamed.txt");
+    const QStringList items = longItems();
+    const QString memo = u"メモ\r\n\r\n二行目"_qs;
+    const QByteArray composed = TextFileCodec::encode(ListFile::compose(" 今 ", items, memo)).bytes;
+    QVERIFY(composed.size() > 2 * (1 << 20));
+
+    const FileOutcome result =
+        TextFile::write(path, ListFile::composedPieces(" 今 ", ItemTexts(items), memo));
+    QVERIFY2(result.ok, qPrintable(result.reason));
+    QVERIFY(fileBytes(path) == composed);
+}
+
+// A character the code page cannot hold far down a long list, after the first megabytes went to
+// the file: the write is refused as a whole, the old list stays byte for byte and nothing is left
+// beside it, whether the list is replaced or rewritten in place.
+void TestListFile::refusalMidStreamLeavesFileIntact_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("replaced through a temporary file") << false;
+    QTest::newRow("rewritten in place") << true;
+}
+
+void TestListFile::refusalMidStreamLeavesFileIntact()
+{
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.txt");
+    const QByteArray old("old\r\n\x82\xA0\r\n\r\n");
+    QVERIFY(putBytes(path, old));
+    QStringList items = longItems();
+    items[110000] = u"予定 \U0001F600 その後"_qs;
+    const QString expected = u"「\U0001F600」はリストファイルに保存できない文字です。(U+1F600)\r\n"
+                             u"該当する行: 予定 \U0001F600 その後"_qs;
+    const auto write = [&] {
+        const FileOutcome result =
+            TextFile::write(path, ListFile::composedPieces("a", ItemTexts(items), "m"));
+        return !result.ok && result.reason == expected && fileBytes(path) == old;
+    };
+
+    if (inPlace) {
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
+        const auto writable =
+            qScopeGuard([&] { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); });
+        const std::optional<bool> refused = runUnprivileged(write);
+        if (!refused)
+            QSKIP("could not run as an unprivileged user");
+        QVERIFY(*refused);
+    } else {
+        QVERIFY(write());
+    }
+    QCOMPARE(fileBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+    QCOMPARE(QDir(m_state.path()).entryList(QDir::Files), QStringList());
 }
 
 // The failure names the file, and the folder holds nothing but what was there before.

@@ -94,6 +94,8 @@ private slots:
     void rows_data();
     void rows();
     void rowCountLimit();
+    void rowsStopAtTheVisibleBottom_data();
+    void rowsStopAtTheVisibleBottom();
     void characterSizes_data();
     void characterSizes();
     void greyLevel_data();
@@ -289,6 +291,59 @@ void TestPageComposition::rowCountLimit()
     QCOMPARE(drawn.size(), PageComposition::maxRows);
     QCOMPARE(drawn.last(),
              QString("200,%1 13pt □").arg(400 + 460 * (PageComposition::maxRows - 1)));
+}
+
+// A surface whose paper ends: a row that begins below it is neither measured nor drawn, and what
+// is drawn above it is what a surface without an end gets there.
+void TestPageComposition::rowsStopAtTheVisibleBottom_data()
+{
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<bool>("fixedStringsOn");
+    QTest::addColumn<int>("rows");
+    // Without fixed strings a row is 460 twips from 400 on; with them and rules 910 from 450.
+    QTest::newRow("above the first row") << 399.0 << false << 0;
+    QTest::newRow("at the first row's top") << 400.0 << false << 1;
+    QTest::newRow("inside the second row") << 1000.0 << false << 2;
+    QTest::newRow("page of 15000 twips") << 15000.0 << false << 32;
+    QTest::newRow("fixed strings and rules, inside the third row") << 2500.0 << true << 3;
+}
+
+void TestPageComposition::rowsStopAtTheVisibleBottom()
+{
+    QFETCH(double, bottom);
+    QFETCH(bool, fixedStringsOn);
+    QFETCH(int, rows);
+
+    class PaperSurface : public RecordingSurface
+    {
+    public:
+        PaperSurface(double width, double bottom) : RecordingSurface(width), m_bottom(bottom) {}
+        double visibleBottom() const override { return m_bottom; }
+        void setFontSize(int points) override
+        {
+            RecordingSurface::setFontSize(points);
+            ++fontChanges;
+        }
+        int fontChanges = 0;
+
+    private:
+        double m_bottom;
+    };
+
+    PrintSettings settings = rowsOnly();
+    settings.fixedStringsOn = fixedStringsOn;
+    settings.rulesOn = fixedStringsOn;
+    QStringList items;
+    for (int i = 0; i < 5000; ++i)
+        items.append(QString::number(i));
+    PaperSurface paper(10000, bottom);
+    PageComposition::compose(paper, settings, items);
+    const QStringList unbounded = compose(settings, items, 10000);
+
+    // Per row: the item, and either nothing more or two fixed lines and a rule.
+    const int perRow = fixedStringsOn ? 4 : 1;
+    QCOMPARE(paper.descriptions(), unbounded.first(rows * perRow));
+    QCOMPARE(paper.fontChanges, rows * (fixedStringsOn ? 3 : 1));
 }
 
 void TestPageComposition::characterSizes_data()

@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "core/schedule/ScheduleList.h"
+#include "core/tools/CaselessPattern.h"
 #include "core/tools/ItemSearch.h"
 #include "core/tools/SearchSession.h"
 
@@ -56,6 +57,77 @@ private slots:
         QFETCH(bool, exactOnly);
         QTEST(ItemSearch::matches(item, text, exactOnly), "expected");
         QTEST(ItemSearch::findFrom({item}, text, exactOnly, 0) == 0, "expected");
+    }
+
+    // What the search finds without regard to case is what lower-casing both texts finds: also
+    // where lower-casing changes a text's length (U+0130 becomes two units) or its surrogates.
+    void caselessAsLowerCasing_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("expected");
+        const auto row = [](const char *name, const char16_t *item, const char16_t *text,
+                            bool expected) {
+            QTest::newRow(name) << QString::fromUtf16(item) << QString::fromUtf16(text) << expected;
+        };
+        row("kanji", u"会議資料の準備 第12件", u"資料", true);
+        row("kanji, not there", u"会議資料の準備", u"資料室", false);
+        row("hiragana is not katakana", u"かいぎ", u"カイギ", false);
+        row("half-width katakana is not full-width", u"ﾒｰﾙ返信", u"メール", false);
+        row("half-width katakana", u"ﾒｰﾙ返信", u"ﾒｰﾙ", true);
+        row("full-width Latin, other case", u"ＲＥＰＯＲＴ作成", u"ｒｅＰｏｒｔ", true);
+        row("full-width is not half-width", u"ＲＥＰＯＲＴ", u"report", false);
+        row("Latin among kana", u"きょうのLunchかい", u"LUNCH", true);
+        row("Greek, other case", u"ΣΟΦΙΑ", u"σοφια", true);
+        row("Greek final sigma stays its own letter", u"ΟΔΟΣ", u"οδος", false);
+        row("Cyrillic, other case", u"Москва", u"МОСКВА", true);
+        row("sharp s is not ss", u"Straße", u"STRASSE", false);
+        row("sharp s", u"Straße", u"STRAßE", true);
+        row("capital sharp s lowers to sharp s", u"STRAẞE", u"straße", true);
+        row("dotted capital I lowers to i and a dot", u"İstanbul", u"i̇stanbul", true);
+        row("match starting in the dot of a dotted I", u"İstanbul", u"\u0307st", true);
+        row("plain i in a dotted I", u"İstanbul", u"ist", false);
+        row("dotless i is not i", u"ıstanbul", u"istanbul", false);
+        row("Kelvin sign lowers to k", u"5 \u212A", u"5 k", true);
+        row("surrogate pair, other case", u"予定𐐀𐐁", u"𐐨𐐩", true);
+        row("second unit of a lowered surrogate pair", u"予定𐐀𐐁", u"\xDC29", true);
+        row("kanji outside the basic plane", u"𠮷野家で昼食", u"𠮷野家", true);
+        row("empty text", u"会議", u"", true);
+        row("longer than the item", u"会議", u"会議室", false);
+    }
+    void caselessAsLowerCasing()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        QFETCH(bool, expected);
+        QCOMPARE(item.toLower().contains(text.toLower()), expected);
+        QCOMPARE(ItemSearch::matches(item, text, false), expected);
+        const QStringList rows{QStringLiteral("会議"), item};
+        QCOMPARE(ItemSearch::findFrom(rows, text, false, 1), expected ? 1 : -1);
+    }
+
+    // Every character of the basic plane, inside an item, against patterns whose lower-case
+    // forms many characters share.
+    void caselessAgreesOverTheBasicPlane()
+    {
+        const QStringList patterns{u"i"_qs, u"\u0307"_qs, u"i\u0307x"_qs, u"k"_qs,  u"ss"_qs,
+                                   u"ß"_qs, u"σ"_qs,      u"ω"_qs,        u"ｒ"_qs, u"𐐨"_qs,
+                                   u"ǆ"_qs, u"ǅ"_qs,      u"a"_qs};
+        for (const QString &text : patterns) {
+            const CaselessPattern pattern(text);
+            const QString lowered = text.toLower();
+            for (char32_t c = 1; c < 0x10000; ++c) {
+                if (QChar::isSurrogate(c))
+                    continue;
+                const QString one{QChar(char16_t(c))};
+                for (const QString &item : {u"ａ"_qs + one + u"x"_qs, one + u"\u0307x"_qs}) {
+                    if (pattern.foundIn(item) != item.toLower().contains(lowered))
+                        QFAIL(qPrintable(QStringLiteral("U+%1 with %2")
+                                             .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                             .arg(text)));
+                }
+            }
+        }
     }
 
     // Presses of the search button in a row, each starting after the row the one before

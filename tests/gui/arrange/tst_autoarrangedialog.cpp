@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -162,9 +161,10 @@ void TestAutoArrangeDialog::ratingLabelsAndNavigation()
     fillSchedule(*fx.window, "", {"a", "b", "c"});
     AutoArrangeDialog dialog(fx.window->context());
     dialog.show();
-    auto *list = dialog.findChild<QListWidget *>("List1");
-    QCOMPARE(list->count(), 3);
-    QCOMPARE(list->currentRow(), 0);
+    auto *list = dialog.findChild<QListView *>("List1");
+    const auto currentRow = [list] { return list->currentIndex().row(); };
+    QCOMPARE(list->model()->rowCount(), 3);
+    QCOMPARE(currentRow(), 0);
     QCOMPARE(shownRatings(dialog), "3,3,3");
     QCOMPARE(dialog.findChild<QComboBox *>("Combo1")->currentText(), "期限重視（推奨）");
 
@@ -175,30 +175,30 @@ void TestAutoArrangeDialog::ratingLabelsAndNavigation()
     QCOMPARE(stored(dialog, 0), "3,3,3");
 
     click(dialog, "Command1"); // 前へ at the first item: nothing moves, nothing is stored
-    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(currentRow(), 0);
     QCOMPARE(stored(dialog, 0), "3,3,3");
     QCOMPARE(shownRatings(dialog), "5,3,1");
 
     click(dialog, "Command2"); // 次へ stores and moves on
-    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(currentRow(), 1);
     QCOMPARE(stored(dialog, 0), "5,3,1");
     QCOMPARE(shownRatings(dialog), "3,3,3");
 
     clickRating(dialog, "Labelh", 2);
-    list->setCurrentRow(2); // a click in the list stores too
+    list->setCurrentIndex(list->model()->index(2, 0)); // a click in the list stores too
     QCOMPARE(stored(dialog, 1), "3,2,3");
     clickRating(dialog, "Labelh", 4);
     click(dialog, "Command2"); // 次へ at the last item: no wrap-around
-    QCOMPARE(list->currentRow(), 2);
+    QCOMPARE(currentRow(), 2);
     QCOMPARE(stored(dialog, 2), "3,3,3");
     QCOMPARE(shownRatings(dialog), "3,4,3");
 
     click(dialog, "Command1");
     click(dialog, "Command1");
-    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(currentRow(), 0);
     QCOMPARE(stored(dialog, 2), "3,4,3");
     QCOMPARE(shownRatings(dialog), "5,3,1");
-    QCOMPARE(list->selectedItems().size(), 1);
+    QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(fx.dialogs.messages.size(), 0);
 }
 
@@ -295,9 +295,9 @@ void TestAutoArrangeDialog::opensOnWholeScheduleWithTimerPaused()
         bool onTop = true;
     } seen;
     QVERIFY(whenOpen(window, [&](AutoArrangeDialog &dialog) {
-        auto *list = dialog.findChild<QListWidget *>("List1");
-        for (int i = 0; i < list->count(); ++i)
-            seen.items << list->item(i)->text();
+        auto *list = dialog.findChild<QListView *>("List1");
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            seen.items << list->model()->index(i, list->modelColumn()).data().toString();
         seen.active = window.schedule().active();
         seen.pending = window.schedule().pending()->texts();
         seen.status = window.status();
