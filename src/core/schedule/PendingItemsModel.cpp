@@ -250,3 +250,33 @@ void PendingItemsModel::setAllElapsed(const QString &elapsed)
     if (!m_rows.empty())
         emit dataChanged(index(0, ElapsedColumn), index(size() - 1, ElapsedColumn));
 }
+
+ItemBlock PendingItemsModel::copyItems() const
+{
+    // Counted afresh rather than taken from the running count: the copy must fit whatever it says.
+    qsizetype total = 0;
+    for (const ItemSpan &row : m_rows)
+        total += row.length;
+    ItemBlock copy;
+    copy.chars = CharBlock(total);
+    char16_t *cursor = copy.chars.data();
+    for (const ItemSpan &row : m_rows) {
+        std::copy_n(row.text, row.length, cursor);
+        copy.spans.push_back({row.length == 0 ? emptyText : cursor, row.length, row.elapsed});
+        cursor += row.length;
+    }
+    return copy;
+}
+
+void PendingItemsModel::adopt(ItemBlock &&items, const QStringList &elapsedTable)
+{
+    beginResetModel();
+    storeBlock(std::move(items));
+    std::vector<quint32> stamps;
+    stamps.reserve(std::size_t(elapsedTable.size()));
+    for (const QString &elapsed : elapsedTable)
+        stamps.push_back(stampIndex(elapsed));
+    for (ItemSpan &span : m_rows)
+        span.elapsed = span.elapsed < stamps.size() ? stamps[span.elapsed] : 0;
+    endResetModel();
+}

@@ -68,6 +68,13 @@ public:
     // Every row gets the same elapsed value; the texts stay.
     void setAllElapsed(const QString &elapsed);
 
+    // Every row copied, the texts into one block of their own, each span's elapsed index naming
+    // an entry of elapsedTable(): a copy that stays as it is while the rows change.
+    ItemBlock copyItems() const;
+    QStringList elapsedTable() const { return m_stamps; }
+    // The rows of such a copy, each with the value its span's index names in elapsedTable.
+    void adopt(ItemBlock &&items, const QStringList &elapsedTable);
+
 private:
     ItemSpan makeEntry(const QString &text, const QString &elapsed);
     const char16_t *storeText(const QString &text);
