@@ -34,8 +34,15 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 1000; ++i)
         schedule.replaceRow(i * 997, u"書き換えた予定 "_qs + QString::number(i));
 
-    ScheduleSnapshot snapshot;
-    const double copyMs = bestOfThree([&] { snapshot = schedule.snapshot(); });
+    // Only the copy is timed: the one before goes first.
+    double copyMs = 1e100;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        const ScheduleSnapshot copy = schedule.snapshot();
+        copyMs = std::min(copyMs, timer.nsecsElapsed() / 1e6);
+    }
+    ScheduleSnapshot snapshot = schedule.snapshot();
     QByteArray bytes;
     const double encodeMs = bestOfThree([&] { bytes = RecoveryFile::encode(snapshot); });
     const QString path = dir.filePath(u"recovery.zumok"_qs);
@@ -44,7 +51,7 @@ int main(int argc, char *argv[])
         bestOfThree([&] { written = RecoveryFile::write(path, snapshot) && written; });
     std::optional<ScheduleSnapshot> read;
     const double readMs = bestOfThree([&] { read = RecoveryFile::read(path); });
-    if (!written || !read || read->pending.spans.size() != std::size_t(schedule.pendingCount())) {
+    if (!written || !read || read->pending.rows.size() != std::size_t(schedule.pendingCount())) {
         std::fprintf(stderr, "the recovery file did not come back whole\n");
         return 1;
     }

@@ -110,20 +110,20 @@ QByteArray encode(const ScheduleSnapshot &snapshot)
     qsizetype size = versionLine.size() + endLine.size() + 8;
     for (const QString *head : heads)
         size += Writer::sizeOf(*head);
-    for (const QString &elapsed : snapshot.elapsedValues)
+    for (const QString &elapsed : snapshot.pending.elapsedTable)
         size += Writer::sizeOf(elapsed);
-    for (const ItemSpan &span : snapshot.pending.spans)
+    for (const ItemSpan &span : snapshot.pending.rows)
         size += 4 + Writer::sizeOf(span.view());
 
     Writer out(size);
     out.raw(versionLine);
     for (const QString *head : heads)
         out.text(*head);
-    out.number(quint32(snapshot.elapsedValues.size()));
-    for (const QString &elapsed : snapshot.elapsedValues)
+    out.number(quint32(snapshot.pending.elapsedTable.size()));
+    for (const QString &elapsed : snapshot.pending.elapsedTable)
         out.text(elapsed);
-    out.number(quint32(snapshot.pending.spans.size()));
-    for (const ItemSpan &span : snapshot.pending.spans) {
+    out.number(quint32(snapshot.pending.rows.size()));
+    for (const ItemSpan &span : snapshot.pending.rows) {
         out.number(span.elapsed);
         out.text(span.view());
     }
@@ -158,30 +158,33 @@ std::optional<ScheduleSnapshot> decode(QByteArrayView bytes)
         std::optional<QString> elapsed = in.text();
         if (!elapsed)
             return std::nullopt;
-        snapshot.elapsedValues.append(std::move(*elapsed));
+        snapshot.pending.elapsedTable.append(std::move(*elapsed));
     }
     const std::optional<quint32> itemCount = in.number();
     if (!itemCount || *itemCount > quint32(in.left() / 8))
         return std::nullopt;
     // Room for every character the rest of the file could hold; the unused end goes back below.
-    snapshot.pending.chars = CharBlock(in.left() / 2);
-    char16_t *cursor = snapshot.pending.chars.data();
+    CharBlock chars(in.left() / 2);
+    char16_t *cursor = chars.data();
+    const quint32 tableSize = quint32(snapshot.pending.elapsedTable.size());
     for (quint32 i = 0; i < *itemCount; ++i) {
         const std::optional<quint32> elapsed = in.number();
-        if (!elapsed || *elapsed >= quint32(snapshot.elapsedValues.size()))
+        if (!elapsed || *elapsed >= tableSize)
             return std::nullopt;
         const std::optional<qsizetype> length = in.textLength();
         if (!length)
             return std::nullopt;
         if (*length > 0)
             in.textInto(cursor, *length);
-        snapshot.pending.spans.push_back({*length == 0 ? u"" : cursor, quint32(*length), *elapsed});
+        snapshot.pending.rows.push_back({*length == 0 ? u"" : cursor, quint32(*length), *elapsed});
         cursor += *length;
     }
     if (!in.raw(endLine) || in.left() != 0)
         return std::nullopt;
-    if (snapshot.pending.chars.data())
-        snapshot.pending.chars.shrink(cursor - snapshot.pending.chars.data());
+    if (chars.data()) {
+        chars.shrink(cursor - chars.data());
+        snapshot.pending.blocks.push_back(std::make_shared<CharBlock>(std::move(chars)));
+    }
     return snapshot;
 }
 

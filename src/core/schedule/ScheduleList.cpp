@@ -354,19 +354,13 @@ void ScheduleList::load(const QString &active, ItemBlock &&pending, const QStrin
 
 ScheduleSnapshot ScheduleList::snapshot() const
 {
-    return {m_identity,
-            m_active,
-            m_activeElapsed,
-            m_activeSince,
-            m_memo,
-            m_pending.copyItems(),
-            m_pending.elapsedTable()};
+    return {m_identity, m_active, m_activeElapsed, m_activeSince, m_memo, m_pending.copyRows()};
 }
 
 void ScheduleList::restore(ScheduleSnapshot &&snapshot)
 {
     const Change change(*this);
-    m_pending.adopt(std::move(snapshot.pending), snapshot.elapsedValues);
+    m_pending.adopt(std::move(snapshot.pending));
     setActive(snapshot.active);
     m_activeElapsed = snapshot.activeElapsed;
     m_activeSince = snapshot.activeSince;

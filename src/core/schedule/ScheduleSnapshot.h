@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/schedule/ItemBlock.h"
 #include "core/schedule/ListIdentity.h"
+#include "core/schedule/PendingItemsModel.h"
 
 #include <QString>
-#include <QStringList>
 
 // The whole schedule as it stood at one moment, elapsed data included, held apart from it: a
-// copy another thread may read while the schedule goes on changing. Each pending span's elapsed
-// index names an entry of elapsedValues.
+// copy another thread may read while the schedule goes on changing.
 struct ScheduleSnapshot
 {
     ListIdentity identity;
@@ -16,6 +14,5 @@ struct ScheduleSnapshot
     QString activeElapsed;
     QString activeSince;
     QString memo;
-    ItemBlock pending;
-    QStringList elapsedValues;
+    PendingItemsModel::Copy pending;
 };
