@@ -184,6 +184,10 @@ void StartupSequence::offerRecovery()
             QStringLiteral(
                 "前回は保存されずに終了しました。保存されていなかったリストを復元しますか？"),
             MessageButton::Yes);
+        // The session ended while the question was open, which closed it: no answer was given,
+        // and the file waits for the next start.
+        if (m_window.isForcedClose())
+            return;
         if (!yes) {
             left->removeFile();
             continue;

@@ -87,19 +87,30 @@ private slots:
         QCOMPARE(recoveryFiles(fx), QStringList());
     }
 
-    // No: today's list stays as it was opened, and the file goes for good.
-    void noRemovesTheFile()
+    // No: today's list stays as it was opened, and the file goes for good. A question closed by
+    // the end of the session was not answered: the file stays for the next start.
+    void noKeepsTodaysList_data()
     {
+        QTest::addColumn<bool>("sessionEnds");
+        QTest::addColumn<int>("filesLeft");
+        QTest::newRow("answered No") << false << 0;
+        QTest::newRow("session ended during the question") << true << 1;
+    }
+    void noKeepsTodaysList()
+    {
+        QFETCH(bool, sessionEnds);
         GuiFixture fx;
         fx.writeFile("yotei.txt", cp932("today\r\n\r\n"));
         leaveRecoveryFile(fx, "recovery-left.zumok");
         fx.dialogs.queueAnswer(MessageButton::No);
+        if (sessionEnds)
+            fx.dialogs.onShow = [&fx] { fx.window->markForcedClose(); };
         QVERIFY(fx.start());
         QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{question});
         QCOMPARE(fx.window->schedule().active(), QStringLiteral("today"));
         QVERIFY(!fx.window->schedule().isModified());
         QVERIFY(fx.window->status() != QStringLiteral("リストを復元しました。"));
-        QCOMPARE(recoveryFiles(fx), QStringList());
+        QTEST(int(recoveryFiles(fx).size()), "filesLeft");
     }
 
     // Only a file whose copy has ended, and which this version can read, is asked about.
