@@ -69,7 +69,12 @@ void RecoveryWriter::startWrite()
     auto snapshot = std::make_shared<const ScheduleSnapshot>(m_schedule.snapshot());
     m_job = QThread::create(
         [snapshot, path = m_slot->filePath()] { RecoveryFile::write(path, *snapshot); });
-    connect(m_job, &QThread::finished, this, &RecoveryWriter::writeDone);
+    // A job may be waited for and dropped before its end is heard of, and the next one be under
+    // way by then: only the end of the job under way counts.
+    connect(m_job, &QThread::finished, this, [this, job = ++m_jobsStarted] {
+        if (m_job && job == m_jobsStarted)
+            writeDone();
+    });
     m_job->start(QThread::LowPriority);
 }
 
@@ -82,9 +87,6 @@ void RecoveryWriter::dropJob()
 
 void RecoveryWriter::writeDone()
 {
-    // The job may have been waited for and dropped before this came.
-    if (!m_job)
-        return;
     dropJob();
     if (m_finished)
         return;

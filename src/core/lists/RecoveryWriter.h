@@ -45,6 +45,7 @@ private:
     QTimer m_timer;
     std::unique_ptr<RecoverySlot> m_slot;
     QThread *m_job = nullptr;
+    quint64 m_jobsStarted = 0;
     // A change came while a write was under way.
     bool m_writeWanted = false;
     bool m_finished = false;
