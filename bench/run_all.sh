@@ -13,3 +13,6 @@ echo "== big lists"
 echo
 echo "== list files"
 "$build/bench/listfile_bench"
+echo
+echo "== recovery file"
+"$build/bench/recovery_bench"

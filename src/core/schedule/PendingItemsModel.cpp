@@ -83,8 +83,8 @@ const char16_t *PendingItemsModel::storeText(const QString &text)
     if (length > m_blockFree) {
         // A text longer than a block gets one of its own.
         const qsizetype size = std::max(length, blockChars);
-        m_blocks.emplace_back(size);
-        m_blockCursor = m_blocks.back().data();
+        m_blocks.push_back(std::make_shared<CharBlock>(size));
+        m_blockCursor = m_blocks.back()->data();
         m_blockFree = size;
     }
     char16_t *stored = m_blockCursor;
@@ -135,7 +135,7 @@ void PendingItemsModel::storeBlock(ItemBlock &&items)
         m_storedChars += span.length;
     m_liveChars = m_storedChars;
     if (items.chars.capacity() > 0)
-        m_blocks.push_back(std::move(items.chars));
+        m_blocks.push_back(std::make_shared<CharBlock>(std::move(items.chars)));
     m_rows = std::move(items.spans);
 }
 
@@ -249,4 +249,38 @@ void PendingItemsModel::setAllElapsed(const QString &elapsed)
         entry.elapsed = stamp;
     if (!m_rows.empty())
         emit dataChanged(index(0, ElapsedColumn), index(size() - 1, ElapsedColumn));
+}
+
+PendingItemsModel::Copy PendingItemsModel::copyRows() const
+{
+    // Built afresh rather than copied: a copied container would share the rows' pool, which is
+    // no place for another thread to give memory back to.
+    return {ItemSpans(m_rows.begin(), m_rows.end()), m_blocks, m_stamps};
+}
+
+void PendingItemsModel::adopt(Copy &&copy)
+{
+    beginResetModel();
+    clearStorage();
+    for (const ItemSpan &span : copy.rows)
+        m_storedChars += span.length;
+    m_liveChars = m_storedChars;
+    m_blocks = std::move(copy.blocks);
+    m_rows = std::move(copy.rows);
+    std::vector<quint32> stamps;
+    stamps.reserve(std::size_t(copy.elapsedTable.size()));
+    for (const QString &elapsed : std::as_const(copy.elapsedTable))
+        stamps.push_back(stampIndex(elapsed));
+    for (ItemSpan &span : m_rows)
+        span.elapsed = span.elapsed < stamps.size() ? stamps[span.elapsed] : 0;
+    endResetModel();
+}
+
+QStringList PendingItemsModel::Copy::texts() const
+{
+    QStringList result;
+    result.reserve(qsizetype(rows.size()));
+    for (const ItemSpan &span : rows)
+        result.append(span.view().toString());
+    return result;
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 // The pending items and their elapsed values, kept in one row each so that the two can never
@@ -68,6 +69,22 @@ public:
     // Every row gets the same elapsed value; the texts stay.
     void setAllElapsed(const QString &elapsed);
 
+    // The rows as they stand, apart from the store: a copy that stays as it is while the rows
+    // change, and that another thread may read. The texts are not copied: the copy shares the
+    // blocks they lie in, which the store only ever adds to, never overwrites. Each row's
+    // elapsed index names an entry of elapsedTable.
+    struct Copy
+    {
+        ItemSpans rows;
+        std::vector<std::shared_ptr<CharBlock>> blocks;
+        QStringList elapsedTable;
+
+        QStringList texts() const;
+    };
+    Copy copyRows() const;
+    // Such rows become the store's own, each with the value its index names.
+    void adopt(Copy &&copy);
+
 private:
     ItemSpan makeEntry(const QString &text, const QString &elapsed);
     const char16_t *storeText(const QString &text);
@@ -81,7 +98,8 @@ private:
     void rebuild(const std::vector<QString> &texts, const std::vector<QString> &elapsed);
 
     ItemSpans m_rows;
-    std::vector<CharBlock> m_blocks;
+    // Shared with the copies handed out.
+    std::vector<std::shared_ptr<CharBlock>> m_blocks;
     qsizetype m_blockFree = 0; // characters left in the last block
     char16_t *m_blockCursor = nullptr;
     qsizetype m_storedChars = 0;

@@ -37,8 +37,8 @@ void ScheduleList::endChange()
 
 void ScheduleList::markSaved(quint64 composedAt)
 {
-    if (composedAt == m_revision)
-        m_modified = false;
+    if (composedAt == m_revision && std::exchange(m_modified, false))
+        emit saved();
 }
 
 void ScheduleList::setActive(const QString &text)
@@ -350,4 +350,21 @@ void ScheduleList::load(const QString &active, ItemBlock &&pending, const QStrin
     setMemo(memo);
     touch();
     m_modified = false;
+}
+
+ScheduleSnapshot ScheduleList::snapshot() const
+{
+    return {m_identity, m_active, m_activeElapsed, m_activeSince, m_memo, m_pending.copyRows()};
+}
+
+void ScheduleList::restore(ScheduleSnapshot &&snapshot)
+{
+    const Change change(*this);
+    m_pending.adopt(std::move(snapshot.pending));
+    setActive(snapshot.active);
+    m_activeElapsed = snapshot.activeElapsed;
+    m_activeSince = snapshot.activeSince;
+    setMemo(snapshot.memo);
+    setIdentity(snapshot.identity);
+    touch();
 }

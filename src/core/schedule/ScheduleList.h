@@ -4,6 +4,7 @@
 #include "core/schedule/ListFileData.h"
 #include "core/schedule/ListIdentity.h"
 #include "core/schedule/PendingItemsModel.h"
+#include "core/schedule/ScheduleSnapshot.h"
 
 #include <QObject>
 
@@ -123,8 +124,16 @@ public:
     void load(const ListFileData &data);
     void load(const QString &active, ItemBlock &&pending, const QString &memo);
 
+    // The whole schedule, copied so that it may be read elsewhere while this one changes.
+    ScheduleSnapshot snapshot() const;
+    // A snapshot kept from an earlier run replaces the whole schedule, elapsed data and identity
+    // included. It was never saved, so the list counts as modified.
+    void restore(ScheduleSnapshot &&snapshot);
+
 signals:
     void changed();
+    // markSaved left nothing unsaved.
+    void saved();
     void activeChanged(const QString &text);
     void memoChanged(const QString &memo);
     void identityChanged(const ListIdentity &identity);

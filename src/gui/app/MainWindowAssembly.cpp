@@ -1,5 +1,6 @@
 #include "gui/app/MainWindowAssembly.h"
 
+#include "core/lists/RecoveryWriter.h"
 #include "gui/app/ShutdownSequence.h"
 #include "gui/app/StartupSequence.h"
 #include "gui/appearance/AppearanceCommands.h"
@@ -52,9 +53,10 @@ std::unique_ptr<Form1> create(const AppServices &services)
     new PrintCommands(context);
     new AppearanceCommands(context);
     window->refreshMenuState();
-    window->setSequences([shown] { return StartupSequence(*shown).run(); },
-                         [shown, memo] {
-                             if (!ShutdownSequence(*shown).run())
+    auto *recovery = new RecoveryWriter(window->schedule(), shown);
+    window->setSequences([shown, recovery] { return StartupSequence(*shown, *recovery).run(); },
+                         [shown, recovery, memo] {
+                             if (!ShutdownSequence(*shown, *recovery).run())
                                  return false;
                              memo->close();
                              return true;

@@ -1,6 +1,7 @@
 #include "gui/app/ShutdownSequence.h"
 
 #include "core/common/MenuName.h"
+#include "core/lists/RecoveryWriter.h"
 #include "gui/main/Form1.h"
 
 #include <QAction>
@@ -18,6 +19,9 @@ bool ShutdownSequence::run()
             return false;
         }
     }
+    // Closing the window is how the user drops an unsaved list, as ever; an end the session or
+    // a signal brought about was no choice of his, so the list waits for the next start.
+    m_recovery.finish(m_window.isForcedClose());
     if (options.removeSettingsOnExit() || m_window.isNoRegistryRun()) {
         m_window.context().settingsStore().removeAll();
         return true;

@@ -1,12 +1,17 @@
 #pragma once
 
 class Form1;
+class RecoveryWriter;
 
-// The closing of the main window: the exit question, then the settings written back or removed.
+// The closing of the main window: the exit question, then the recovery file and the settings
+// written back or removed.
 class ShutdownSequence
 {
 public:
-    explicit ShutdownSequence(Form1 &window) : m_window(window) {}
+    ShutdownSequence(Form1 &window, RecoveryWriter &recovery)
+        : m_window(window), m_recovery(recovery)
+    {
+    }
 
     // False when the user declined and the program goes on running.
     bool run();
@@ -15,4 +20,5 @@ private:
     void saveSettings();
 
     Form1 &m_window;
+    RecoveryWriter &m_recovery;
 };

@@ -5,6 +5,9 @@
 #include "core/common/MemoryTrim.h"
 #include "core/lists/DateNamedList.h"
 #include "core/lists/FileSystem.h"
+#include "core/lists/RecoveryFile.h"
+#include "core/lists/RecoverySlot.h"
+#include "core/lists/RecoveryWriter.h"
 #include "core/texts/StartupMessage.h"
 #include "gui/appearance/WindowAppearance.h"
 #include "gui/lists/ListLoading.h"
@@ -50,6 +53,9 @@ bool StartupSequence::run()
     m_window.show();
     announceTodaysEvents();
     m_window.schedule().resetAllElapsed();
+    // Last, so that the list left unsaved replaces today's with the elapsed values it had, and
+    // its question comes over the window once the start-up's own boxes are done.
+    offerRecovery();
     // Once more with the window's final width (a wide layout widens it) and, where the window
     // manager has framed it by now, with its real frame.
     m_window.keepOnScreen();
@@ -163,4 +169,35 @@ void StartupSequence::applyFeatureSwitches()
 void StartupSequence::announceTodaysEvents()
 {
     StartupTexts::announceTodaysEvents(m_window.context());
+}
+
+void StartupSequence::offerRecovery()
+{
+    // Several copies may have died at once (a power cut): each is asked about, newest first,
+    // until one is taken; those not asked about wait for the next start.
+    for (std::unique_ptr<RecoverySlot> &left : RecoverySlot::leftBehind()) {
+        std::optional<ScheduleSnapshot> kept = RecoveryFile::read(left->filePath());
+        // A file another version wrote, or a broken one, is left alone.
+        if (!kept)
+            continue;
+        const bool yes = m_window.context().dialogs().askYesNo(
+            QStringLiteral("リストの復元"),
+            QStringLiteral(
+                "前回は保存されずに終了しました。保存されていなかったリストを復元しますか？"),
+            MessageButton::Yes);
+        // The session ended while the question was open, which closed it: no answer was given,
+        // and the file waits for the next start.
+        if (m_window.isForcedClose())
+            return;
+        if (!yes) {
+            left->removeFile();
+            continue;
+        }
+        m_window.schedule().restore(std::move(*kept));
+        m_recovery.adopt(std::move(left));
+        m_window.clearInput();
+        m_window.setStatus(QStringLiteral("リストを復元しました。"));
+        MemoryTrim::releaseFreed();
+        return;
+    }
 }

@@ -6,12 +6,16 @@ struct ListIdentity;
 class QString;
 
 class Form1;
+class RecoveryWriter;
 
 // Everything between the program's start and the moment the main window waits for the user.
 class StartupSequence
 {
 public:
-    explicit StartupSequence(Form1 &window) : m_window(window) {}
+    StartupSequence(Form1 &window, RecoveryWriter &recovery)
+        : m_window(window), m_recovery(recovery)
+    {
+    }
 
     // False when the program ends during start-up (an invalid command line whose close went
     // through).
@@ -34,7 +38,9 @@ private:
     CommandLineOutcome readCommandLine();
     void applyFeatureSwitches();
     void announceTodaysEvents();
+    void offerRecovery();
 
     Form1 &m_window;
+    RecoveryWriter &m_recovery;
     StoredSettings m_stored;
 };

@@ -1,0 +1,133 @@
+#include "core/lists/RecoveryWriter.h"
+
+#include "core/lists/RecoveryFile.h"
+#include "core/lists/RecoverySlot.h"
+#include "core/schedule/ScheduleList.h"
+
+#include <QThread>
+
+RecoveryWriter::RecoveryWriter(ScheduleList &schedule, QObject *parent,
+                               std::chrono::milliseconds delay)
+    : QObject(parent), m_schedule(schedule)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(delay);
+    connect(&m_timer, &QTimer::timeout, this, &RecoveryWriter::startWrite);
+    connect(&schedule, &ScheduleList::changed, this, &RecoveryWriter::scheduleChanged);
+    connect(&schedule, &ScheduleList::identityChanged, this, &RecoveryWriter::scheduleChanged);
+    connect(&schedule, &ScheduleList::saved, this, &RecoveryWriter::scheduleChanged);
+}
+
+RecoveryWriter::~RecoveryWriter()
+{
+    if (m_job) {
+        m_job->wait();
+        delete m_job;
+    }
+}
+
+bool RecoveryWriter::haveSlot()
+{
+    if (!m_slot)
+        m_slot = RecoverySlot::claim();
+    return m_slot != nullptr;
+}
+
+void RecoveryWriter::scheduleChanged()
+{
+    if (m_finished)
+        return;
+    if (!m_schedule.isModified()) {
+        m_timer.stop();
+        m_writeWanted = false;
+        removeFile();
+        return;
+    }
+    writeSoon();
+}
+
+void RecoveryWriter::writeSoon()
+{
+    if (m_job)
+        m_writeWanted = true;
+    else if (!m_timer.isActive())
+        m_timer.start();
+}
+
+void RecoveryWriter::startWrite()
+{
+    if (m_finished || !m_schedule.isModified())
+        return;
+    // While a dialog has moved the active item among the pending ones, the list is not as the
+    // user knows it; it is written once the item is back.
+    if (m_schedule.activeIsParked()) {
+        m_timer.start();
+        return;
+    }
+    if (!haveSlot())
+        return;
+    auto snapshot = std::make_shared<const ScheduleSnapshot>(m_schedule.snapshot());
+    m_job = QThread::create(
+        [snapshot, path = m_slot->filePath()] { RecoveryFile::write(path, *snapshot); });
+    // A job may be waited for and dropped before its end is heard of, and the next one be under
+    // way by then: only the end of the job under way counts.
+    connect(m_job, &QThread::finished, this, [this, job = ++m_jobsStarted] {
+        if (m_job && job == m_jobsStarted)
+            writeDone();
+    });
+    m_job->start(QThread::LowPriority);
+}
+
+void RecoveryWriter::dropJob()
+{
+    m_job->wait();
+    delete m_job;
+    m_job = nullptr;
+}
+
+void RecoveryWriter::writeDone()
+{
+    dropJob();
+    if (m_finished)
+        return;
+    // Saved while the file was being written: what it holds is on disk as a list now.
+    if (!m_schedule.isModified())
+        removeFile();
+    else if (std::exchange(m_writeWanted, false))
+        m_timer.start();
+}
+
+void RecoveryWriter::removeFile()
+{
+    if (m_job && m_job->isFinished())
+        dropJob();
+    // A write under way would bring the file back: writeDone takes it away then.
+    if (m_job || !m_slot)
+        return;
+    m_slot->removeFile();
+}
+
+void RecoveryWriter::adopt(std::unique_ptr<RecoverySlot> left)
+{
+    if (!haveSlot() || m_slot->takeOver(*left))
+        return;
+    // The earlier file goes only once this copy's own holds the list.
+    if (RecoveryFile::write(m_slot->filePath(), m_schedule.snapshot()))
+        left->removeFile();
+}
+
+void RecoveryWriter::finish(bool keepUnsaved)
+{
+    m_finished = true;
+    m_timer.stop();
+    if (m_job)
+        dropJob();
+    if (keepUnsaved && m_schedule.isModified()) {
+        if (haveSlot())
+            RecoveryFile::write(m_slot->filePath(), m_schedule.snapshot());
+    } else if (m_slot) {
+        m_slot->removeFile();
+    }
+    // The lock goes with the slot: a file kept is now one of a copy that has ended.
+    m_slot.reset();
+}
