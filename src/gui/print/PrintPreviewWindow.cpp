@@ -5,6 +5,7 @@
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/print/PainterSurface.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +16,18 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+const QString pageAreaName = QStringLiteral("pageArea");
+
+// The scrolled page is a picture of the printout to a screen reader, not an unnamed container.
+QAccessibleInterface *pageAreaAccessible(const QString &, QObject *object)
+{
+    if (object->isWidgetType() && object->objectName() == pageAreaName)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
 
 PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, const QSizeF &printableTwips)
     : QDialog(parent), m_printableTwips(printableTwips)
@@ -40,9 +53,16 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, const QSizeF &printableT
     m_view->setObjectName(QStringLiteral("page"));
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_view->setFixedSize(pagePixels);
+    static const bool accessibleOnce = [] {
+        QAccessible::installFactory(&pageAreaAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleOnce);
     m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(pageAreaName);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(m_view);
+    m_scroll->setAccessibleName(QStringLiteral("印刷イメージ"));
     {
         QPalette white = m_scroll->palette();
         white.setColor(QPalette::Window, Qt::white);

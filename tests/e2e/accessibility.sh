@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# What a screen reader finds: the program on a bus of the script's own with the accessibility
+# registry, accessibility turned on as a screen reader turns it on (org.a11y.Status IsEnabled),
+# and every window walked through AT-SPI. Each shown control the keyboard reaches has a name and a
+# role of its own, nothing hidden is offered, the auto-arrange dialog is worked with Tab alone,
+# and the status message and the active item are announced. Exit 77 (skipped) only when a tool is
+# missing or no X server can be started, and then it says which.
+set -uo pipefail
+
+# The desktop's own bus, if there is one, is never touched: the program, the registry and the
+# checks meet on a private one that ends with the script.
+if [[ -z ${E2E_OWN_BUS:-} ]]; then
+  command -v dbus-run-session >/dev/null ||
+    { echo "SKIP: dbus-run-session is not installed (scripts/setup.sh installs dbus)"; exit 77; }
+  E2E_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+e2e_tools=(dbus-send)
+source "$(dirname "$(readlink -f "$0")")/lib/session.sh"
+
+python=/usr/bin/python3
+walker="$(dirname "$(readlink -f "$0")")/lib/atspi_walk.py"
+[[ -x /usr/libexec/at-spi-bus-launcher ]] ||
+  { echo "SKIP: the accessibility bus is not installed (scripts/setup.sh installs at-spi2-core)"; exit 77; }
+"$python" -c 'import pyatspi' 2>/dev/null ||
+  { echo "SKIP: pyatspi is not installed (scripts/setup.sh installs python3-pyatspi)"; exit 77; }
+
+# Accessibility on. The first call starts the accessibility bus, which may take a while.
+enabled=""
+for _ in $(seq 30); do
+  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+      variant:boolean:true >/dev/null 2>&1; then
+    enabled=1
+    break
+  fi
+  sleep 1
+done
+[[ -n $enabled ]] || { fail "accessibility could not be turned on"; finish "accessibility"; }
+
+at() { "$python" "$walker" "$@"; }
+
+# Walks the window titled $1 and counts a failure for each fault found.
+walk() {
+  local out
+  out=$(at walk "$pid" "$1")
+  echo "$out"
+  [[ $out == *"walked '$1': 0 fault(s)"* ]] || fail "the window '$1' has controls a screen reader cannot tell"
+}
+
+# Opens a window with keys and walks it; $1 is its title, the rest the keys.
+open_and_walk() {
+  local title=$1
+  shift
+  keys "$@"
+  if [[ -z $(window_named "$title") ]]; then
+    fail "the window '$title' did not open"
+    return 1
+  fi
+  walk "$title"
+}
+
+# --- 1. Every window of the program, as a screen reader sees it.
+one="$work/one"; mkdir -p "$one/.config"
+printf '[onoff]\ntaima=True\n' > "$one/.config/zumok.conf"
+long=$(printf '長い予定%.0s' $(seq 40))
+cp932 "a\r\nb\r\n$long\r\nc\r\n" > "$one/yotei.txt"
+if start "$one"; then
+  main_title=$(xdotool getwindowname "$win")
+  walk "$main_title"
+
+  open_and_walk 'ZUMok -タイマー設定-' type:x alt+o && keys Escape
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+
+  open_and_walk 'ZUMok -検索-' alt+k s && keys Escape
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+
+  open_and_walk 'ZUMok -リストローダ-' ctrl+r && keys Escape
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+
+  # Each page of the tab panel while it is shown, then the preview opened from it.
+  if open_and_walk 'ZUMok -印刷-' ctrl+p; then
+    keys ctrl+Tab
+    walk 'ZUMok -印刷-'
+    keys ctrl+Tab
+    walk 'ZUMok -印刷-'
+    open_and_walk 'ZUMok -印刷プレビュー-' alt+p && keys Escape
+    keys Escape
+  fi
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+
+  # --- 2. Auto-arrange with Tab alone: every stop is named, and the rating rows are among them.
+  if open_and_walk 'ZUMok -オートアレンジ-' alt+k a; then
+    stops=$(at tabwalk "$pid" 'ZUMok -オートアレンジ-' 9)
+    echo "$stops"
+    for row in 期限 必要時間 重要度; do
+      grep -q "^FOCUS: slider '$row' = 3$" <<<"$stops" || fail "Tab does not reach the rating row $row"
+    done
+    grep -q "^FOCUS: (none)" <<<"$stops" && fail "a Tab press left no control focused"
+    # Tab on until 必要時間 has the focus, then rate it with a digit key as the user would.
+    reached=""
+    for _ in $(seq 12); do
+      now=$(at tabwalk "$pid" 'ZUMok -オートアレンジ-' 1)
+      [[ $now == "FOCUS: slider '必要時間'"* ]] && { reached=1; break; }
+    done
+    if [[ -z $reached ]]; then
+      fail "Tab never reached the rating row 必要時間"
+    else
+      keys 5
+      value=$(at value "$pid" 'ZUMok -オートアレンジ-' 必要時間)
+      echo "$value"
+      [[ $value == *"= 5" ]] || fail "the digit 5 did not rate 必要時間: $value"
+      keys Left
+      value=$(at value "$pid" 'ZUMok -オートアレンジ-' 必要時間)
+      [[ $value == *"= 4" ]] || fail "Left did not step 必要時間 down: $value"
+    fi
+    # A screen reader may set the value itself.
+    value=$(at value "$pid" 'ZUMok -オートアレンジ-' 重要度 1)
+    echo "$value"
+    [[ $value == *"= 1" ]] || fail "setting 重要度 through the accessibility bus did not take: $value"
+    keys Escape
+  fi
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+
+  # --- 3. The active item's change after F2 reaches a screen reader.
+  said=$(at said "$pid" 6 F2)
+  echo "$said"
+  grep -q "^TEXT: アクティブな予定: b$" <<<"$said" || fail "the new active item after F2 was not announced"
+
+  open_and_walk 'ZUMok -メモエディタ-' alt+k e
+  stop
+fi
+
+# --- 4. Every status message is announced, a repeated one too.
+two="$work/two"; mkdir -p "$two/.config"
+if start "$two"; then
+  said=$(at said "$pid" 6 F1 F1)
+  echo "$said"
+  heard=$(grep -c "^NAME: リストは空です。$" <<<"$said")
+  (( heard >= 2 )) || fail "the status message was announced $heard time(s) for two F1 presses"
+  stop
+fi
+
+finish "accessibility"
