@@ -69,13 +69,16 @@ if start "$one"; then
   main_title=$(xdotool getwindowname "$win")
   walk "$main_title"
 
-  open_and_walk 'ZUMok -タイマー設定-' type:x alt+o && keys Escape
+  # The focus starts on the active item; the input box is two Tab presses on.
+  open_and_walk 'ZUMok -タイマー設定-' Tab Tab type:x alt+o && keys Escape
   xdotool windowactivate --sync "$win" >/dev/null 2>&1
 
   open_and_walk 'ZUMok -検索-' alt+k s && keys Escape
   xdotool windowactivate --sync "$win" >/dev/null 2>&1
 
-  open_and_walk 'ZUMok -リストローダ-' ctrl+r && keys Escape
+  # The list loader and the print settings have no close box and ignore Escape: their own
+  # buttons close them.
+  open_and_walk 'ZUMok -リストローダ-' ctrl+r && keys alt+c
   xdotool windowactivate --sync "$win" >/dev/null 2>&1
 
   # Each page of the tab panel while it is shown, then the preview opened from it.
@@ -85,7 +88,7 @@ if start "$one"; then
     keys ctrl+Tab
     walk 'ZUMok -印刷-'
     open_and_walk 'ZUMok -印刷プレビュー-' alt+p && keys Escape
-    keys Escape
+    keys alt+e
   fi
   xdotool windowactivate --sync "$win" >/dev/null 2>&1
 
@@ -118,7 +121,7 @@ if start "$one"; then
     value=$(at value "$pid" 'ZUMok -オートアレンジ-' 重要度 1)
     echo "$value"
     [[ $value == *"= 1" ]] || fail "setting 重要度 through the accessibility bus did not take: $value"
-    keys Escape
+    keys alt+c
   fi
   xdotool windowactivate --sync "$win" >/dev/null 2>&1
 

@@ -70,6 +70,9 @@ def describe(obj):
     return f"{obj.getRoleName()} '{obj.name}'"
 
 
+ROWS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL}
+
+
 def label_of(obj):
     for relation in obj.getRelationSet():
         if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
@@ -101,14 +104,18 @@ def walk(obj, parent_role, faults, depth=0):
             walk(child, role, faults, depth + 1)
 
 
-def focused(obj):
+def focused(obj, parent_focused=False):
+    """The control with the keyboard focus. A list marks its current row as focused even while
+    the focus is elsewhere, so a row counts only when its list has the focus."""
     states = obj.getState()
-    if states.contains(pyatspi.STATE_FOCUSED) and states.contains(pyatspi.STATE_SHOWING):
+    is_focused = states.contains(pyatspi.STATE_FOCUSED) and \
+        states.contains(pyatspi.STATE_SHOWING)
+    if is_focused and (obj.getRole() not in ROWS or parent_focused):
         return obj
     for child in obj:
         if child is None:
             continue
-        found = focused(child)
+        found = focused(child, is_focused)
         if found is not None:
             return found
     return None
