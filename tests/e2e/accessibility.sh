@@ -3,8 +3,9 @@
 # registry, accessibility turned on as a screen reader turns it on (org.a11y.Status IsEnabled),
 # and every window walked through AT-SPI. Each shown control the keyboard reaches has a name and a
 # role of its own, nothing hidden is offered, the auto-arrange dialog is worked with Tab alone,
-# and the status message and the active item are announced. Exit 77 (skipped) only when a tool is
-# missing or no X server can be started, and then it says which.
+# and the status message and the active item are announced. Last, the entry that starts the
+# program with the session is written and removed again from the menu. Exit 77 (skipped) only
+# when a tool is missing or no X server can be started, and then it says which.
 set -uo pipefail
 
 # The desktop's own bus, if there is one, is never touched: the program, the registry and the
@@ -15,7 +16,7 @@ if [[ -z ${E2E_OWN_BUS:-} ]]; then
   E2E_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 
-e2e_tools=(dbus-send)
+e2e_tools=(dbus-send desktop-file-validate)
 source "$(dirname "$(readlink -f "$0")")/lib/session.sh"
 
 python=/usr/bin/python3
@@ -141,6 +142,22 @@ if start "$two"; then
   echo "$said"
   heard=$(grep -c "^NAME: リストは空です。$" <<<"$said")
   (( heard >= 2 )) || fail "the status message was announced $heard time(s) for two F1 presses"
+
+  # --- 5. ログイン時に起動, the last entry of 機能 > 設定, chosen by keys: the program's own entry,
+  # one the desktop accepts, starting this very program.
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+  keys alt+k Up Up Up Right Up Return
+  entry="$two/.config/autostart/zumok.desktop"
+  if [[ ! -f $entry ]]; then
+    fail "ログイン時に起動 wrote no $entry"
+  else
+    report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+    grep -Eq ': (error|warning):' <<<"$report" && fail "desktop-file-validate: $report"
+    grep -qx "Exec=$two/zumok" "$entry" || fail "the entry does not start $two/zumok: $(grep Exec "$entry")"
+    grep -qx 'Name=ZUMokスケジューラー' "$entry" || fail "the entry lost the installed one's name"
+    keys alt+k Up Up Up Right Up Return
+    [[ -f $entry ]] && fail "ログイン時に起動 chosen again left $entry"
+  fi
   stop
 fi
 

@@ -63,9 +63,12 @@ void AppearanceCommands::toggleLoginStart()
         // icon; only the command is this very program, wherever it was started from.
         loadResources();
         QFile installed(QStringLiteral(":/zumok/zumok.desktop"));
-        installed.open(QIODevice::ReadOnly);
-        const FileOutcome written = LoginStart::switchOn(QString::fromUtf8(installed.readAll()),
-                                                         QCoreApplication::applicationFilePath());
+        const FileOutcome written =
+            installed.open(QIODevice::ReadOnly)
+                ? LoginStart::switchOn(QString::fromUtf8(installed.readAll()),
+                                       QCoreApplication::applicationFilePath())
+                : FileOutcome::failure(installed.fileName() + QStringLiteral("\r\n") +
+                                       installed.errorString());
         if (written.ok)
             m_context.view().setStatus(QStringLiteral("ログイン時に起動するように設定しました。"));
         else
