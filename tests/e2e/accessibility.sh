@@ -71,7 +71,14 @@ if start "$one"; then
   walk "$main_title"
 
   # The focus starts on the active item; the input box is two Tab presses on.
-  open_and_walk 'ZUMok -タイマー設定-' Tab Tab type:x alt+o && keys Escape
+  if open_and_walk 'ZUMok -タイマー設定-' Tab Tab type:x alt+o; then
+    # A drop-down list's name is its value here; the label beside it tells what it is.
+    labels=$(at labels "$pid" 'ZUMok -タイマー設定-')
+    echo "$labels"
+    grep -q "^LABEL: combo box '0' by '時間'$" <<<"$labels" || fail "the hours list is not tied to 時間"
+    grep -q "^LABEL: combo box '3' by '分後'$" <<<"$labels" || fail "the minutes list is not tied to 分後"
+    keys Escape
+  fi
   xdotool windowactivate --sync "$win" >/dev/null 2>&1
 
   open_and_walk 'ZUMok -検索-' alt+k s && keys Escape

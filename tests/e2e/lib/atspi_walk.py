@@ -3,6 +3,7 @@
 
     atspi_walk.py walk PID TITLE          every window control named, with a role, none hidden
     atspi_walk.py tabwalk PID TITLE N     the names and roles the Tab key reaches, N presses
+    atspi_walk.py labels PID TITLE        the label each drop-down list is tied to
     atspi_walk.py value PID TITLE NAME [SET]
                                           a slider's value, after setting it to SET if given
     atspi_walk.py said PID SECONDS KEY... the names and text the program announces while the
@@ -168,6 +169,23 @@ def command_tabwalk(pid, title, presses):
     return 0
 
 
+def combo_boxes(obj, found):
+    if obj.getRole() == pyatspi.ROLE_COMBO_BOX:
+        found.append(obj)
+        return found
+    for child in obj:
+        if child is not None:
+            combo_boxes(child, found)
+    return found
+
+
+def command_labels(pid, title):
+    top = window(pid, title)
+    for combo in combo_boxes(top, []):
+        print(f"LABEL: {describe(combo)} by '{label_of(combo)}'")
+    return 0
+
+
 def command_value(pid, title, name, wanted):
     top = window(pid, title)
     slider = wait_for(f"the control '{name}'", lambda: named(top, name), 20)
@@ -223,6 +241,8 @@ def main(argv):
         return command_walk(pid, argv[3])
     if command == "tabwalk":
         return command_tabwalk(pid, argv[3], int(argv[4]))
+    if command == "labels":
+        return command_labels(pid, argv[3])
     if command == "value":
         return command_value(pid, argv[3], argv[4], argv[5] if len(argv) > 5 else None)
     if command == "said":
