@@ -41,12 +41,14 @@ done
 
 at() { "$python" "$walker" "$@"; }
 
-# Walks the window titled $1 and counts a failure for each fault found.
+# Walks the window titled $1 and counts a failure for each fault found; $2, if given, is the tab
+# page that must be the one shown.
 walk() {
   local out
   out=$(at walk "$pid" "$1")
   echo "$out"
   [[ $out == *"walked '$1': 0 fault(s)"* ]] || fail "the window '$1' has controls a screen reader cannot tell"
+  [[ -z ${2:-} || $out == *"PAGE: '$2'"* ]] || fail "the page '$2' was not the one walked"
 }
 
 # Opens a window with keys and walks it; $1 is its title, the rest the keys.
@@ -89,12 +91,14 @@ if start "$one"; then
   open_and_walk 'ZUMok -リストローダ-' ctrl+r && keys alt+c
   xdotool windowactivate --sync "$win" >/dev/null 2>&1
 
-  # Each page of the tab panel while it is shown, then the preview opened from it.
+  # Each page of the tab panel while it is shown, then the preview opened from it. The dialog
+  # opens on the middle page with the focus on 印刷; Tab goes on to the tab bar, where Left and
+  # Right show the other pages.
   if open_and_walk 'ZUMok -印刷-' ctrl+p; then
-    keys ctrl+Tab
-    walk 'ZUMok -印刷-'
-    keys ctrl+Tab
-    walk 'ZUMok -印刷-'
+    keys Tab Left
+    walk 'ZUMok -印刷-' 環境設定
+    keys Right Right
+    walk 'ZUMok -印刷-' オプション
     open_and_walk 'ZUMok -印刷プレビュー-' alt+p && keys Escape
     keys alt+e
   fi

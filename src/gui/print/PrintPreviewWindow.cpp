@@ -2,10 +2,10 @@
 
 #include "core/common/Twips.h"
 #include "core/print/PageComposition.h"
+#include "gui/platform/AccessibleRole.h"
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/print/PainterSurface.h"
 
-#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -16,18 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-const QString pageAreaName = QStringLiteral("pageArea");
-
-// The scrolled page is a picture of the printout to a screen reader, not an unnamed container.
-QAccessibleInterface *pageAreaAccessible(const QString &, QObject *object)
-{
-    if (object->isWidgetType() && object->objectName() == pageAreaName)
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
-} // namespace
 
 PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, const QSizeF &printableTwips)
     : QDialog(parent), m_printableTwips(printableTwips)
@@ -53,13 +41,9 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, const QSizeF &printableT
     m_view->setObjectName(QStringLiteral("page"));
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_view->setFixedSize(pagePixels);
-    static const bool accessibleOnce = [] {
-        QAccessible::installFactory(&pageAreaAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleOnce);
     m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(pageAreaName);
+    // A picture of the printout to a screen reader, not an unnamed container.
+    AccessibleRole::set(m_scroll, QAccessible::Graphic);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(m_view);
     m_scroll->setAccessibleName(QStringLiteral("印刷イメージ"));

@@ -5,6 +5,7 @@
 #include "core/print/PrintSettingsFile.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
+#include "gui/platform/AccessibleRole.h"
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/print/PagePrinter.h"
 #include "gui/print/PrintPreviewWindow.h"
@@ -90,9 +91,9 @@ void PrintSettingsDialog::buildControls()
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    // The tab bar inside takes the focus; the panel itself is no control a screen reader could
-    // name, and the Tab key passes it by anyway.
-    m_tabs->setFocusPolicy(Qt::NoFocus);
+    // The panel is the Tab key's stop for its tab bar, so a screen reader meets it first.
+    AccessibleRole::set(m_tabs, QAccessible::Grouping);
+    m_tabs->setAccessibleName(QStringLiteral("印刷の設定"));
     m_tabs->addTab(buildEnvironmentTab(), QStringLiteral("環境設定"));
     m_tabs->addTab(buildHeaderTab(), QStringLiteral("ヘッダー"));
     m_tabs->addTab(buildOptionsTab(), QStringLiteral("オプション"));

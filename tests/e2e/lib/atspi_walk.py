@@ -71,7 +71,7 @@ def describe(obj):
     return f"{obj.getRoleName()} '{obj.name}'"
 
 
-ROWS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL}
+ROWS = {pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_PAGE_TAB}
 
 
 def label_of(obj):
@@ -105,9 +105,21 @@ def walk(obj, parent_role, faults, depth=0):
             walk(child, role, faults, depth + 1)
 
 
+def page_tabs(obj, chosen):
+    """The names of the shown tabs of every tab bar in the window (marked as focused, whether
+    the tab bar has the focus or not)."""
+    if obj.getRole() == pyatspi.ROLE_PAGE_TAB and obj.getState().contains(pyatspi.STATE_FOCUSED):
+        chosen.append(obj.name)
+    for child in obj:
+        if child is not None:
+            page_tabs(child, chosen)
+    return chosen
+
+
 def focused(obj, parent_focused=False):
     """The control with the keyboard focus. A list marks its current row as focused even while
-    the focus is elsewhere, so a row counts only when its list has the focus."""
+    the focus is elsewhere (a tab bar its current tab), so a row counts only when its list has
+    the focus."""
     states = obj.getState()
     is_focused = states.contains(pyatspi.STATE_FOCUSED) and \
         states.contains(pyatspi.STATE_SHOWING)
@@ -142,6 +154,8 @@ def command_walk(pid, title):
             walk(child, top.getRole(), faults)
     for fault in faults:
         print(f"FAULT in '{title}': {fault}")
+    for tab in page_tabs(top, []):
+        print(f"PAGE: '{tab}'")
     print(f"walked '{title}': {len(faults)} fault(s)")
     return 1 if faults else 0
 
