@@ -9,11 +9,20 @@
 set -uo pipefail
 
 # The desktop's own bus, if there is one, is never touched: the program, the registry and the
-# checks meet on a private one that ends with the script.
+# checks meet on a private one that ends with the script. What the accessibility services keep
+# (turning accessibility on is stored as a desktop setting) goes to folders that end with it too.
 if [[ -z ${E2E_OWN_BUS:-} ]]; then
   command -v dbus-run-session >/dev/null ||
     { echo "SKIP: dbus-run-session is not installed (scripts/setup.sh installs dbus)"; exit 77; }
-  E2E_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
+  bus_home=$(mktemp -d)
+  mkdir -p "$bus_home/config" "$bus_home/cache" "$bus_home/data" "$bus_home/runtime"
+  chmod 700 "$bus_home/runtime"
+  E2E_OWN_BUS=1 HOME="$bus_home" XDG_CONFIG_HOME="$bus_home/config" XDG_CACHE_HOME="$bus_home/cache" \
+    XDG_DATA_HOME="$bus_home/data" XDG_RUNTIME_DIR="$bus_home/runtime" \
+    dbus-run-session -- "$0" "$@"
+  status=$?
+  rm -rf "$bus_home"
+  exit $status
 fi
 
 e2e_tools=(dbus-send desktop-file-validate)
