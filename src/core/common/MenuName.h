@@ -76,6 +76,7 @@ inline constexpr char tuutigo[] = "tuutigo";
 inline constexpr char tzumihuka[] = "tzumihuka";
 inline constexpr char tyosakujyo[] = "tyosakujyo";
 inline constexpr char tjisakujyo[] = "tjisakujyo";
+inline constexpr char loginkidou[] = "loginkidou";
 inline constexpr char sen4[] = "sen4";
 inline constexpr char allkreset[] = "allkreset";
 inline constexpr char kuria[] = "kuria";

@@ -2,6 +2,7 @@
 
 #include "core/appearance/FeatureSwitches.h"
 #include "core/appearance/WindowModes.h"
+#include "core/common/LoginStart.h"
 #include "core/common/MenuName.h"
 #include "gui/appearance/WindowAppearance.h"
 #include "gui/context/CommandContext.h"
@@ -9,6 +10,14 @@
 #include "gui/context/OptionGroup.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+
+// The resources live in a static library: only a call names them to the linker.
+static void loadResources()
+{
+    Q_INIT_RESOURCE(zumok);
+}
 
 AppearanceCommands::AppearanceCommands(CommandContext &context)
     : QObject(context.view().dialogParent()), m_context(context)
@@ -35,7 +44,39 @@ AppearanceCommands::AppearanceCommands(CommandContext &context)
         const QString name = feature.name;
         context.view().bindCommand(name, [this, name] { toggleFeature(name); });
     }
+    context.view().bindCommand(loginkidou, [this] { toggleLoginStart(); });
     context.view().onCradleWatch([this] { watchCradle(); });
+}
+
+void AppearanceCommands::toggleLoginStart()
+{
+    if (LoginStart::isOn()) {
+        const FileOutcome removed = LoginStart::switchOff();
+        if (removed.ok)
+            m_context.view().setStatus(
+                QStringLiteral("ログイン時に起動しないように設定しました。"));
+        else
+            m_context.feedback().fileFailure(
+                QStringLiteral("ログイン時に起動しない設定にできませんでした。"), removed.reason);
+    } else {
+        // The entry the program was installed with, so that the desktop shows the same name and
+        // icon; only the command is this very program, wherever it was started from.
+        loadResources();
+        QFile installed(QStringLiteral(":/zumok/zumok.desktop"));
+        const FileOutcome written =
+            installed.open(QIODevice::ReadOnly)
+                ? LoginStart::switchOn(QString::fromUtf8(installed.readAll()),
+                                       QCoreApplication::applicationFilePath())
+                : FileOutcome::failure(installed.fileName() + QStringLiteral("\r\n") +
+                                       installed.errorString());
+        if (written.ok)
+            m_context.view().setStatus(QStringLiteral("ログイン時に起動するように設定しました。"));
+        else
+            m_context.feedback().fileFailure(
+                QStringLiteral("ログイン時に起動する設定にできませんでした。"), written.reason);
+    }
+    // The check mark shows what is on disk now, whichever way the click went.
+    m_context.view().refreshMenuState();
 }
 
 void AppearanceCommands::toggleCompactMode()

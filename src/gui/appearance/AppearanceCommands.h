@@ -9,7 +9,7 @@ class CommandContext;
 
 // The window modes and appearance entries of 機能 and 設定: compact mode, always on top, the
 // cradle, transparency, colour schemes, assist level and the feature switches; and the cradle
-// watch, Timer2.
+// watch, Timer2; and whether the program starts with the session.
 class AppearanceCommands : public QObject
 {
     Q_OBJECT
@@ -30,6 +30,9 @@ public:
     void chooseAssistLevel(const QString &entry);
     void chooseTransparency(const QString &entry);
     void toggleFeature(const QString &entry);
+    // ログイン時に起動: writes or removes the entry in the autostart folder, after what is there
+    // now rather than after the check mark.
+    void toggleLoginStart();
 
     // Timer2's tick: offers the way back to the cradle once the compact window has moved away.
     void watchCradle();

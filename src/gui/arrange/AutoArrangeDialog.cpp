@@ -68,6 +68,9 @@ AutoArrangeDialog::RatingRow AutoArrangeDialog::makeRow(AutoArrange::Scale scale
     row.caption = new QLabel(caption, this);
     row.ratings = new RatingGroup(name, this);
     row.arrow = new QLabel(arrow, this);
+    // The row is named by what it rates, "期限" rather than the caption's "期限：".
+    row.caption->setBuddy(row.ratings);
+    row.ratings->setAccessibleName(QString(caption).remove(u'：'));
     connect(row.ratings, &RatingGroup::rated, this,
             [this, scale](int rating) { rate(scale, rating); });
     return row;
@@ -80,6 +83,7 @@ void AutoArrangeDialog::buildControls()
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setUniformItemSizes(true);
+    m_list->setAccessibleName(QStringLiteral("並べ替える予定"));
 
     m_previous = new QPushButton(QStringLiteral("前へ(&B)"), this);
     m_previous->setObjectName(QStringLiteral("Command1"));
@@ -101,6 +105,7 @@ void AutoArrangeDialog::buildControls()
     m_modes = new QComboBox(this);
     m_modes->setObjectName(QStringLiteral("Combo1"));
     m_modes->setEditable(false);
+    m_modes->setAccessibleName(QStringLiteral("並べ替えの方法"));
 
     m_cancel = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
     m_cancel->setObjectName(QStringLiteral("Command3"));

@@ -1,7 +1,9 @@
 #include "gui/arrange/RatingGroup.h"
 
+#include "gui/arrange/RatingAccessible.h"
 #include "gui/platform/GothicFont.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,11 @@ const QColor chosenText(Qt::white);
 
 RatingGroup::RatingGroup(const QString &name, QWidget *parent) : QWidget(parent)
 {
+    static const bool accessibleOnce = [] {
+        QAccessible::installFactory(&RatingAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessibleOnce);
     setObjectName(name);
     setFocusPolicy(Qt::StrongFocus);
     m_margin = qMax(2, style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this));
@@ -41,7 +48,12 @@ RatingGroup::RatingGroup(const QString &name, QWidget *parent) : QWidget(parent)
 
 void RatingGroup::showRating(int rating)
 {
+    const bool changed = m_rating != rating;
     m_rating = rating;
+    if (changed) {
+        QAccessibleValueChangeEvent said(this, rating);
+        QAccessible::updateAccessibility(&said);
+    }
     const QColor background = parentWidget()->palette().color(QPalette::Window);
     for (int i = 0; i < 5; ++i) {
         QLabel *label = m_squares[std::size_t(i)];

@@ -7,7 +7,8 @@ class QLabel;
 
 // One rating row's five squares "1" … "5", side by side without a gap, and one stop of the Tab
 // key: a click on a square or the digits 1 to 5 choose a rating, Left and Right step it. While the
-// row has the keyboard focus a focus frame stands around its squares.
+// row has the keyboard focus a focus frame stands around its squares. A screen reader sees a
+// slider from 1 to 5 named by the row's caption (RatingAccessible).
 class RatingGroup : public QWidget
 {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
     // The room the focus frame takes on every side of the squares.
     int frameMargin() const { return m_margin; }
     QLabel *square(int index) const { return m_squares[std::size_t(index)]; }
+    int rating() const { return m_rating; }
     // The chosen square in the chosen colours, the others in the dialog's.
     void showRating(int rating);
 

@@ -96,6 +96,7 @@ void ListLoaderDialog::buildControls()
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_list = new QListWidget(m_frame);
     m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setAccessibleName(QStringLiteral("日付ごとのリスト"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setUniformItemSizes(true);
     m_count = new QLabel(QStringLiteral("EMPTY"), m_frame);
@@ -110,6 +111,7 @@ void ListLoaderDialog::buildControls()
     m_explanation = new QPlainTextEdit(this);
     m_explanation->setObjectName(QStringLiteral("Text1"));
     m_explanation->setReadOnly(true);
+    m_explanation->setAccessibleName(QStringLiteral("説明"));
     m_explanation->setFrameShape(QFrame::NoFrame);
     m_explanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_explanation->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -8,11 +8,13 @@
 #include "gui/main/MainMenu.h"
 #include "gui/main/MenuState.h"
 #include "gui/main/PendingListView.h"
+#include "gui/main/PendingTextColumn.h"
 #include "gui/platform/DesktopKeys.h"
 #include "gui/platform/GothicFont.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/platform/TopLayer.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -108,20 +110,22 @@ void Form1::buildControls()
 
     m_list1 = new PendingListView(m_client);
     m_list1->setObjectName(QStringLiteral("List1"));
-    m_list1->setModel(m_schedule.pending());
+    auto *texts = new PendingTextColumn(m_list1);
+    texts->setSourceModel(m_schedule.pending());
+    m_list1->setModel(texts);
     m_list1->setModelColumn(PendingItemsModel::TextColumn);
     m_list1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    m_list3 = new PendingListView(m_client);
-    m_list3->setObjectName(QStringLiteral("List3"));
-    m_list3->setModel(m_schedule.pending());
-    m_list3->setModelColumn(PendingItemsModel::ElapsedColumn);
-    m_list3->hide();
-
     m_text1 = new ItemInputBox(m_client);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setMaxLength(std::numeric_limits<int>::max());
+
+    // What a screen reader says for the three boxes the user works in all day; the buttons are
+    // named by their captions.
+    m_text2->setAccessibleName(QStringLiteral("アクティブな予定"));
+    m_list1->setAccessibleName(QStringLiteral("待機中の予定"));
+    m_text1->setAccessibleName(QStringLiteral("予定の入力"));
 
     const char *captions[4] = {"変更(&C)", "挿入(&I)", "追加(&T)", "設定(&O)"};
     for (int i = 0; i < 4; ++i) {
@@ -239,7 +243,14 @@ void Form1::applyWideLayout()
 
 void Form1::setStatus(const QString &text)
 {
+    // The label tells a screen reader of a new text itself; a message repeated word for word
+    // (a second "リストは空です。") is news to the user as well.
+    const bool repeated = m_status->text() == text;
     m_status->setText(text);
+    if (repeated && !text.isEmpty()) {
+        QAccessibleEvent said(m_status, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&said);
+    }
 }
 
 QString Form1::status() const

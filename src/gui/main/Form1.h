@@ -145,7 +145,6 @@ private:
     QWidget *m_client = nullptr;
     QLineEdit *m_text2 = nullptr;
     QListView *m_list1 = nullptr;
-    QListView *m_list3 = nullptr;
     ItemInputBox *m_text1 = nullptr;
     QPushButton *m_buttons[4] = {};
     QLabel *m_status = nullptr;

@@ -93,6 +93,7 @@ const QList<MainMenu::Entry> &MainMenu::entries()
         {MenuName::tzumihuka, "(通知済)を付加", 4, nullptr, true},
         {MenuName::tyosakujyo, "予定を削除", 4, nullptr, true},
         {MenuName::tjisakujyo, "時刻部分を削除", 4, nullptr, true},
+        {MenuName::loginkidou, "ログイン時に起動", 2, nullptr, true},
         {MenuName::sen4, "-", 1},
         {MenuName::allkreset, "全ての経過時間をリセット(&T)", 1, nullptr, false, elapsedSwitch},
         {MenuName::kuria, "全てクリア(&C)", 1},

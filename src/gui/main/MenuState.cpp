@@ -1,5 +1,6 @@
 #include "gui/main/MenuState.h"
 
+#include "core/common/LoginStart.h"
 #include "core/common/MenuName.h"
 #include "gui/main/Form1.h"
 #include "gui/main/MainMenu.h"
@@ -38,6 +39,9 @@ void apply(MainMenu &menu, const Form1 &window)
         if (name == QLatin1String(crset))
             enabled = enabled && window.isCradleReturnOffered();
         action->setEnabled(enabled);
+        // The entry in the autostart folder is the state; the user may remove it by hand.
+        if (name == QLatin1String(loginkidou))
+            action->setChecked(LoginStart::isOn());
     }
 }
 

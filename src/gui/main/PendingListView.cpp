@@ -2,9 +2,13 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 #include <limits>
@@ -320,4 +324,36 @@ void PendingListView::paintEvent(QPaintEvent *event)
         option.state.setFlag(QStyle::State_MouseOver, index == hover);
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
+}
+
+bool PendingListView::isCut(const QModelIndex &index) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = rowRect(index.row());
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect textArea = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    // The style keeps this much room on either side of the text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return option.fontMetrics.horizontalAdvance(option.text) > textArea.width() - 2 * margin;
+}
+
+bool PendingListView::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (!index.isValid() || !isCut(index)) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // Plain text, wrapped: an item may be far wider than the screen.
+    QToolTip::showText(
+        help->globalPos(),
+        Qt::convertFromPlainText(index.data(Qt::DisplayRole).toString(), Qt::WhiteSpaceNormal),
+        viewport(), visualRect(index));
+    return true;
 }

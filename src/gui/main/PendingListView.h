@@ -5,7 +5,8 @@
 // List1: the pending items, one line each. Every row is as high as the first, so where a row lies
 // is row × height and nothing is laid out per row: a change to one item repaints that line, and
 // an insertion or removal only moves the scroll range, however long the list. Only the rows in
-// sight are painted. There is no horizontal scrolling; long items are cut at the right edge.
+// sight are painted. There is no horizontal scrolling; a long item is cut at the right edge with
+// "…", and its whole text is then its tooltip (a screen reader reads the whole row anyway).
 class PendingListView : public QListView
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -45,6 +47,8 @@ private:
     // Repaints the rows from first on that are in sight.
     void updateRowsFrom(int first, int last);
     int visibleRowCount() const;
+    // Whether the row's text does not fit its line and is drawn cut.
+    bool isCut(const QModelIndex &index) const;
 
     mutable int m_rowHeight = -1;
     int m_layoutPasses = 0;

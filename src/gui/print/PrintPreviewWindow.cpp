@@ -2,6 +2,7 @@
 
 #include "core/common/Twips.h"
 #include "core/print/PageComposition.h"
+#include "gui/platform/AccessibleRole.h"
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/print/PainterSurface.h"
 
@@ -41,8 +42,11 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget *parent, const QSizeF &printableT
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_view->setFixedSize(pagePixels);
     m_scroll = new QScrollArea(this);
+    // A picture of the printout to a screen reader, not an unnamed container.
+    AccessibleRole::set(m_scroll, QAccessible::Graphic);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(m_view);
+    m_scroll->setAccessibleName(QStringLiteral("印刷イメージ"));
     {
         QPalette white = m_scroll->palette();
         white.setColor(QPalette::Window, Qt::white);

@@ -5,6 +5,7 @@
 #include "core/print/PrintSettingsFile.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
+#include "gui/platform/AccessibleRole.h"
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/print/PagePrinter.h"
 #include "gui/print/PrintPreviewWindow.h"
@@ -53,9 +54,12 @@ QString recordText(const QPlainTextEdit *box)
     return text;
 }
 
-QLabel *label(const QString &text, QWidget *parent)
+// A caption; the box it stands by takes its name from it for a screen reader.
+QLabel *label(const QString &text, QWidget *parent, QWidget *buddy = nullptr)
 {
-    return new QLabel(text, parent);
+    auto *caption = new QLabel(text, parent);
+    caption->setBuddy(buddy);
+    return caption;
 }
 
 } // namespace
@@ -87,6 +91,9 @@ void PrintSettingsDialog::buildControls()
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    // The panel is the Tab key's stop for its tab bar, so a screen reader meets it first.
+    AccessibleRole::set(m_tabs, QAccessible::Grouping);
+    m_tabs->setAccessibleName(QStringLiteral("印刷の設定"));
     m_tabs->addTab(buildEnvironmentTab(), QStringLiteral("環境設定"));
     m_tabs->addTab(buildHeaderTab(), QStringLiteral("ヘッダー"));
     m_tabs->addTab(buildOptionsTab(), QStringLiteral("オプション"));
@@ -176,20 +183,20 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
         box->setFixedWidth(boxWidth);
 
     auto *grid = new QGridLayout(page);
-    grid->addWidget(label(QStringLiteral("用紙サイズ："), page), 0, 0);
+    grid->addWidget(label(QStringLiteral("用紙サイズ："), page, m_paperSize), 0, 0);
     grid->addWidget(m_paperSize, 0, 1, Qt::AlignLeft);
     grid->addWidget(label(QStringLiteral("余白サイズ"), page), 1, 0);
     // The two margins stand indented under their heading.
     auto *margins = new QHBoxLayout;
     margins->addSpacing(m_context.view().twipsToPixels(240));
-    margins->addWidget(label(QStringLiteral("上部："), page));
+    margins->addWidget(label(QStringLiteral("上部："), page, m_topMargin));
     margins->addWidget(m_topMargin);
     margins->addSpacing(m_context.view().twipsToPixels(200));
-    margins->addWidget(label(QStringLiteral("左右部："), page));
+    margins->addWidget(label(QStringLiteral("左右部："), page, m_margin));
     margins->addWidget(m_margin);
     margins->addStretch();
     grid->addLayout(margins, 2, 0, 1, 3);
-    grid->addWidget(label(QStringLiteral("部数："), page), 3, 0);
+    grid->addWidget(label(QStringLiteral("部数："), page, m_copies), 3, 0);
     grid->addWidget(m_copies, 3, 1, Qt::AlignLeft);
     grid->addWidget(label(QStringLiteral("文字サイズ："), page), 4, 0);
     auto *sizes = new QHBoxLayout;
@@ -197,7 +204,7 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
         sizes->addWidget(option);
     sizes->addStretch();
     grid->addLayout(sizes, 4, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("黒濃度："), page), 5, 0);
+    grid->addWidget(label(QStringLiteral("黒濃度："), page, m_blackDensity), 5, 0);
     grid->addWidget(m_blackDensity, 5, 1);
     grid->addWidget(m_blackDensityValue, 5, 2);
     grid->setColumnStretch(1, 1);
@@ -220,17 +227,20 @@ QWidget *PrintSettingsDialog::buildHeaderTab()
     m_freeTextOn = new QCheckBox(QStringLiteral("フリーテキストを出力(&X)"), page);
     m_freeTextOn->setObjectName(QStringLiteral("Check3"));
     m_freeText = addMultiLineBox(page, "Text2");
+    // The boxes under the check boxes are named by what they hold.
+    m_title->setAccessibleName(QStringLiteral("タイトル"));
+    m_freeText->setAccessibleName(QStringLiteral("フリーテキスト"));
 
     m_year->setFixedWidth(m_context.view().twipsToPixels(800));
     m_month->setFixedWidth(m_context.view().twipsToPixels(500));
     m_day->setFixedWidth(m_context.view().twipsToPixels(500));
     auto *date = new QHBoxLayout;
     date->addWidget(m_year);
-    date->addWidget(label(QStringLiteral("年"), page));
+    date->addWidget(label(QStringLiteral("年"), page, m_year));
     date->addWidget(m_month);
-    date->addWidget(label(QStringLiteral("月"), page));
+    date->addWidget(label(QStringLiteral("月"), page, m_month));
     date->addWidget(m_day);
-    date->addWidget(label(QStringLiteral("日"), page));
+    date->addWidget(label(QStringLiteral("日"), page, m_day));
     date->addStretch();
 
     auto *column = new QVBoxLayout(page);
@@ -256,6 +266,7 @@ QWidget *PrintSettingsDialog::buildOptionsTab()
     m_fixedStringsOn = new QCheckBox(QStringLiteral("定型文字列を出力(&T)"), page);
     m_fixedStringsOn->setObjectName(QStringLiteral("Check6"));
     m_fixedStrings = addMultiLineBox(page, "Text3");
+    m_fixedStrings->setAccessibleName(QStringLiteral("定型文字列"));
     m_lineSpacing = new QComboBox(page);
     m_lineSpacing->setObjectName(QStringLiteral("Combo1"));
     m_lineSpacing->addItems(PrintSettings::lineSpacingLabels());
@@ -267,10 +278,10 @@ QWidget *PrintSettingsDialog::buildOptionsTab()
     checks->addWidget(m_checkColumnOn);
     checks->addStretch();
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(label(QStringLiteral("行間隔："), page));
+    bottom->addWidget(label(QStringLiteral("行間隔："), page, m_lineSpacing));
     bottom->addWidget(m_lineSpacing);
     bottom->addSpacing(m_context.view().twipsToPixels(300));
-    bottom->addWidget(label(QStringLiteral("予備出力："), page));
+    bottom->addWidget(label(QStringLiteral("予備出力："), page, m_spareRows));
     bottom->addWidget(m_spareRows);
     bottom->addWidget(label(QStringLiteral("個"), page));
     bottom->addStretch();

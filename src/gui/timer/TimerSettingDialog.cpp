@@ -80,6 +80,9 @@ void TimerSettingDialog::buildControls()
     m_minutes->setObjectName(QStringLiteral("Combo2"));
     m_minuteLabel = new QLabel(this);
     m_minuteLabel->setObjectName(QStringLiteral("Label2"));
+    // Each list is named by the unit beside it, whichever mode shows which unit.
+    m_hourLabel->setBuddy(m_hours);
+    m_minuteLabel->setBuddy(m_minutes);
     // Wide enough for the longest entry of any mode, so that switching modes never resizes them,
     // and the labels for their longer caption.
     for (QComboBox *list : {m_hours, m_minutes})

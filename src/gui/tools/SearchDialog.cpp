@@ -49,6 +49,8 @@ void SearchDialog::buildControls()
     m_exactOnly->setObjectName(QStringLiteral("Check1"));
     m_text = new ItemInputBox(this);
     m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setAccessibleName(QStringLiteral("検索する文字列"));
+    m_label->setBuddy(m_text);
     m_cancel = new QPushButton(QStringLiteral("キャンセル(&C)"), this);
     m_cancel->setObjectName(QStringLiteral("Command3"));
     m_conditions = new QPushButton(QStringLiteral("条件設定(&R)"), this);

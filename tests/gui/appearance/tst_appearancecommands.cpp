@@ -7,6 +7,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -503,6 +506,69 @@ private slots:
               MenuName::ccnormal, MenuName::ccseasons, MenuName::alhigh, MenuName::allow,
               MenuName::trm0, MenuName::trm50, MenuName::usekinouw, MenuName::usekinouo})
             QVERIFY2(fx.window->action(name)->isEnabled(), name);
+    }
+
+    // ログイン時に起動 writes the entry and takes it away again; the mark shows the file, also
+    // when the user removed it by hand.
+    void loginStartEntryComesAndGoes()
+    {
+        GuiFixture fx;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(fx.root.filePath("config")));
+        const QString entry = fx.root.filePath("config/autostart/zumok.desktop");
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        QAction *mark = window.action(MenuName::loginkidou);
+        QVERIFY(mark->isCheckable());
+        QVERIFY(!mark->isChecked());
+
+        fx.trigger(MenuName::loginkidou);
+        QCOMPARE(window.status(), "ログイン時に起動するように設定しました。");
+        QVERIFY(QFileInfo(entry).isFile());
+        QVERIFY(mark->isChecked());
+        QFile written(entry);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(written.readAll());
+        QVERIFY2(text.contains("\nExec=" + QCoreApplication::applicationFilePath() + "\n"),
+                 qPrintable(text));
+        QVERIFY(text.contains("\nName=ZUMokスケジューラー\n"));
+
+        fx.trigger(MenuName::loginkidou);
+        QCOMPARE(window.status(), "ログイン時に起動しないように設定しました。");
+        QVERIFY(!QFileInfo::exists(entry));
+        QVERIFY(!mark->isChecked());
+
+        // Removed by hand while checked: the next click writes it again.
+        fx.trigger(MenuName::loginkidou);
+        QVERIFY(QFile::remove(entry));
+        window.refreshMenuState();
+        QVERIFY(!mark->isChecked());
+        fx.trigger(MenuName::loginkidou);
+        QVERIFY(QFileInfo(entry).isFile());
+        QVERIFY(mark->isChecked());
+        QVERIFY(fx.dialogs.messages.isEmpty());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void loginStartEntryThatCannotBeWrittenIsReported()
+    {
+        GuiFixture fx;
+        const QString config = fx.root.filePath("config");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        QVERIFY(QDir().mkpath(config));
+        // A file where the autostart folder belongs.
+        QFile blocker(config + "/autostart");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(fx.start());
+
+        fx.trigger(MenuName::loginkidou);
+        const QString headline = QStringLiteral("ログイン時に起動する設定にできませんでした。");
+        QCOMPARE(fx.window->status(), headline);
+        QCOMPARE(fx.dialogs.messages.size(), 1);
+        QVERIFY(fx.dialogs.messages.first().text.startsWith(headline + "\r\n" + config +
+                                                            "/autostart\r\n"));
+        QVERIFY(!fx.window->action(MenuName::loginkidou)->isChecked());
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

@@ -1,8 +1,13 @@
 #include "GuiFixture.h"
 #include "gui/main/PendingListView.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <functional>
 #include <limits>
@@ -102,7 +107,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QListView *view = pendingList(window);
-        const QModelIndex target = window.schedule().pending()->index(76543, 0);
+        const QModelIndex target = view->model()->index(76543, 0);
         view->scrollTo(target);
         QTest::qWait(20);
         const QRect rect = view->visualRect(target);
@@ -113,6 +118,53 @@ private slots:
         QTest::keyClick(view, Qt::Key_End);
         QCOMPARE(view->currentIndex().row(), items.size() - 1);
         QVERIFY(view->viewport()->rect().contains(view->visualRect(view->currentIndex())));
+    }
+
+    // A row cut with "…" shows its whole text as a tooltip; a row that fits shows none. A screen
+    // reader gets the whole text as the row's name either way.
+    void cutRowTellsItsWholeText_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << QStringLiteral("短い予定") << false;
+        QTest::newRow("cut") << QStringLiteral("長い予定").repeated(40) + QStringLiteral("の最後")
+                             << true;
+        QTest::newRow("cut, markup taken as text")
+            << QStringLiteral("<b>太字ではない</b>").repeated(30) << true;
+    }
+    void cutRowTellsItsWholeText()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, cut);
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        window.schedule().load(
+            {QStringLiteral("active"), {QStringLiteral("first"), item}, QString()});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QListView *view = pendingList(window);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        const QRect row = view->visualRect(window.schedule().pending()->index(1, 0));
+        QHelpEvent help(QEvent::ToolTip, row.center(), view->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(view->viewport(), &help);
+        if (cut) {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QTextDocument shown;
+            shown.setHtml(QToolTip::text());
+            QCOMPARE(shown.toPlainText().remove(u'\n').remove(QChar::LineSeparator), item);
+        } else {
+            QTest::qWait(50);
+            QVERIFY(!QToolTip::isVisible());
+        }
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i)
+            names.append(list->child(i)->text(QAccessible::Name));
+        QVERIFY2(names.contains(item), qPrintable(names.join(" | ")));
     }
 };
 

@@ -52,7 +52,7 @@ struct EditWindow : GuiFixture
         if (row < 0)
             pendingList(*w)->selectionModel()->clear();
         else
-            pendingList(*w)->setCurrentIndex(w->schedule().pending()->index(row, 0));
+            pendingList(*w)->setCurrentIndex(pendingList(*w)->model()->index(row, 0));
     }
     int selectedRow() const
     {

@@ -27,7 +27,7 @@ struct ListWindow : GuiFixture
 
     void select(int row)
     {
-        pendingList(*window)->setCurrentIndex(schedule().pending()->index(row, 0));
+        pendingList(*window)->setCurrentIndex(pendingList(*window)->model()->index(row, 0));
     }
     void typeAndClick(int button, int row = -1)
     {

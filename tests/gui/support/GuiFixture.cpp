@@ -63,11 +63,6 @@ QListView *pendingList(const Form1 &window)
     return onClient<QListView>(window, QStringLiteral("List1"));
 }
 
-QListView *elapsedList(const Form1 &window)
-{
-    return onClient<QListView>(window, QStringLiteral("List3"));
-}
-
 QPushButton *commandButton(const Form1 &window, int number)
 {
     return onClient<QPushButton>(window, QStringLiteral("Command%1").arg(number));

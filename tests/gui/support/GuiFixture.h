@@ -38,7 +38,6 @@ void trigger(Form1 &window, const QString &name);
 ItemInputBox *inputBox(const Form1 &window);                 // Text1
 QLineEdit *activeBox(const Form1 &window);                   // Text2
 QListView *pendingList(const Form1 &window);                 // List1
-QListView *elapsedList(const Form1 &window);                 // List3
 QPushButton *commandButton(const Form1 &window, int number); // Command1 .. Command4
 QTimer *alarmTimer(const Form1 &window);                     // Timer1
 QTimer *cradleTimer(const Form1 &window);                    // Timer2

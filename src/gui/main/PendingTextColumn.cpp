@@ -1,0 +1,6 @@
+#include "gui/main/PendingTextColumn.h"
+
+int PendingTextColumn::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !sourceModel() ? 0 : qMin(1, sourceModel()->columnCount());
+}
