@@ -5,6 +5,7 @@
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 #include "gui/platform/FixedDialogFrame.h"
+#include "gui/platform/PendingTextColumn.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -33,7 +34,9 @@ AutoArrangeDialog::AutoArrangeDialog(CommandContext &context)
     // The command has moved the active item to the top, so the pending items are the whole
     // schedule. The list shows them from the store: a row is read only when it comes into view,
     // and nothing in the schedule changes while the dialog is open except by 実行.
-    m_list->setModel(context.schedule().pending());
+    auto *texts = new PendingTextColumn(m_list);
+    texts->setSourceModel(context.schedule().pending());
+    m_list->setModel(texts);
     m_list->setModelColumn(PendingItemsModel::TextColumn);
     m_modes->addItems(AutoArrange::modeNames());
     m_modes->setCurrentIndex(int(m_session.mode()));

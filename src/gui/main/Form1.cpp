@@ -8,7 +8,7 @@
 #include "gui/main/MainMenu.h"
 #include "gui/main/MenuState.h"
 #include "gui/main/PendingListView.h"
-#include "gui/main/PendingTextColumn.h"
+#include "gui/platform/PendingTextColumn.h"
 #include "gui/platform/DesktopKeys.h"
 #include "gui/platform/GothicFont.h"
 #include "gui/platform/ItemInputBox.h"

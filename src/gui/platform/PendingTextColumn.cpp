@@ -1,4 +1,4 @@
-#include "gui/main/PendingTextColumn.h"
+#include "gui/platform/PendingTextColumn.h"
 
 int PendingTextColumn::columnCount(const QModelIndex &parent) const
 {
