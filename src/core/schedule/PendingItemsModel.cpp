@@ -1,6 +1,7 @@
 #include "core/schedule/PendingItemsModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Large enough that a block holds thousands of items, small enough that the last one of a list
@@ -214,7 +215,27 @@ void PendingItemsModel::swap(int first, int second)
     emit dataChanged(index(top, 0), index(bottom, 1));
 }
 
-void PendingItemsModel::reset(const QList<Row> &rows)
+void PendingItemsModel::swapMembers(Contents &other)
+{
+    using std::swap;
+    swap(m_rows, other.rows);
+    swap(m_blocks, other.blocks);
+    swap(m_blockFree, other.blockFree);
+    swap(m_blockCursor, other.blockCursor);
+    swap(m_storedChars, other.storedChars);
+    swap(m_liveChars, other.liveChars);
+    swap(m_stamps, other.stamps);
+    swap(m_stampIndex, other.stampIndex);
+}
+
+void PendingItemsModel::swapContents(Contents &other)
+{
+    beginResetModel();
+    swapMembers(other);
+    endResetModel();
+}
+
+PendingItemsModel::Contents PendingItemsModel::reset(const QList<Row> &rows)
 {
     std::vector<QString> texts;
     std::vector<QString> elapsed;
@@ -225,8 +246,11 @@ void PendingItemsModel::reset(const QList<Row> &rows)
         elapsed.push_back(row.elapsed);
     }
     beginResetModel();
+    Contents replaced;
+    swapMembers(replaced);
     rebuild(texts, elapsed);
     endResetModel();
+    return replaced;
 }
 
 void PendingItemsModel::adopt(ItemBlock &&items, const QString &elapsed)

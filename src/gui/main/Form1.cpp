@@ -85,7 +85,7 @@ Form1::Form1(const AppServices &services, QWidget *parent)
         showActiveFromStart();
     });
     // Text2 is edited in place; what it holds is the active item.
-    connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::setActive);
+    connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::typeActive);
     connect(&m_schedule, &ScheduleList::identityChanged, this,
             [this](const ListIdentity &identity) { setWindowTitle(identity.caption); });
 
