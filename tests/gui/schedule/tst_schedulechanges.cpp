@@ -6,6 +6,7 @@
 #include "gui/tools/MemoWindow.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,6 +256,29 @@ QList<SaveRow> saveRows()
     };
 }
 
+// Everything undo and redo bring back, elapsed data included, as lines that QCOMPARE can show.
+QStringList state(const ScheduleList &schedule)
+{
+    QStringList lines{QStringLiteral("active: ") + schedule.active(),
+                      QStringLiteral("active elapsed: ") + schedule.activeElapsed(),
+                      QStringLiteral("active since: ") + schedule.activeSince(),
+                      QStringLiteral("memo: ") + schedule.memo()};
+    for (int row = 0; row < schedule.pendingCount(); ++row)
+        lines.append(schedule.pendingText(row) + QStringLiteral(" | ") +
+                     schedule.elapsedValue(row));
+    return lines;
+}
+
+// The files in the program folder with their contents: undo and redo never touch one.
+QStringList files(const ListWindow &fx)
+{
+    QStringList found;
+    const QDir folder(fx.programFolder());
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        found.append(name + QStringLiteral(": ") + QString::fromLatin1(fx.readFile(name).toHex()));
+    return found;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CommandRow)
@@ -300,6 +324,60 @@ private slots:
         QCOMPARE(changed.size(), row.changes);
         QCOMPARE(fx.schedule().isModified(), row.modified);
         QCOMPARE(fx.dialogs.pendingAnswers(), 0);
+    }
+
+    // Each command that changes the list is one step back and one step forward again, and the
+    // elapsed data go with their items both ways; the others leave nothing to undo.
+    void eachCommandUndoesAndRedoes_data() { addRows(commandRows()); }
+    void eachCommandUndoesAndRedoes()
+    {
+        QFETCH(CommandRow, row);
+        ListWindow fx;
+        startWith(fx, row.active, row.pending, row.fromFile);
+        setAssistLevel(fx.w(), row.level);
+        for (MessageButton answer : row.answers)
+            fx.dialogs.queueAnswer(answer);
+        fx.w().show();
+        // Values of their own for every item, and time gone by, so that an elapsed value that
+        // lands on the wrong item or is counted afresh shows.
+        for (int i = 0; i < fx.schedule().pendingCount(); ++i)
+            fx.schedule().pending()->setElapsed(i, QString::number(11 + i));
+        fx.schedule().setActiveElapsed(QStringLiteral("7"));
+        fx.clock.set(fx.clock.now().addSecs(20));
+        const QStringList before = state(fx.schedule());
+
+        row.action(fx);
+        const QStringList after = state(fx.schedule());
+        const QStringList filesAfter = files(fx);
+        fx.clock.set(fx.clock.now().addSecs(20));
+        QSignalSpy changed(&fx.schedule(), &ScheduleList::changed);
+
+        fx.trigger(MenuName::undo);
+        QCOMPARE(files(fx), filesAfter);
+        if (row.changes == 0) {
+            QCOMPARE(fx.w().status(), QStringLiteral("元に戻せる操作はありません。"));
+            QCOMPARE(state(fx.schedule()), after);
+            QCOMPARE(changed.size(), 0);
+            return;
+        }
+        QCOMPARE(state(fx.schedule()), before);
+        QCOMPARE(fx.w().status(), QStringLiteral("元に戻しました。"));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(fx.schedule().isModified());
+        // The window shows what came back.
+        QCOMPARE(activeBox(fx.w())->text(), fx.schedule().active());
+        QCOMPARE(
+            memoWindow(fx.w())->textBox()->toPlainText(),
+            QString(fx.schedule().memo()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        fx.trigger(MenuName::redo);
+        QCOMPARE(state(fx.schedule()), after);
+        QCOMPARE(files(fx), filesAfter);
+        QCOMPARE(fx.w().status(), QStringLiteral("やり直しました。"));
+        QCOMPARE(changed.size(), 2);
+        fx.trigger(MenuName::redo);
+        QCOMPARE(fx.w().status(), QStringLiteral("やり直せる操作はありません。"));
+        QCOMPARE(state(fx.schedule()), after);
     }
 
     void loadAndSaveClearTheMark_data() { addRows(saveRows()); }
