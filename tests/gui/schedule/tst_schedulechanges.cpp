@@ -217,6 +217,8 @@ struct SaveRow
     std::function<void(ListWindow &)> action;
     bool fromFile = false;
     bool modified = false;
+    // Another list took the schedule's place: the old one's steps are gone.
+    bool freshHistory = false;
 };
 
 QList<SaveRow> saveRows()
@@ -251,8 +253,11 @@ QList<SaveRow> saveRows()
                  fx.writeFile(QStringLiteral("other.txt"), "p\r\nq\r\n");
                  fx.dialogs.queueFile(fx.pathOf(QStringLiteral("other.txt")));
                  fx.trigger(MenuName::hiraku);
-             }},
-        {.name = "new list", .action = [](ListWindow &fx) { fx.trigger(MenuName::sinki); }},
+             },
+         .freshHistory = true},
+        {.name = "new list",
+         .action = [](ListWindow &fx) { fx.trigger(MenuName::sinki); },
+         .freshHistory = true},
     };
 }
 
@@ -393,6 +398,28 @@ private slots:
 
         QCOMPARE(fx.schedule().isModified(), row.modified);
         QCOMPARE(fx.dialogs.pendingAnswers(), 0);
+    }
+
+    void historyAcrossLoadAndSave_data() { addRows(saveRows()); }
+    void historyAcrossLoadAndSave()
+    {
+        QFETCH(SaveRow, row);
+        ListWindow fx;
+        startWith(fx, QStringLiteral("a"), {"b"}, row.fromFile);
+        QVERIFY(!fx.schedule().canUndo());
+        fx.schedule().addAtEnd(QStringLiteral("c"));
+        row.action(fx);
+        const QStringList after = fx.schedule().pending()->texts();
+
+        fx.trigger(MenuName::undo);
+
+        if (row.freshHistory) {
+            QCOMPARE(fx.w().status(), QStringLiteral("元に戻せる操作はありません。"));
+            QCOMPARE(fx.schedule().pending()->texts(), after);
+        } else {
+            QCOMPARE(fx.w().status(), QStringLiteral("元に戻しました。"));
+            QCOMPARE(fx.schedule().pending()->texts(), QStringList{"b"});
+        }
     }
 
     // A save box left open while an alarm changes the list: the file has the list as it was.
