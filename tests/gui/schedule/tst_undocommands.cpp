@@ -8,11 +8,12 @@
 
 namespace {
 
-// A key pressed where the focus is, after F1 on a b c and an item typed into Text1.
+// A key pressed where the focus is, after F1 on a b c and something typed there.
 struct KeyRow
 {
     QString name;
     std::function<QWidget *(Form1 &)> focus;
+    QString typed = QStringLiteral("xy");
     Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
     // What the schedule holds afterwards; the keys of a text box leave it completed.
     QString active;
@@ -31,9 +32,19 @@ QList<KeyRow> keyRows()
          .modifiers = Qt::ControlModifier | Qt::ShiftModifier,
          .active = "b",
          .status = "やり直せる操作はありません。"},
-        // The text boxes keep their own undo.
+        // The input box keeps its own undo.
         {.name = "Ctrl+Z in Text1", .focus = input, .active = "b", .status = "before"},
-        {.name = "Ctrl+Z in Text2", .focus = active, .active = "b", .status = "before"},
+        // The active box is the schedule: its typing is a step, and where the window starts
+        // with the focus.
+        {.name = "Ctrl+Z in Text2 after typing",
+         .focus = active,
+         .active = "b",
+         .status = "元に戻しました。"},
+        {.name = "Ctrl+Z in Text2",
+         .focus = active,
+         .typed = "",
+         .active = "a",
+         .status = "元に戻しました。"},
     };
 }
 
@@ -58,7 +69,7 @@ private slots:
         fx.trigger(MenuName::kanryou);
         QWidget *focus = row.focus(window);
         focus->setFocus();
-        QTest::keyClicks(focus, QStringLiteral("xy"));
+        QTest::keyClicks(focus, row.typed);
         const QString typed = inputBox(window)->text();
         window.setStatus(QStringLiteral("before"));
 
