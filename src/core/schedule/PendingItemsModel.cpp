@@ -263,6 +263,21 @@ void PendingItemsModel::adopt(ItemBlock &&items, const QString &elapsed)
     endResetModel();
 }
 
+void PendingItemsModel::setAllElapsed(Contents &contents, const QString &elapsed)
+{
+    const QString zero = QStringLiteral("0");
+    contents.stamps = {zero};
+    contents.stampIndex = {{zero, 0}};
+    quint32 stamp = 0;
+    if (elapsed != zero) {
+        contents.stamps.append(elapsed);
+        contents.stampIndex.insert(elapsed, 1);
+        stamp = 1;
+    }
+    for (ItemSpan &span : contents.rows)
+        span.elapsed = stamp;
+}
+
 void PendingItemsModel::setAllElapsed(const QString &elapsed)
 {
     m_stamps.clear();

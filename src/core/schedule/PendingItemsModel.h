@@ -84,6 +84,8 @@ public:
     void adopt(ItemBlock &&items, const QString &elapsed);
     // Every row gets the same elapsed value; the texts stay.
     void setAllElapsed(const QString &elapsed);
+    // The same for a store handed out.
+    static void setAllElapsed(Contents &contents, const QString &elapsed);
 
 private:
     ItemSpan makeEntry(const QString &text, const QString &elapsed);

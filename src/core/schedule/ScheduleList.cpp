@@ -203,6 +203,7 @@ void ScheduleList::resetAllElapsed()
 {
     restartActive();
     m_pending.setAllElapsed(newElapsedValue());
+    m_history.resetElapsed(newElapsedValue(), m_activeElapsed, m_activeSince);
 }
 
 PendingItemsModel::Row ScheduleList::activeAsRow() const

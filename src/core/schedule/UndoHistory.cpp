@@ -40,6 +40,27 @@ UndoHistory::Step UndoHistory::takeRedo()
     return step;
 }
 
+void UndoHistory::resetElapsed(const QString &pending, const QString &activeElapsed,
+                               const QString &activeSince)
+{
+    const auto reset = [&](Step &step) {
+        for (Scalars *scalars : {&step.before, &step.after}) {
+            scalars->activeElapsed = activeElapsed;
+            scalars->activeSince = activeSince;
+        }
+        for (Edit &edit : step.edits) {
+            edit.before.elapsed = pending;
+            edit.after.elapsed = pending;
+            if (edit.rows)
+                PendingItemsModel::setAllElapsed(*edit.rows, pending);
+        }
+    };
+    for (Step &step : m_undo)
+        reset(step);
+    for (Step &step : m_redo)
+        reset(step);
+}
+
 void UndoHistory::clear()
 {
     m_undo.clear();

@@ -79,6 +79,10 @@ public:
     void pushUndone(Step &&step) { m_redo.push_back(std::move(step)); }
     void pushRedone(Step &&step) { m_undo.push_back(std::move(step)); }
     void clear();
+    // Every elapsed value the steps would bring back becomes the given one: after all elapsed
+    // times were reset (or counted another way), an item brought back starts afresh too.
+    void resetElapsed(const QString &pending, const QString &activeElapsed,
+                      const QString &activeSince);
 
 private:
     std::deque<Step> m_undo;

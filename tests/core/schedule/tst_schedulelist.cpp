@@ -296,6 +296,8 @@ QList<ChangeRow> changeRows()
 }
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(ScheduleList &)>)
+
 Q_DECLARE_METATYPE(ProgressRow)
 Q_DECLARE_METATYPE(RoundTripRow)
 Q_DECLARE_METATYPE(ChangeRow)
@@ -689,6 +691,36 @@ private slots:
         }
         QVERIFY(!schedule.redo().done);
         verifyAligned(schedule);
+    }
+
+    // Counted another way, every item starts afresh, those that undo brings back included: a
+    // value of the old method would read as nonsense under the new one.
+    void undoAfterElapsedReset_data()
+    {
+        QTest::addColumn<std::function<void(ScheduleList &)>>("command");
+        QTest::newRow("deleted row") << std::function([](ScheduleList &s) { s.removeRow(0); });
+        QTest::newRow("list cleared") << std::function([](ScheduleList &s) { s.clearAll(); });
+        QTest::newRow("completed") << std::function([](ScheduleList &s) { s.complete(); });
+    }
+    void undoAfterElapsedReset()
+    {
+        QFETCH(std::function<void(ScheduleList &)>, command);
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b", "c"}, {}});
+        schedule.pending()->setElapsed(0, QStringLiteral("40"));
+        schedule.setActiveElapsed(QStringLiteral("30"));
+        command(schedule);
+        clock.advance(60);
+        schedule.setCountingMethod(CountingMethod::Always);
+        schedule.resetAllElapsed();
+        const QString stamp = DateStamp::compose(clock.now());
+
+        QVERIFY(schedule.undo().done);
+        QCOMPARE(schedule.pending()->elapsedValues(), QStringList(schedule.pendingCount(), stamp));
+        QCOMPARE(schedule.activeElapsed(), stamp);
+        QVERIFY(schedule.redo().done);
+        QCOMPARE(schedule.pending()->elapsedValues(), QStringList(schedule.pendingCount(), stamp));
+        QCOMPARE(schedule.activeElapsed(), stamp);
     }
 
     void historyKeepsTheLastHundredSteps()
