@@ -67,7 +67,7 @@ void ScheduleList::note(UndoHistory::Edit &&edit)
 void ScheduleList::insertPending(int row, const PendingItemsModel::Row &item)
 {
     m_pending.insert(row, item);
-    note({.kind = UndoHistory::Edit::Kind::Insert, .row = row, .after = item});
+    note(UndoHistory::Edit::inserted(row, item));
 }
 
 void ScheduleList::removePending(int row)
@@ -76,7 +76,7 @@ void ScheduleList::removePending(int row)
     if (m_collecting)
         gone = m_pending.at(row);
     m_pending.remove(row);
-    note({.kind = UndoHistory::Edit::Kind::Remove, .row = row, .before = std::move(gone)});
+    note(UndoHistory::Edit::removed(row, std::move(gone)));
 }
 
 void ScheduleList::setPendingRow(int row, const PendingItemsModel::Row &item)
@@ -86,13 +86,13 @@ void ScheduleList::setPendingRow(int row, const PendingItemsModel::Row &item)
         m_pending.setText(row, item.text);
     if (was.elapsed != item.elapsed)
         m_pending.setElapsed(row, item.elapsed);
-    note({.kind = UndoHistory::Edit::Kind::Set, .row = row, .before = was, .after = item});
+    note(UndoHistory::Edit::rewritten(row, was, item));
 }
 
 void ScheduleList::swapPending(int first, int second)
 {
     m_pending.swap(first, second);
-    note({.kind = UndoHistory::Edit::Kind::Swap, .row = first, .other = second});
+    note(UndoHistory::Edit::swapped(first, second));
 }
 
 void ScheduleList::resetPending(const QList<PendingItemsModel::Row> &rows)
@@ -100,8 +100,7 @@ void ScheduleList::resetPending(const QList<PendingItemsModel::Row> &rows)
     PendingItemsModel::Contents replaced = m_pending.reset(rows);
     // The old rows, store and all, rather than a copy of them.
     if (m_collecting)
-        note({.kind = UndoHistory::Edit::Kind::Replace,
-              .rows = std::make_unique<PendingItemsModel::Contents>(std::move(replaced))});
+        note(UndoHistory::Edit::replaced(std::move(replaced)));
 }
 
 void ScheduleList::markSaved(quint64 composedAt)

@@ -2,6 +2,52 @@
 
 #include <iterator>
 
+UndoHistory::Edit UndoHistory::Edit::inserted(int row, PendingItemsModel::Row item)
+{
+    Edit edit;
+    edit.kind = Kind::Insert;
+    edit.row = row;
+    edit.after = std::move(item);
+    return edit;
+}
+
+UndoHistory::Edit UndoHistory::Edit::removed(int row, PendingItemsModel::Row item)
+{
+    Edit edit;
+    edit.kind = Kind::Remove;
+    edit.row = row;
+    edit.before = std::move(item);
+    return edit;
+}
+
+UndoHistory::Edit UndoHistory::Edit::rewritten(int row, PendingItemsModel::Row was,
+                                               PendingItemsModel::Row now)
+{
+    Edit edit;
+    edit.kind = Kind::Set;
+    edit.row = row;
+    edit.before = std::move(was);
+    edit.after = std::move(now);
+    return edit;
+}
+
+UndoHistory::Edit UndoHistory::Edit::swapped(int first, int second)
+{
+    Edit edit;
+    edit.kind = Kind::Swap;
+    edit.row = first;
+    edit.other = second;
+    return edit;
+}
+
+UndoHistory::Edit UndoHistory::Edit::replaced(PendingItemsModel::Contents &&rows)
+{
+    Edit edit;
+    edit.kind = Kind::Replace;
+    edit.rows = std::make_unique<PendingItemsModel::Contents>(std::move(rows));
+    return edit;
+}
+
 void UndoHistory::record(Step &&step, Typing typing)
 {
     m_redo.clear();

@@ -39,6 +39,13 @@ public:
         PendingItemsModel::Row before;
         PendingItemsModel::Row after;
         std::unique_ptr<PendingItemsModel::Contents> rows;
+
+        static Edit inserted(int row, PendingItemsModel::Row item);
+        static Edit removed(int row, PendingItemsModel::Row item);
+        static Edit rewritten(int row, PendingItemsModel::Row was, PendingItemsModel::Row now);
+        static Edit swapped(int first, int second);
+        // Keeps the rows that were replaced.
+        static Edit replaced(PendingItemsModel::Contents &&rows);
     };
 
     struct Scalars

@@ -37,5 +37,6 @@ void UndoCommands::report(const ScheduleList::Replayed &replayed, const QString 
         m_context.view().selectRow(replayed.row);
     else
         m_context.view().forgetCurrentRow();
-    m_context.feedback().report({.status = done, .boxFrom = Feedback::BoxFrom::Never});
+    m_context.feedback().report({done, QString(), QString(), MessageIcon::None,
+                                 Feedback::BoxFrom::Never, /*boxReplacesStatus=*/false});
 }
