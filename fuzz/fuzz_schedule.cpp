@@ -128,6 +128,8 @@ void clearAll(ScheduleList &schedule, Model::AssistLevel level, bool confirmed, 
 {
     if (schedule.isExactlyEmpty())
         return;
+    // One command, however many steps: one change and one undo step, as in the window.
+    const ScheduleList::Change change(schedule);
     if (schedule.isBlank()) {
         schedule.setActive(QString());
         return;
@@ -146,6 +148,7 @@ void complete(ScheduleList &schedule, bool deletionConfirmed)
 {
     if (schedule.isExactlyEmpty())
         return;
+    const ScheduleList::Change change(schedule);
     const bool wasLast = schedule.pendingCount() == 0;
     schedule.complete();
     if (!wasLast || schedule.identity().isNewList() || !deletionConfirmed)
