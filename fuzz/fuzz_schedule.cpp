@@ -2,7 +2,8 @@
 // alarm ticks, auto-arrange, searches and the opening of other lists run on it while the clock
 // moves on. A plain model of the same commands (ScheduleModel) runs beside the program's
 // schedule, and after every step the two must hold the same items, elapsed data, memo and list
-// file.
+// file. Undo and redo run among the commands; the model keeps whole copies of what each step
+// changed, where the program keeps only what the command touched.
 //
 // Input: the list file, a NUL byte, then the steps. The first step byte chooses the counting
 // method and whether the list came from "yotei.txt"; every later step is one byte for the
@@ -127,6 +128,8 @@ void clearAll(ScheduleList &schedule, Model::AssistLevel level, bool confirmed, 
 {
     if (schedule.isExactlyEmpty())
         return;
+    // One command, however many steps: one change and one undo step, as in the window.
+    const ScheduleList::Change change(schedule);
     if (schedule.isBlank()) {
         schedule.setActive(QString());
         return;
@@ -145,6 +148,7 @@ void complete(ScheduleList &schedule, bool deletionConfirmed)
 {
     if (schedule.isExactlyEmpty())
         return;
+    const ScheduleList::Change change(schedule);
     const bool wasLast = schedule.pendingCount() == 0;
     schedule.complete();
     if (!wasLast || schedule.identity().isNewList() || !deletionConfirmed)
@@ -260,8 +264,12 @@ void search(Step &step, FuzzInput &input, ScheduleList &schedule, Model &model)
     schedule.moveActiveToPending();
     model.moveActiveToPending();
     compare(step, schedule, model);
-    if (schedule.pendingCount() == 0)
+    // The program refuses an empty list before parking; here the parking ends all the same.
+    if (schedule.pendingCount() == 0) {
+        schedule.restoreActiveFromPending();
+        model.restoreActiveFromPending();
         return;
+    }
 
     SearchSession session;
     QString text;
@@ -325,6 +333,66 @@ void search(Step &step, FuzzInput &input, ScheduleList &schedule, Model &model)
     model.restoreActiveFromPending();
 }
 
+// What undo and redo bring back, as the model sees it. The list's file is not part of it: undo
+// never brings back a file.
+struct ModelState
+{
+    QString active;
+    std::vector<QString> pending;
+    std::vector<QString> elapsed;
+    QString memo;
+    QString activeElapsed;
+    QString activeSince;
+};
+
+ModelState stateOf(const Model &model)
+{
+    return {model.active, model.pending,       model.elapsed,
+            model.memo,   model.activeElapsed, model.activeSince};
+}
+
+// Whatever a step changed goes back to what it was; what it left alone (the active item's
+// elapsed data banked by a search meanwhile, say) stays as it is now.
+void replay(Model &model, const ModelState &from, const ModelState &to)
+{
+    if (from.active != to.active)
+        model.active = to.active;
+    if (from.pending != to.pending || from.elapsed != to.elapsed) {
+        model.pending = to.pending;
+        model.elapsed = to.elapsed;
+    }
+    if (from.memo != to.memo)
+        model.memo = to.memo;
+    if (from.activeElapsed != to.activeElapsed)
+        model.activeElapsed = to.activeElapsed;
+    if (from.activeSince != to.activeSince)
+        model.activeSince = to.activeSince;
+}
+
+struct ModelHistory
+{
+    struct Entry
+    {
+        ModelState before;
+        ModelState after;
+    };
+    std::vector<Entry> undo;
+    std::vector<Entry> redo;
+
+    void record(ModelState &&before, ModelState &&after)
+    {
+        redo.clear();
+        undo.push_back({std::move(before), std::move(after)});
+        if (undo.size() > std::size_t(UndoHistory::capacity))
+            undo.erase(undo.begin());
+    }
+    void clear()
+    {
+        undo.clear();
+        redo.clear();
+    }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -362,10 +430,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     Step step;
     compare(step, schedule, model);
+    ModelHistory history;
 
     for (step.index = 1; step.index <= 64 && !input.atEnd(); ++step.index) {
         const int rows = schedule.pendingCount();
-        switch (input.below(17)) {
+        // A command that changed the list is one step (the program counts its changes).
+        const quint64 revision = schedule.revision();
+        ModelState before = stateOf(model);
+        bool historyKept = true;
+        const int command = input.below(19);
+        switch (command) {
         case 0: {
             step.command = "add";
             const QString typed = input.text();
@@ -503,6 +577,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const QString path = QStringLiteral("/home/user/list.txt");
             schedule.setIdentity(yotei ? ListIdentity::yotei() : ListIdentity::chosenPath(path));
             model.listPath = yotei ? QStringLiteral("yotei.txt") : path;
+            history.clear();
+            historyKept = false;
+            break;
+        }
+        case 17:
+        case 18: {
+            const bool back = command == 17;
+            step.command = back ? "undo" : "redo";
+            historyKept = false;
+            std::vector<ModelHistory::Entry> &from = back ? history.undo : history.redo;
+            std::vector<ModelHistory::Entry> &to = back ? history.redo : history.undo;
+            const bool done = (back ? schedule.undo() : schedule.redo()).done;
+            if (done != !from.empty())
+                differ(step, "whether there was a step to replay");
+            if (!done)
+                break;
+            ModelHistory::Entry entry = std::move(from.back());
+            from.pop_back();
+            replay(model, back ? entry.after : entry.before, back ? entry.before : entry.after);
+            to.push_back(std::move(entry));
             break;
         }
         default: {
@@ -513,6 +607,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         }
+        if (historyKept && schedule.revision() != revision)
+            history.record(std::move(before), stateOf(model));
         compare(step, schedule, model);
     }
     return 0;

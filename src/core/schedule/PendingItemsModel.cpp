@@ -1,6 +1,7 @@
 #include "core/schedule/PendingItemsModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Large enough that a block holds thousands of items, small enough that the last one of a list
@@ -214,7 +215,27 @@ void PendingItemsModel::swap(int first, int second)
     emit dataChanged(index(top, 0), index(bottom, 1));
 }
 
-void PendingItemsModel::reset(const QList<Row> &rows)
+void PendingItemsModel::swapMembers(Contents &other)
+{
+    using std::swap;
+    swap(m_rows, other.rows);
+    swap(m_blocks, other.blocks);
+    swap(m_blockFree, other.blockFree);
+    swap(m_blockCursor, other.blockCursor);
+    swap(m_storedChars, other.storedChars);
+    swap(m_liveChars, other.liveChars);
+    swap(m_stamps, other.stamps);
+    swap(m_stampIndex, other.stampIndex);
+}
+
+void PendingItemsModel::swapContents(Contents &other)
+{
+    beginResetModel();
+    swapMembers(other);
+    endResetModel();
+}
+
+PendingItemsModel::Contents PendingItemsModel::reset(const QList<Row> &rows)
 {
     std::vector<QString> texts;
     std::vector<QString> elapsed;
@@ -225,8 +246,11 @@ void PendingItemsModel::reset(const QList<Row> &rows)
         elapsed.push_back(row.elapsed);
     }
     beginResetModel();
+    Contents replaced;
+    swapMembers(replaced);
     rebuild(texts, elapsed);
     endResetModel();
+    return replaced;
 }
 
 void PendingItemsModel::adopt(ItemBlock &&items, const QString &elapsed)
@@ -237,6 +261,21 @@ void PendingItemsModel::adopt(ItemBlock &&items, const QString &elapsed)
     for (ItemSpan &span : m_rows)
         span.elapsed = stamp;
     endResetModel();
+}
+
+void PendingItemsModel::setAllElapsed(Contents &contents, const QString &elapsed)
+{
+    const QString zero = QStringLiteral("0");
+    contents.stamps = {zero};
+    contents.stampIndex = {{zero, 0}};
+    quint32 stamp = 0;
+    if (elapsed != zero) {
+        contents.stamps.append(elapsed);
+        contents.stampIndex.insert(elapsed, 1);
+        stamp = 1;
+    }
+    for (ItemSpan &span : contents.rows)
+        span.elapsed = stamp;
 }
 
 void PendingItemsModel::setAllElapsed(const QString &elapsed)

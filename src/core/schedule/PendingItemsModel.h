@@ -39,6 +39,20 @@ public:
         bool operator==(const Row &) const = default;
     };
 
+    // The whole store: the rows, the blocks their texts lie in and the elapsed values they
+    // share. Handed out whole, so that a replaced list can come back without a copy.
+    struct Contents
+    {
+        ItemSpans rows;
+        std::vector<CharBlock> blocks;
+        qsizetype blockFree = 0;
+        char16_t *blockCursor = nullptr;
+        qsizetype storedChars = 0;
+        qsizetype liveChars = 0;
+        QStringList stamps;
+        QHash<QString, quint32> stampIndex;
+    };
+
     explicit PendingItemsModel(QObject *parent = nullptr);
     ~PendingItemsModel() override;
 
@@ -62,12 +76,17 @@ public:
     void setText(int position, const QString &text);
     void setElapsed(int position, const QString &elapsed);
     void swap(int first, int second);
-    void reset(const QList<Row> &rows);
+    // Returns the store it replaced.
+    Contents reset(const QList<Row> &rows);
+    // Trades the whole store for `other`, which gets this one's.
+    void swapContents(Contents &other);
     // The items of a read list as the rows, every one with the same elapsed value; their block
     // becomes the store's own.
     void adopt(ItemBlock &&items, const QString &elapsed);
     // Every row gets the same elapsed value; the texts stay.
     void setAllElapsed(const QString &elapsed);
+    // The same for a store handed out.
+    static void setAllElapsed(Contents &contents, const QString &elapsed);
 
     // The rows as they stand, apart from the store: a copy that stays as it is while the rows
     // change, and that another thread may read. The texts are not copied: the copy shares the
@@ -91,6 +110,7 @@ private:
     quint32 stampIndex(const QString &elapsed);
     void dropText(const ItemSpan &entry) { m_liveChars -= entry.length; }
     void clearStorage();
+    void swapMembers(Contents &other);
     // Empties the store and makes the block and rows its own.
     void storeBlock(ItemBlock &&items);
     // Copies the live texts into fresh blocks once the dead ones outweigh them.

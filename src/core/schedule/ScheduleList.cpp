@@ -29,16 +29,87 @@ void ScheduleList::touch()
     m_changeSeen = true;
 }
 
+void ScheduleList::beginChange()
+{
+    if (m_changeDepth++ > 0 || m_replaying)
+        return;
+    m_collecting = true;
+    m_stepBefore = scalars();
+    m_stepEdits.clear();
+    m_stepTyping = UndoHistory::Typing::None;
+}
+
 void ScheduleList::endChange()
 {
-    if (--m_changeDepth == 0 && std::exchange(m_changeSeen, false))
+    if (--m_changeDepth > 0)
+        return;
+    const bool seen = std::exchange(m_changeSeen, false);
+    if (std::exchange(m_collecting, false) && seen)
+        m_history.record({std::move(m_stepBefore), scalars(), std::move(m_stepEdits)},
+                         m_stepTyping);
+    m_stepEdits.clear();
+    m_replaying = false;
+    if (seen)
         emit changed();
+}
+
+UndoHistory::Scalars ScheduleList::scalars() const
+{
+    return {m_active, m_activeElapsed, m_activeSince, m_memo};
+}
+
+void ScheduleList::note(UndoHistory::Edit &&edit)
+{
+    if (m_collecting)
+        m_stepEdits.push_back(std::move(edit));
+}
+
+void ScheduleList::insertPending(int row, const PendingItemsModel::Row &item)
+{
+    m_pending.insert(row, item);
+    note(UndoHistory::Edit::inserted(row, item));
+}
+
+void ScheduleList::removePending(int row)
+{
+    PendingItemsModel::Row gone;
+    if (m_collecting)
+        gone = m_pending.at(row);
+    m_pending.remove(row);
+    note(UndoHistory::Edit::removed(row, std::move(gone)));
+}
+
+void ScheduleList::setPendingRow(int row, const PendingItemsModel::Row &item)
+{
+    const PendingItemsModel::Row was = m_pending.at(row);
+    if (was.text != item.text)
+        m_pending.setText(row, item.text);
+    if (was.elapsed != item.elapsed)
+        m_pending.setElapsed(row, item.elapsed);
+    note(UndoHistory::Edit::rewritten(row, was, item));
+}
+
+void ScheduleList::swapPending(int first, int second)
+{
+    m_pending.swap(first, second);
+    note(UndoHistory::Edit::swapped(first, second));
+}
+
+void ScheduleList::resetPending(const QList<PendingItemsModel::Row> &rows)
+{
+    PendingItemsModel::Contents replaced = m_pending.reset(rows);
+    // The old rows, store and all, rather than a copy of them.
+    if (m_collecting)
+        note(UndoHistory::Edit::replaced(std::move(replaced)));
 }
 
 void ScheduleList::markSaved(quint64 composedAt)
 {
     if (composedAt == m_revision && std::exchange(m_modified, false))
         emit saved();
+    // Typing after a save is not the same step as the typing before it.
+    m_history.endTyping(UndoHistory::Typing::Active);
+    m_history.endTyping(UndoHistory::Typing::Memo);
 }
 
 void ScheduleList::setActive(const QString &text)
@@ -131,6 +202,7 @@ void ScheduleList::resetAllElapsed()
 {
     restartActive();
     m_pending.setAllElapsed(newElapsedValue());
+    m_history.resetElapsed(newElapsedValue(), m_activeElapsed, m_activeSince);
 }
 
 PendingItemsModel::Row ScheduleList::activeAsRow() const
@@ -148,14 +220,14 @@ void ScheduleList::placeFirstItem(const QString &text)
 void ScheduleList::addAtEnd(const QString &text)
 {
     const Change change(*this);
-    m_pending.append({CleanItemText(text), newElapsedValue()});
+    insertPending(m_pending.size(), {CleanItemText(text), newElapsedValue()});
     touch();
 }
 
 void ScheduleList::insertBefore(int row, const QString &text)
 {
     const Change change(*this);
-    m_pending.insert(row, {CleanItemText(text), newElapsedValue()});
+    insertPending(row, {CleanItemText(text), newElapsedValue()});
     touch();
 }
 
@@ -163,25 +235,26 @@ void ScheduleList::replaceRow(int row, const QString &text)
 {
     const Change change(*this);
     const QString cleaned = CleanItemText(text);
-    const bool differs = m_pending.textView(row) != cleaned;
-    m_pending.setText(row, cleaned);
-    if (differs)
-        touch();
+    if (m_pending.textView(row) == cleaned)
+        return;
+    setPendingRow(row, {cleaned, m_pending.elapsedAt(row)});
+    touch();
 }
 
 void ScheduleList::removeRow(int row)
 {
     const Change change(*this);
-    m_pending.remove(row);
+    removePending(row);
     touch();
 }
 
 void ScheduleList::swapRows(int first, int second)
 {
     const Change change(*this);
-    m_pending.swap(first, second);
-    if (first != second)
-        touch();
+    if (first == second)
+        return;
+    swapPending(first, second);
+    touch();
 }
 
 void ScheduleList::promote(int row)
@@ -190,14 +263,14 @@ void ScheduleList::promote(int row)
     touch();
     if (hasActiveItem()) {
         bankActive();
-        m_pending.insert(0, activeAsRow());
+        insertPending(0, activeAsRow());
         ++row;
     } else if (m_method == CountingMethod::WhileActive) {
         m_activeSince = currentStamp();
     }
     m_activeElapsed = m_pending.elapsedAt(row);
     const QString text = m_pending.textAt(row);
-    m_pending.remove(row);
+    removePending(row);
     setActive(text);
 }
 
@@ -220,7 +293,7 @@ void ScheduleList::postpone()
         return;
     }
     bankActive();
-    m_pending.append(activeAsRow());
+    insertPending(m_pending.size(), activeAsRow());
     bringFirstToActive();
 }
 
@@ -235,8 +308,7 @@ void ScheduleList::hold()
     bankActive();
     const PendingItemsModel::Row next = m_pending.at(0);
     const PendingItemsModel::Row current = activeAsRow();
-    m_pending.setText(0, current.text);
-    m_pending.setElapsed(0, current.elapsed);
+    setPendingRow(0, current);
     m_activeElapsed = next.elapsed;
     if (m_method == CountingMethod::WhileActive)
         m_activeSince = currentStamp();
@@ -254,7 +326,7 @@ void ScheduleList::takeFirstAsActive()
 {
     takeOver(0);
     const QString text = m_pending.textAt(0);
-    m_pending.remove(0);
+    removePending(0);
     assignActive(text);
 }
 
@@ -263,7 +335,8 @@ void ScheduleList::clearAll()
     const Change change(*this);
     const bool hadRows = !m_pending.isEmpty();
     setActive(QString());
-    m_pending.reset({});
+    if (hadRows)
+        resetPending({});
     restartActive();
     if (hadRows)
         touch();
@@ -294,10 +367,11 @@ bool ScheduleList::reorder(const QList<int> &sources)
         moved = moved || source != row;
         rows.append(m_pending.at(source));
     }
+    if (!moved)
+        return true;
     const Change change(*this);
-    m_pending.reset(std::move(rows));
-    if (moved)
-        touch();
+    resetPending(rows);
+    touch();
     return true;
 }
 
@@ -316,7 +390,7 @@ void ScheduleList::moveActiveToPending()
     if (!hasActiveItem())
         return;
     bankActive();
-    m_pending.insert(0, activeAsRow());
+    insertPending(0, activeAsRow());
     assignActive(QString());
     restartActive();
 }
@@ -350,6 +424,128 @@ void ScheduleList::load(const QString &active, ItemBlock &&pending, const QStrin
     setMemo(memo);
     touch();
     m_modified = false;
+    // A list read in begins its own history; not even this change is a step.
+    beginNewHistory();
+}
+
+void ScheduleList::beginNewHistory()
+{
+    m_history.clear();
+    m_collecting = false;
+    m_stepEdits.clear();
+}
+
+void ScheduleList::typeActive(const QString &text)
+{
+    if (m_active == text)
+        return;
+    const Change change(*this);
+    if (m_changeDepth == 1)
+        m_stepTyping = UndoHistory::Typing::Active;
+    assignActive(text);
+    touch();
+}
+
+void ScheduleList::typeMemo(const QString &memo)
+{
+    if (m_memo == memo)
+        return;
+    const Change change(*this);
+    if (m_changeDepth == 1)
+        m_stepTyping = UndoHistory::Typing::Memo;
+    setMemo(memo);
+}
+
+ScheduleList::Replayed ScheduleList::undo()
+{
+    if (m_changeDepth > 0 || !m_history.canUndo())
+        return {};
+    UndoHistory::Step step = m_history.takeUndo();
+    const int row = replay(step, true);
+    m_history.pushUndone(std::move(step));
+    return {true, row};
+}
+
+ScheduleList::Replayed ScheduleList::redo()
+{
+    if (m_changeDepth > 0 || !m_history.canRedo())
+        return {};
+    UndoHistory::Step step = m_history.takeRedo();
+    const int row = replay(step, false);
+    m_history.pushRedone(std::move(step));
+    return {true, row};
+}
+
+int ScheduleList::replay(UndoHistory::Step &step, bool back)
+{
+    using Kind = UndoHistory::Edit::Kind;
+    m_replaying = true;
+    const Change change(*this);
+    const auto apply = [this, back](UndoHistory::Edit &edit) {
+        switch (edit.kind) {
+        case Kind::Insert:
+            if (back)
+                m_pending.remove(edit.row);
+            else
+                m_pending.insert(edit.row, edit.after);
+            break;
+        case Kind::Remove:
+            if (back)
+                m_pending.insert(edit.row, edit.before);
+            else
+                m_pending.remove(edit.row);
+            break;
+        case Kind::Set:
+            setPendingRow(edit.row, back ? edit.before : edit.after);
+            break;
+        case Kind::Swap:
+            m_pending.swap(edit.row, edit.other);
+            break;
+        case Kind::Replace:
+            // The list not in the store is always the one to go back to, either way.
+            m_pending.swapContents(*edit.rows);
+            break;
+        }
+    };
+    if (back) {
+        for (auto it = step.edits.rbegin(); it != step.edits.rend(); ++it)
+            apply(*it);
+    } else {
+        for (UndoHistory::Edit &edit : step.edits)
+            apply(edit);
+    }
+    // Only what the step itself changed: an elapsed time reset since stays reset.
+    const UndoHistory::Scalars &from = back ? step.after : step.before;
+    const UndoHistory::Scalars &to = back ? step.before : step.after;
+    if (from.active != to.active)
+        assignActive(to.active);
+    if (from.activeElapsed != to.activeElapsed)
+        m_activeElapsed = to.activeElapsed;
+    if (from.activeSince != to.activeSince)
+        m_activeSince = to.activeSince;
+    if (from.memo != to.memo) {
+        m_memo = to.memo;
+        emit memoChanged(m_memo);
+    }
+    touch();
+
+    if (step.edits.empty())
+        return -1;
+    // The edit replayed last tells where the rows now stand.
+    const UndoHistory::Edit &last = back ? step.edits.front() : step.edits.back();
+    switch (last.kind) {
+    case Kind::Insert:
+        return back ? -1 : last.row;
+    case Kind::Remove:
+        return back ? last.row : -1;
+    case Kind::Set:
+        return last.row;
+    case Kind::Swap:
+        return back ? last.row : last.other;
+    case Kind::Replace:
+        break;
+    }
+    return -1;
 }
 
 ScheduleSnapshot ScheduleList::snapshot() const
@@ -367,4 +563,7 @@ void ScheduleList::restore(ScheduleSnapshot &&snapshot)
     setMemo(snapshot.memo);
     setIdentity(snapshot.identity);
     touch();
+    // Nothing before the restored list is to be had back by undo: the list it replaced was only
+    // the one the start-up opened.
+    beginNewHistory();
 }

@@ -5,6 +5,7 @@
 #include "core/schedule/ListIdentity.h"
 #include "core/schedule/PendingItemsModel.h"
 #include "core/schedule/ScheduleSnapshot.h"
+#include "core/schedule/UndoHistory.h"
 
 #include <QObject>
 
@@ -127,8 +128,31 @@ public:
     // The whole schedule, copied so that it may be read elsewhere while this one changes.
     ScheduleSnapshot snapshot() const;
     // A snapshot kept from an earlier run replaces the whole schedule, elapsed data and identity
-    // included. It was never saved, so the list counts as modified.
+    // included. It was never saved, so the list counts as modified; its history begins afresh.
     void restore(ScheduleSnapshot &&snapshot);
+
+    // --- undo and redo
+    // Each command, being one Change, is one step. Undo and redo are changes themselves: they
+    // announce `changed` and leave the list modified.
+    struct Replayed
+    {
+        bool done = false;
+        // A pending row the step brought back or changed, to be shown; -1 for none.
+        int row = -1;
+    };
+    Replayed undo();
+    Replayed redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    int undoSteps() const { return m_history.undoCount(); }
+    // What came before cannot be taken back any more: a list replaced by another one.
+    // Loading a list does this by itself.
+    void beginNewHistory();
+    // The user typing in Text2 or in the memo box: keys typed one after the other are one step.
+    void typeActive(const QString &text);
+    void typeMemo(const QString &memo);
+    // The memo box was left: what is typed there next is a step of its own.
+    void endMemoTyping() { m_history.endTyping(UndoHistory::Typing::Memo); }
 
 signals:
     void changed();
@@ -145,8 +169,17 @@ private:
     // The active text without counting as a change: for the steps that park the active item.
     void assignActive(const QString &text);
     void takeFirstAsActive();
-    void beginChange() { ++m_changeDepth; }
+    void beginChange();
     void endChange();
+    // The pending rows change only through these, so that the step being collected sees it all.
+    void insertPending(int row, const PendingItemsModel::Row &item);
+    void removePending(int row);
+    void setPendingRow(int row, const PendingItemsModel::Row &item);
+    void swapPending(int first, int second);
+    void resetPending(const QList<PendingItemsModel::Row> &rows);
+    void note(UndoHistory::Edit &&edit);
+    UndoHistory::Scalars scalars() const;
+    int replay(UndoHistory::Step &step, bool back);
 
     const Clock &m_clock;
     QString m_active;
@@ -164,4 +197,11 @@ private:
     bool m_changeSeen = false;
     bool m_modified = false;
     quint64 m_revision = 0;
+    UndoHistory m_history;
+    // A step is collected from the outermost Change's start to its end, unless it replays one.
+    bool m_collecting = false;
+    bool m_replaying = false;
+    UndoHistory::Scalars m_stepBefore;
+    std::vector<UndoHistory::Edit> m_stepEdits;
+    UndoHistory::Typing m_stepTyping = UndoHistory::Typing::None;
 };

@@ -15,6 +15,7 @@
 #include "gui/print/PrintCommands.h"
 #include "gui/schedule/EditingCommands.h"
 #include "gui/schedule/ProgressCommands.h"
+#include "gui/schedule/UndoCommands.h"
 #include "gui/texts/HelpCommands.h"
 #include "gui/timer/TimerCommands.h"
 #include "gui/tools/LaunchCommands.h"
@@ -42,6 +43,7 @@ std::unique_ptr<Form1> create(const AppServices &services)
     new ExitCommands(context);
     new EditingCommands(context);
     new ProgressCommands(context);
+    new UndoCommands(context);
     new SaveCommands(context);
     new OpenCommands(context);
     new HelpCommands(context);

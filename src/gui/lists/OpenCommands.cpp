@@ -55,6 +55,8 @@ void OpenCommands::startNewList()
         return;
     m_context.view().clearInput();
     schedule.emptyAsNewList();
+    // The discard question stood guard over the old list; undo does not bring it back.
+    schedule.beginNewHistory();
     m_context.view().setStatus(QStringLiteral("新規リストを開きました。"));
     if (!schedule.identity().isNewList())
         ListFileDeletion::offerDeletion(

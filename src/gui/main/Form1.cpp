@@ -80,7 +80,7 @@ Form1::Form1(const AppServices &services, QWidget *parent)
         showActiveFromStart();
     });
     // Text2 is edited in place; what it holds is the active item.
-    connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::setActive);
+    connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::typeActive);
     connect(&m_schedule, &ScheduleList::identityChanged, this,
             [this](const ListIdentity &identity) { setWindowTitle(identity.caption); });
 
@@ -98,6 +98,7 @@ void Form1::buildControls()
 
     m_text2 = new QLineEdit(m_client);
     m_text2->setObjectName(QStringLiteral("Text2"));
+    m_text2->installEventFilter(this);
     m_text2->setFrame(false);
     // No item is ever cut: the one-line box would otherwise stop at 32,767 characters.
     m_text2->setMaxLength(std::numeric_limits<int>::max());
@@ -439,6 +440,15 @@ void Form1::onListDoubleClick(std::function<void()> handler)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    // Text2 is the active item itself and its edits are steps of the schedule: Ctrl+Z there is
+    // the schedule's undo, not the box's own (which a box set anew has nothing in anyway).
+    if (watched == m_text2) {
+        if (event->type() != QEvent::ShortcutOverride)
+            return QMainWindow::eventFilter(watched, event);
+        const QKeySequence keys(static_cast<const QKeyEvent *>(event)->keyCombination());
+        return keys == QKeySequence(Qt::CTRL | Qt::Key_Z) ||
+               keys == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    }
     if (watched == m_list1 && event->type() == QEvent::KeyPress && m_listKey)
         return m_listKey(static_cast<const QKeyEvent &>(*event));
     if (watched == m_list1->viewport() && event->type() == QEvent::MouseButtonDblClick &&

@@ -128,7 +128,9 @@ void EditingCommands::clearAll()
     if (level != AssistLevel::Low &&
         !m_context.dialogs().askYesNo(
             QStringLiteral("全てクリア"),
-            QStringLiteral("リストを空にしますか？削除した予定は元に戻せません。"),
+            // 元に戻す takes the whole clearing back, memo included: the question no longer
+            // warns that it cannot.
+            QStringLiteral("リストを空にしますか？"),
             MessageButton::No)) {
         m_context.view().setStatus(QString());
         return;
@@ -141,7 +143,7 @@ void EditingCommands::clearAll()
     if (level == AssistLevel::High &&
         !m_context.dialogs().askYesNo(
             QStringLiteral("メモクリア"),
-            QStringLiteral("メモの内容も空にしますか？\r\n削除したメモは元に戻せません。"),
+            QStringLiteral("メモの内容も空にしますか？"),
             MessageButton::Yes))
         return;
     schedule.setMemo(QString());

@@ -28,7 +28,7 @@ MemoWindow::MemoWindow(ScheduleList &schedule, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_text(new QPlainTextEdit(this)), m_statusBar(new QStatusBar(this)),
-      m_hint(new QLabel(m_statusBar))
+      m_hint(new QLabel(m_statusBar)), m_schedule(schedule)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("ZUMok -メモエディタ-"));
@@ -52,8 +52,23 @@ MemoWindow::MemoWindow(ScheduleList &schedule, QWidget *parent)
         if (fromBox(m_text->toPlainText()) != memo)
             m_text->setPlainText(toBox(memo));
     });
+    // One session of typing, from the first key until the box is left, is one undo step.
     connect(m_text, &QPlainTextEdit::textChanged, this,
-            [this, &schedule] { schedule.setMemo(fromBox(m_text->toPlainText())); });
+            [this, &schedule] { schedule.typeMemo(fromBox(m_text->toPlainText())); });
+    m_text->installEventFilter(this);
+}
+
+bool MemoWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_text && event->type() == QEvent::FocusOut)
+        m_schedule.endMemoTyping();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MemoWindow::hideEvent(QHideEvent *event)
+{
+    m_schedule.endMemoTyping();
+    QWidget::hideEvent(event);
 }
 
 void MemoWindow::closeEvent(QCloseEvent *event)

@@ -35,7 +35,9 @@ signals:
     void hiddenByCloseBox();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -45,4 +47,5 @@ private:
     QPlainTextEdit *m_text;
     QStatusBar *m_statusBar;
     QLabel *m_hint;
+    ScheduleList &m_schedule;
 };

@@ -296,11 +296,24 @@ QList<ChangeRow> changeRows()
 }
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(ScheduleList &)>)
+
 Q_DECLARE_METATYPE(ProgressRow)
 Q_DECLARE_METATYPE(RoundTripRow)
 Q_DECLARE_METATYPE(ChangeRow)
 
 // The elapsed values must stay aligned with the pending items whatever happens.
+// Everything a step brings back, elapsed data included.
+static QStringList undoState(const ScheduleList &schedule)
+{
+    QStringList lines{schedule.active(), schedule.activeElapsed(), schedule.activeSince(),
+                      schedule.memo()};
+    for (int row = 0; row < schedule.pendingCount(); ++row)
+        lines.append(schedule.pendingText(row) + QStringLiteral(" | ") +
+                     schedule.elapsedValue(row));
+    return lines;
+}
+
 static void verifyAligned(const ScheduleList &schedule)
 {
     QCOMPARE(schedule.pending()->elapsedValues().size(), schedule.pendingCount());
@@ -629,6 +642,151 @@ private slots:
         schedule.markSaved(schedule.revision());
         QVERIFY(!schedule.isModified());
         QCOMPARE(changed.size(), 0);
+    }
+
+    // Steps taken back one after the other pass through every state the commands left, and
+    // forward again: each step's rows stand where the steps after it expect them.
+    void undoAndRedoWalkThroughEveryState()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b", "c", "d", "e", "f"}, QStringLiteral("m")});
+        for (int row = 0; row < schedule.pendingCount(); ++row)
+            schedule.pending()->setElapsed(row, QString::number(10 + row));
+        const QList<std::function<void()>> commands = {
+            [&] { schedule.removeRow(2); },
+            [&] { schedule.insertBefore(1, QStringLiteral("n")); },
+            [&] { schedule.swapRows(3, 4); },
+            [&] { schedule.promote(3); },
+            [&] { schedule.postpone(); },
+            [&] { schedule.hold(); },
+            [&] { schedule.replaceRow(0, QStringLiteral("r")); },
+            [&] {
+                schedule.moveActiveToPending();
+                schedule.reorder({4, 3, 2, 1, 0, 5});
+                schedule.restoreActiveFromPending();
+            },
+            [&] { schedule.complete(); },
+            [&] { schedule.addAtEnd(QStringLiteral("z")); },
+            [&] {
+                const ScheduleList::Change change(schedule);
+                schedule.clearAll();
+                schedule.setMemo(QString());
+            },
+        };
+        QList<QStringList> states{undoState(schedule)};
+        for (const auto &command : commands) {
+            clock.advance(5);
+            command();
+            states.append(undoState(schedule));
+        }
+        QCOMPARE(schedule.undoSteps(), commands.size());
+        for (qsizetype i = states.size() - 2; i >= 0; --i) {
+            QVERIFY(schedule.undo().done);
+            QCOMPARE(undoState(schedule), states.at(i));
+        }
+        QVERIFY(!schedule.undo().done);
+        for (qsizetype i = 1; i < states.size(); ++i) {
+            QVERIFY(schedule.redo().done);
+            QCOMPARE(undoState(schedule), states.at(i));
+        }
+        QVERIFY(!schedule.redo().done);
+        verifyAligned(schedule);
+    }
+
+    // Counted another way, every item starts afresh, those that undo brings back included: a
+    // value of the old method would read as nonsense under the new one.
+    void undoAfterElapsedReset_data()
+    {
+        QTest::addColumn<std::function<void(ScheduleList &)>>("command");
+        QTest::newRow("deleted row") << std::function([](ScheduleList &s) { s.removeRow(0); });
+        QTest::newRow("list cleared") << std::function([](ScheduleList &s) { s.clearAll(); });
+        QTest::newRow("completed") << std::function([](ScheduleList &s) { s.complete(); });
+    }
+    void undoAfterElapsedReset()
+    {
+        QFETCH(std::function<void(ScheduleList &)>, command);
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b", "c"}, {}});
+        schedule.pending()->setElapsed(0, QStringLiteral("40"));
+        schedule.setActiveElapsed(QStringLiteral("30"));
+        command(schedule);
+        clock.advance(60);
+        schedule.setCountingMethod(CountingMethod::Always);
+        schedule.resetAllElapsed();
+        const QString stamp = DateStamp::compose(clock.now());
+
+        QVERIFY(schedule.undo().done);
+        QCOMPARE(schedule.pending()->elapsedValues(), QStringList(schedule.pendingCount(), stamp));
+        QCOMPARE(schedule.activeElapsed(), stamp);
+        QVERIFY(schedule.redo().done);
+        QCOMPARE(schedule.pending()->elapsedValues(), QStringList(schedule.pendingCount(), stamp));
+        QCOMPARE(schedule.activeElapsed(), stamp);
+    }
+
+    void historyKeepsTheLastHundredSteps()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({});
+        for (int i = 1; i <= 101; ++i)
+            schedule.addAtEnd(QString::number(i));
+        for (int i = 0; i < 100; ++i)
+            QVERIFY(schedule.undo().done);
+        QVERIFY(!schedule.undo().done);
+        QCOMPARE(schedule.pending()->texts(), QStringList{"1"});
+    }
+
+    // A new command makes what was undone unreachable; a list read in or begun anew takes
+    // nothing of the old list's history with it.
+    void historyEnds()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b"}, {}});
+        schedule.addAtEnd(QStringLiteral("c"));
+        schedule.addAtEnd(QStringLiteral("d"));
+        QVERIFY(schedule.undo().done);
+        schedule.removeRow(0);
+        QVERIFY(!schedule.redo().done);
+        QVERIFY(schedule.undo().done);
+        QVERIFY(schedule.undo().done);
+        QCOMPARE(schedule.pending()->texts(), QStringList{"b"});
+
+        schedule.addAtEnd(QStringLiteral("c"));
+        QVERIFY(schedule.undo().done);
+        schedule.load({QStringLiteral("x"), {"y"}, {}});
+        QVERIFY(!schedule.canUndo());
+        QVERIFY(!schedule.canRedo());
+
+        schedule.emptyAsNewList();
+        QVERIFY(schedule.canUndo());
+        schedule.beginNewHistory();
+        QVERIFY(!schedule.canUndo());
+    }
+
+    // Keys typed one after the other are one step; a save, another command or leaving the memo
+    // box ends it.
+    void typingIsOneStep()
+    {
+        ScheduleList schedule(clock);
+        schedule.load({QStringLiteral("a"), {"b"}, QStringLiteral("m")});
+        for (const char *typed : {"a1", "a12", "a123"})
+            schedule.typeActive(QString::fromLatin1(typed));
+        for (const char *typed : {"m1", "m12"})
+            schedule.typeMemo(QString::fromLatin1(typed));
+        schedule.endMemoTyping();
+        schedule.typeMemo(QStringLiteral("m123"));
+        schedule.markSaved(schedule.revision());
+        schedule.typeMemo(QStringLiteral("m1234"));
+        schedule.addAtEnd(QStringLiteral("c"));
+        schedule.typeActive(QStringLiteral("a1234"));
+        const QList<QPair<QString, QString>> back = {{"a123", "m1234"}, {"a123", "m1234"},
+                                                     {"a123", "m123"},  {"a123", "m12"},
+                                                     {"a123", "m"},     {"a", "m"}};
+        for (const auto &[active, memo] : back) {
+            QVERIFY(schedule.undo().done);
+            QCOMPARE(schedule.active(), active);
+            QCOMPARE(schedule.memo(), memo);
+        }
+        QVERIFY(!schedule.undo().done);
     }
 
     void manyItems()

@@ -85,14 +85,14 @@ struct EditWindow : GuiFixture
 MessageRequest clearQuestion()
 {
     return {QStringLiteral("全てクリア"),
-            QStringLiteral("リストを空にしますか？削除した予定は元に戻せません。"),
+            QStringLiteral("リストを空にしますか？"),
             MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::No};
 }
 
 MessageRequest memoQuestion()
 {
     return {QStringLiteral("メモクリア"),
-            QStringLiteral("メモの内容も空にしますか？\r\n削除したメモは元に戻せません。"),
+            QStringLiteral("メモの内容も空にしますか？"),
             MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
 }
 

@@ -6,6 +6,7 @@
 #include "gui/tools/MemoWindow.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +217,8 @@ struct SaveRow
     std::function<void(ListWindow &)> action;
     bool fromFile = false;
     bool modified = false;
+    // Another list took the schedule's place: the old one's steps are gone.
+    bool freshHistory = false;
 };
 
 QList<SaveRow> saveRows()
@@ -250,9 +253,35 @@ QList<SaveRow> saveRows()
                  fx.writeFile(QStringLiteral("other.txt"), "p\r\nq\r\n");
                  fx.dialogs.queueFile(fx.pathOf(QStringLiteral("other.txt")));
                  fx.trigger(MenuName::hiraku);
-             }},
-        {.name = "new list", .action = [](ListWindow &fx) { fx.trigger(MenuName::sinki); }},
+             },
+         .freshHistory = true},
+        {.name = "new list",
+         .action = [](ListWindow &fx) { fx.trigger(MenuName::sinki); },
+         .freshHistory = true},
     };
+}
+
+// Everything undo and redo bring back, elapsed data included, as lines that QCOMPARE can show.
+QStringList state(const ScheduleList &schedule)
+{
+    QStringList lines{QStringLiteral("active: ") + schedule.active(),
+                      QStringLiteral("active elapsed: ") + schedule.activeElapsed(),
+                      QStringLiteral("active since: ") + schedule.activeSince(),
+                      QStringLiteral("memo: ") + schedule.memo()};
+    for (int row = 0; row < schedule.pendingCount(); ++row)
+        lines.append(schedule.pendingText(row) + QStringLiteral(" | ") +
+                     schedule.elapsedValue(row));
+    return lines;
+}
+
+// The files in the program folder with their contents: undo and redo never touch one.
+QStringList files(const ListWindow &fx)
+{
+    QStringList found;
+    const QDir folder(fx.programFolder());
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        found.append(name + QStringLiteral(": ") + QString::fromLatin1(fx.readFile(name).toHex()));
+    return found;
 }
 
 } // namespace
@@ -302,6 +331,60 @@ private slots:
         QCOMPARE(fx.dialogs.pendingAnswers(), 0);
     }
 
+    // Each command that changes the list is one step back and one step forward again, and the
+    // elapsed data go with their items both ways; the others leave nothing to undo.
+    void eachCommandUndoesAndRedoes_data() { addRows(commandRows()); }
+    void eachCommandUndoesAndRedoes()
+    {
+        QFETCH(CommandRow, row);
+        ListWindow fx;
+        startWith(fx, row.active, row.pending, row.fromFile);
+        setAssistLevel(fx.w(), row.level);
+        for (MessageButton answer : row.answers)
+            fx.dialogs.queueAnswer(answer);
+        fx.w().show();
+        // Values of their own for every item, and time gone by, so that an elapsed value that
+        // lands on the wrong item or is counted afresh shows.
+        for (int i = 0; i < fx.schedule().pendingCount(); ++i)
+            fx.schedule().pending()->setElapsed(i, QString::number(11 + i));
+        fx.schedule().setActiveElapsed(QStringLiteral("7"));
+        fx.clock.set(fx.clock.now().addSecs(20));
+        const QStringList before = state(fx.schedule());
+
+        row.action(fx);
+        const QStringList after = state(fx.schedule());
+        const QStringList filesAfter = files(fx);
+        fx.clock.set(fx.clock.now().addSecs(20));
+        QSignalSpy changed(&fx.schedule(), &ScheduleList::changed);
+
+        fx.trigger(MenuName::undo);
+        QCOMPARE(files(fx), filesAfter);
+        if (row.changes == 0) {
+            QCOMPARE(fx.w().status(), QStringLiteral("元に戻せる操作はありません。"));
+            QCOMPARE(state(fx.schedule()), after);
+            QCOMPARE(changed.size(), 0);
+            return;
+        }
+        QCOMPARE(state(fx.schedule()), before);
+        QCOMPARE(fx.w().status(), QStringLiteral("元に戻しました。"));
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(fx.schedule().isModified());
+        // The window shows what came back.
+        QCOMPARE(activeBox(fx.w())->text(), fx.schedule().active());
+        QCOMPARE(
+            memoWindow(fx.w())->textBox()->toPlainText(),
+            QString(fx.schedule().memo()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        fx.trigger(MenuName::redo);
+        QCOMPARE(state(fx.schedule()), after);
+        QCOMPARE(files(fx), filesAfter);
+        QCOMPARE(fx.w().status(), QStringLiteral("やり直しました。"));
+        QCOMPARE(changed.size(), 2);
+        fx.trigger(MenuName::redo);
+        QCOMPARE(fx.w().status(), QStringLiteral("やり直せる操作はありません。"));
+        QCOMPARE(state(fx.schedule()), after);
+    }
+
     void loadAndSaveClearTheMark_data() { addRows(saveRows()); }
     void loadAndSaveClearTheMark()
     {
@@ -315,6 +398,28 @@ private slots:
 
         QCOMPARE(fx.schedule().isModified(), row.modified);
         QCOMPARE(fx.dialogs.pendingAnswers(), 0);
+    }
+
+    void historyAcrossLoadAndSave_data() { addRows(saveRows()); }
+    void historyAcrossLoadAndSave()
+    {
+        QFETCH(SaveRow, row);
+        ListWindow fx;
+        startWith(fx, QStringLiteral("a"), {"b"}, row.fromFile);
+        QVERIFY(!fx.schedule().canUndo());
+        fx.schedule().addAtEnd(QStringLiteral("c"));
+        row.action(fx);
+        const QStringList after = fx.schedule().pending()->texts();
+
+        fx.trigger(MenuName::undo);
+
+        if (row.freshHistory) {
+            QCOMPARE(fx.w().status(), QStringLiteral("元に戻せる操作はありません。"));
+            QCOMPARE(fx.schedule().pending()->texts(), after);
+        } else {
+            QCOMPARE(fx.w().status(), QStringLiteral("元に戻しました。"));
+            QCOMPARE(fx.schedule().pending()->texts(), QStringList{"b"});
+        }
     }
 
     // A save box left open while an alarm changes the list: the file has the list as it was.

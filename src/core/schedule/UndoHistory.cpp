@@ -1,0 +1,115 @@
+#include "core/schedule/UndoHistory.h"
+
+#include <iterator>
+
+UndoHistory::Edit UndoHistory::Edit::inserted(int row, PendingItemsModel::Row item)
+{
+    Edit edit;
+    edit.kind = Kind::Insert;
+    edit.row = row;
+    edit.after = std::move(item);
+    return edit;
+}
+
+UndoHistory::Edit UndoHistory::Edit::removed(int row, PendingItemsModel::Row item)
+{
+    Edit edit;
+    edit.kind = Kind::Remove;
+    edit.row = row;
+    edit.before = std::move(item);
+    return edit;
+}
+
+UndoHistory::Edit UndoHistory::Edit::rewritten(int row, PendingItemsModel::Row was,
+                                               PendingItemsModel::Row now)
+{
+    Edit edit;
+    edit.kind = Kind::Set;
+    edit.row = row;
+    edit.before = std::move(was);
+    edit.after = std::move(now);
+    return edit;
+}
+
+UndoHistory::Edit UndoHistory::Edit::swapped(int first, int second)
+{
+    Edit edit;
+    edit.kind = Kind::Swap;
+    edit.row = first;
+    edit.other = second;
+    return edit;
+}
+
+UndoHistory::Edit UndoHistory::Edit::replaced(PendingItemsModel::Contents &&rows)
+{
+    Edit edit;
+    edit.kind = Kind::Replace;
+    edit.rows = std::make_unique<PendingItemsModel::Contents>(std::move(rows));
+    return edit;
+}
+
+void UndoHistory::record(Step &&step, Typing typing)
+{
+    m_redo.clear();
+    if (typing != Typing::None && typing == m_typing && !m_undo.empty()) {
+        Step &last = m_undo.back();
+        last.after = std::move(step.after);
+        last.edits.insert(last.edits.end(), std::make_move_iterator(step.edits.begin()),
+                          std::make_move_iterator(step.edits.end()));
+        return;
+    }
+    m_typing = typing;
+    m_undo.push_back(std::move(step));
+    if (int(m_undo.size()) > capacity)
+        m_undo.pop_front();
+}
+
+void UndoHistory::endTyping(Typing typing)
+{
+    if (m_typing == typing)
+        m_typing = Typing::None;
+}
+
+UndoHistory::Step UndoHistory::takeUndo()
+{
+    m_typing = Typing::None;
+    Step step = std::move(m_undo.back());
+    m_undo.pop_back();
+    return step;
+}
+
+UndoHistory::Step UndoHistory::takeRedo()
+{
+    m_typing = Typing::None;
+    Step step = std::move(m_redo.back());
+    m_redo.pop_back();
+    return step;
+}
+
+void UndoHistory::resetElapsed(const QString &pending, const QString &activeElapsed,
+                               const QString &activeSince)
+{
+    const auto reset = [&](Step &step) {
+        for (Scalars *scalars : {&step.before, &step.after}) {
+            scalars->activeElapsed = activeElapsed;
+            scalars->activeSince = activeSince;
+        }
+        for (Edit &edit : step.edits) {
+            edit.before.elapsed = pending;
+            edit.after.elapsed = pending;
+            if (edit.rows)
+                PendingItemsModel::setAllElapsed(*edit.rows, pending);
+        }
+    };
+    for (Step &step : m_undo)
+        reset(step);
+    for (Step &step : m_redo)
+        reset(step);
+}
+
+void UndoHistory::clear()
+{
+    m_undo.clear();
+    m_redo.clear();
+    m_typing = Typing::None;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/schedule/PendingItemsModel.h"
+
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+// The steps that undo and redo walk through. A step is one command: what it did to the pending
+// rows, in order, and the active item, its elapsed data and the memo as they stood before and
+// after. It holds only what the command touched, so that a step on a long list stays small and
+// taking it back costs what the command cost; only a command that replaced the whole list keeps
+// the rows it replaced.
+class UndoHistory
+{
+public:
+    // The oldest step goes once there are more.
+    static constexpr int capacity = 100;
+
+    struct Edit
+    {
+        enum class Kind
+        {
+            Insert,
+            Remove,
+            // Text and elapsed value of one row.
+            Set,
+            Swap,
+            // All rows at once: `rows` holds whichever list is not in the store right now.
+            Replace
+        };
+        Kind kind = Kind::Insert;
+        int row = 0;
+        // Swap: the row swapped with `row`.
+        int other = 0;
+        // Remove, Set: the row as it was; Insert, Set: as it became.
+        PendingItemsModel::Row before;
+        PendingItemsModel::Row after;
+        std::unique_ptr<PendingItemsModel::Contents> rows;
+
+        static Edit inserted(int row, PendingItemsModel::Row item);
+        static Edit removed(int row, PendingItemsModel::Row item);
+        static Edit rewritten(int row, PendingItemsModel::Row was, PendingItemsModel::Row now);
+        static Edit swapped(int first, int second);
+        // Keeps the rows that were replaced.
+        static Edit replaced(PendingItemsModel::Contents &&rows);
+    };
+
+    struct Scalars
+    {
+        QString active;
+        QString activeElapsed;
+        QString activeSince;
+        QString memo;
+    };
+
+    struct Step
+    {
+        Scalars before;
+        Scalars after;
+        std::vector<Edit> edits;
+    };
+
+    // Typing in a box is one step however many keys it takes: consecutive steps typed in the
+    // same box merge until another step comes between, a step is undone or redone, or the box
+    // says the typing is over.
+    enum class Typing
+    {
+        None,
+        Active,
+        Memo
+    };
+
+    bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
+    int undoCount() const { return int(m_undo.size()); }
+
+    // A new step makes the steps undone before it unreachable.
+    void record(Step &&step, Typing typing);
+    void endTyping(Typing typing);
+    Step takeUndo();
+    Step takeRedo();
+    // The step back where takeUndo/takeRedo took it from, once it has been replayed.
+    void pushUndone(Step &&step) { m_redo.push_back(std::move(step)); }
+    void pushRedone(Step &&step) { m_undo.push_back(std::move(step)); }
+    void clear();
+    // Every elapsed value the steps would bring back becomes the given one: after all elapsed
+    // times were reset (or counted another way), an item brought back starts afresh too.
+    void resetElapsed(const QString &pending, const QString &activeElapsed,
+                      const QString &activeSince);
+
+private:
+    std::deque<Step> m_undo;
+    std::vector<Step> m_redo;
+    Typing m_typing = Typing::None;
+};
