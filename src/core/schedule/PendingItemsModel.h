@@ -44,7 +44,7 @@ public:
     struct Contents
     {
         ItemSpans rows;
-        std::vector<CharBlock> blocks;
+        std::vector<std::shared_ptr<CharBlock>> blocks;
         qsizetype blockFree = 0;
         char16_t *blockCursor = nullptr;
         qsizetype storedChars = 0;

@@ -150,6 +150,8 @@ void Form1::buildControls()
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("StatusBar1Panel"));
+    // Statuses quote file names and items: whatever they hold is shown as it is written.
+    m_status->setTextFormat(Qt::PlainText);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_status, 1);

@@ -149,6 +149,7 @@ private slots:
     void controlsAreNamedInTheWindowsLanguage_data();
     void controlsAreNamedInTheWindowsLanguage();
     void ratingRowIsASliderAClientCanSet();
+    void statusIsShownAndSpokenAsWritten();
 };
 
 void TestAccessibility::everyReachableControlIsNamed_data()
@@ -261,6 +262,24 @@ void TestAccessibility::ratingRowIsASliderAClientCanSet()
     // Out of range: nothing changes.
     value->setCurrentValue(9);
     QCOMPARE(value->currentValue().toInt(), 5);
+}
+
+// A status names files and items, which may hold anything the user typed; markup among it is
+// text like the rest, on the screen and to a screen reader.
+void TestAccessibility::statusIsShownAndSpokenAsWritten()
+{
+    Opened opened;
+    QVERIFY(opened.open(Window::Main));
+    Form1 &window = *opened.fx.window;
+    const QString status =
+        QStringLiteral("「<b>会議</b>.txt」が他のプログラムによって変更されました。");
+    window.setStatus(status);
+    auto *label = window.findChild<QLabel *>("StatusBar1Panel");
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), status);
 }
 
 QTEST_MAIN(TestAccessibility)
