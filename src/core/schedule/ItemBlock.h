@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/common/CharBlock.h"
-#include "core/schedule/ItemSpan.h"
+#include "core/schedule/ItemSpans.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <deque>
 
 // Item texts as a list file gives them: one block sized to hold every text exactly, each item a
 // span of it, so that a long list reaches the schedule without a string per item.

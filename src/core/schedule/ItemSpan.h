@@ -1,10 +1,6 @@
 #pragma once
 
-#include "core/common/SlabAllocator.h"
-
 #include <QStringView>
-
-#include <deque>
 
 // One pending item: where its text lies in a block of characters, and which of the shared
 // elapsed values it holds. Sixteen bytes, so that a million items stay small.
@@ -16,6 +12,3 @@ struct ItemSpan
 
     QStringView view() const { return QStringView(text, qsizetype(length)); }
 };
-
-// Rows of a list: a million of them take a few dozen allocations.
-using ItemSpans = std::deque<ItemSpan, SlabAllocator<ItemSpan>>;

@@ -177,7 +177,7 @@ void PendingItemsModel::append(const Row &row)
 void PendingItemsModel::insert(int position, const Row &row)
 {
     beginInsertRows({}, position, position);
-    m_rows.insert(m_rows.begin() + position, makeEntry(row.text, row.elapsed));
+    m_rows.insert(std::size_t(position), makeEntry(row.text, row.elapsed));
     endInsertRows();
 }
 
@@ -185,7 +185,7 @@ void PendingItemsModel::remove(int position)
 {
     beginRemoveRows({}, position, position);
     dropText(m_rows[std::size_t(position)]);
-    m_rows.erase(m_rows.begin() + position);
+    m_rows.erase(std::size_t(position));
     endRemoveRows();
     compactIfWasteful();
 }

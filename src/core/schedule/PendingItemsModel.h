@@ -2,7 +2,7 @@
 
 #include "core/common/CharBlock.h"
 #include "core/schedule/ItemBlock.h"
-#include "core/schedule/ItemSpan.h"
+#include "core/schedule/ItemSpans.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -20,8 +19,8 @@
 //
 // Lists run to a million items, so a row is a small fixed record: where its text lies in large
 // shared blocks of characters, and which of the shared elapsed values it holds (almost all rows
-// share "0" or one stamp). Rows sit in a deque, so a row inserted or removed anywhere moves at
-// most the shorter half, and the ends cost nothing.
+// share "0" or one stamp). Rows sit in chunks (ItemSpans), so a row inserted or removed anywhere
+// moves a few thousand records at most.
 class PendingItemsModel : public QAbstractTableModel
 {
     Q_OBJECT

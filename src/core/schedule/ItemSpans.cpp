@@ -1,0 +1,98 @@
+#include "core/schedule/ItemSpans.h"
+
+#include <algorithm>
+
+std::size_t ItemSpans::chunkOf(std::size_t row) const
+{
+    const auto holds = [this, row](std::size_t chunk) {
+        return chunk < m_chunks.size() && m_starts[chunk] <= row &&
+               row < m_starts[chunk] + m_chunks[chunk].size();
+    };
+    if (holds(m_lastChunk))
+        return m_lastChunk;
+    if (holds(m_lastChunk + 1))
+        return ++m_lastChunk;
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), row);
+    m_lastChunk = std::size_t(after - m_starts.begin()) - 1;
+    return m_lastChunk;
+}
+
+ItemSpan &ItemSpans::operator[](std::size_t row)
+{
+    const std::size_t chunk = chunkOf(row);
+    return m_chunks[chunk][row - m_starts[chunk]];
+}
+
+const ItemSpan &ItemSpans::operator[](std::size_t row) const
+{
+    const std::size_t chunk = chunkOf(row);
+    return m_chunks[chunk][row - m_starts[chunk]];
+}
+
+void ItemSpans::shiftStarts(std::size_t after, std::ptrdiff_t by)
+{
+    for (std::size_t chunk = after + 1; chunk < m_starts.size(); ++chunk)
+        m_starts[chunk] = std::size_t(std::ptrdiff_t(m_starts[chunk]) + by);
+}
+
+void ItemSpans::push_back(const ItemSpan &span)
+{
+    if (m_chunks.empty() || m_chunks.back().size() >= chunkSize) {
+        m_chunks.emplace_back().reserve(chunkSize);
+        m_starts.push_back(m_size);
+    }
+    m_chunks.back().push_back(span);
+    ++m_size;
+}
+
+void ItemSpans::insert(std::size_t row, const ItemSpan &span)
+{
+    if (row == m_size) {
+        // At the end, a full last chunk gets the row rather than a chunk of its own.
+        if (m_chunks.empty()) {
+            push_back(span);
+            return;
+        }
+        m_chunks.back().push_back(span);
+        ++m_size;
+    } else {
+        const std::size_t chunk = chunkOf(row);
+        std::vector<ItemSpan> &rows = m_chunks[chunk];
+        rows.insert(rows.begin() + std::ptrdiff_t(row - m_starts[chunk]), span);
+        ++m_size;
+        shiftStarts(chunk, 1);
+    }
+    const std::size_t chunk = row == m_size - 1 ? m_chunks.size() - 1 : chunkOf(row);
+    std::vector<ItemSpan> &rows = m_chunks[chunk];
+    if (rows.size() < 2 * chunkSize)
+        return;
+    // The upper half moves to a chunk of its own.
+    std::vector<ItemSpan> upper;
+    upper.reserve(chunkSize * 2);
+    upper.assign(rows.begin() + std::ptrdiff_t(chunkSize), rows.end());
+    rows.resize(chunkSize);
+    m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(chunk) + 1, std::move(upper));
+    m_starts.insert(m_starts.begin() + std::ptrdiff_t(chunk) + 1, m_starts[chunk] + chunkSize);
+}
+
+void ItemSpans::erase(std::size_t row)
+{
+    const std::size_t chunk = chunkOf(row);
+    std::vector<ItemSpan> &rows = m_chunks[chunk];
+    rows.erase(rows.begin() + std::ptrdiff_t(row - m_starts[chunk]));
+    --m_size;
+    shiftStarts(chunk, -1);
+    if (!rows.empty())
+        return;
+    m_chunks.erase(m_chunks.begin() + std::ptrdiff_t(chunk));
+    m_starts.erase(m_starts.begin() + std::ptrdiff_t(chunk));
+    m_lastChunk = 0;
+}
+
+void ItemSpans::clear()
+{
+    m_chunks.clear();
+    m_starts.clear();
+    m_size = 0;
+    m_lastChunk = 0;
+}

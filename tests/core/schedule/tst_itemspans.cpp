@@ -1,0 +1,101 @@
+#include "core/schedule/ItemSpans.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+// Each row carries its own number as its length, so that a row found in the wrong place shows.
+ItemSpan row(quint32 number)
+{
+    return {u"", number, number % 7};
+}
+
+bool sameRows(const ItemSpans &rows, const std::vector<quint32> &want)
+{
+    if (rows.size() != want.size())
+        return false;
+    std::size_t i = 0;
+    for (const ItemSpan &span : rows) {
+        if (span.length != want[i++])
+            return false;
+    }
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        if (rows[k].length != want[k] || rows[k].elapsed != want[k] % 7)
+            return false;
+    }
+    // Backwards as well: finding a row must not depend on the one found before.
+    for (std::size_t k = want.size(); k-- > 0;) {
+        if (rows[k].length != want[k])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The rows of a list in chunks: whatever is inserted or removed where, the rows read in order,
+// by number in any order, and through a copy, are those of a plain vector given the same steps.
+class TestItemSpans : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void behavesAsAVector_data();
+    void behavesAsAVector();
+};
+
+void TestItemSpans::behavesAsAVector_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("eraseShare"); // of 100 steps
+    QTest::newRow("growing from nothing") << 0 << 30000 << 30;
+    QTest::newRow("shrinking to nothing and again") << 20000 << 60000 << 60;
+    QTest::newRow("a long list, edited in place") << 100000 << 20000 << 50;
+}
+
+void TestItemSpans::behavesAsAVector()
+{
+    QFETCH(int, start);
+    QFETCH(int, steps);
+    QFETCH(int, eraseShare);
+    QRandomGenerator random(quint32(start + steps));
+    ItemSpans rows;
+    std::vector<quint32> want;
+    quint32 next = 0;
+    for (int i = 0; i < start; ++i) {
+        rows.push_back(row(next));
+        want.push_back(next++);
+    }
+    for (int step = 0; step < steps; ++step) {
+        const bool erase = !want.empty() && int(random.bounded(100)) < eraseShare;
+        // Ends and chunk edges are where a fault would sit; the middle is where time goes.
+        const quint32 pick = random.bounded(4);
+        const std::size_t count = want.size() + (erase ? 0 : 1);
+        std::size_t at = pick == 0   ? 0
+                         : pick == 1 ? count - 1
+                         : pick == 2 ? std::min(count - 1, std::size_t(ItemSpans::chunkSize))
+                                     : random.bounded(quint32(count));
+        if (erase) {
+            rows.erase(at);
+            want.erase(want.begin() + std::ptrdiff_t(at));
+        } else {
+            rows.insert(at, row(next));
+            want.insert(want.begin() + std::ptrdiff_t(at), next++);
+        }
+        if (step % 5000 == 0)
+            QVERIFY(sameRows(rows, want));
+    }
+    QVERIFY(sameRows(rows, want));
+    const ItemSpans copy(rows.begin(), rows.end());
+    rows.clear();
+    QVERIFY(rows.empty());
+    QVERIFY(rows.begin() == rows.end());
+    QVERIFY(sameRows(copy, want));
+}
+
+QTEST_APPLESS_MAIN(TestItemSpans)
+#include "tst_itemspans.moc"
