@@ -504,6 +504,10 @@ void wholeListFigures(const QString &root, int rounds)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The runs keep their lists' recovery files to themselves: one left by the user's own
+    // program would be offered, and taken, in place of the list measured.
+    const QTemporaryDir stateFolder;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateFolder.path()));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (argc >= 3 && QByteArray(argv[1]) == "--child")

@@ -80,6 +80,10 @@ double timed(const std::function<void()> &run)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The runs keep their lists' recovery files to themselves: one left by the user's own
+    // program would be offered, and taken, in place of the list measured.
+    const QTemporaryDir stateFolder;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(stateFolder.path()));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 7;

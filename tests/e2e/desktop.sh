@@ -59,7 +59,7 @@ fi
 # --- 4. The command line is the program's: Qt's own options are refused, not obeyed.
 four="$work/four"; mkdir -p "$four/.config"
 cp "$bin" "$four/zumok"
-(cd / && XDG_CONFIG_HOME="$four/.config" XDG_STATE_HOME="$four/.state" exec "$four/zumok" -title Foo) &
+(cd / && XDG_CONFIG_HOME="$four/.config" XDG_STATE_HOME="$four/.state" XDG_DATA_HOME="$four/.data" exec "$four/zumok" -title Foo) &
 pid=$!
 box=""
 for _ in $(seq 50); do

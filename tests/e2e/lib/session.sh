@@ -29,7 +29,7 @@ start() {
   local dir=$1
   shift
   cp "$bin" "$dir/zumok"
-  (cd / && XDG_CONFIG_HOME="$dir/.config" XDG_STATE_HOME="$dir/.state" exec "$dir/zumok" "$@") &
+  (cd / && XDG_CONFIG_HOME="$dir/.config" XDG_STATE_HOME="$dir/.state" XDG_DATA_HOME="$dir/.data" exec "$dir/zumok" "$@") &
   pid=$!
   win=""
   for _ in $(seq 300); do
