@@ -64,17 +64,8 @@ std::optional<FileFingerprint> FileFingerprint::take(const QString &path)
     if (!stamp)
         return std::nullopt;
     ContentHash hash;
-    char piece[1 << 16];
-    for (;;) {
-        const ssize_t got = ::read(fd, piece, sizeof piece);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        hash.add(QByteArrayView(piece, got));
-    }
+    if (!FileSystem::readEach(fd, [&hash](QByteArrayView piece) { hash.add(piece); }))
+        return std::nullopt;
     return FileFingerprint{*stamp, hash.result()};
 }
 

@@ -71,20 +71,27 @@ FileOutcome discard(const QString &path)
     return remove(path);
 }
 
-std::optional<QByteArray> readAll(int fd)
+bool readEach(int fd, const std::function<void(QByteArrayView piece)> &take)
 {
-    QByteArray bytes;
     char piece[1 << 16];
     for (;;) {
         const ssize_t got = ::read(fd, piece, sizeof piece);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return std::nullopt;
+            return false;
         if (got == 0)
-            return bytes;
-        bytes.append(piece, got);
+            return true;
+        take(QByteArrayView(piece, got));
     }
+}
+
+std::optional<QByteArray> readAll(int fd)
+{
+    QByteArray bytes;
+    if (!readEach(fd, [&bytes](QByteArrayView piece) { bytes.append(piece); }))
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace FileSystem

@@ -3,8 +3,10 @@
 #include "core/lists/FileOutcome.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace FileSystem {
@@ -26,5 +28,7 @@ FileOutcome discard(const QString &path);
 
 // What is left to read from an open descriptor, to its end; nothing when a read fails (errno
 // then says why). Interrupted reads are taken up again.
+// Reads from fd to its end, a piece at a time, through interrupted calls; false on a read error.
+bool readEach(int fd, const std::function<void(QByteArrayView piece)> &take);
 std::optional<QByteArray> readAll(int fd);
 } // namespace FileSystem
