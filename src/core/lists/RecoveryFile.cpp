@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <array>
 #include <cstring>
 
 namespace RecoveryFile {
@@ -96,17 +97,23 @@ private:
     qsizetype m_at = 0;
 };
 
+// The texts before the rows, in the order the file keeps them.
+template <typename Snapshot> auto headsOf(Snapshot &snapshot)
+{
+    return std::array{&snapshot.identity.title,
+                      &snapshot.identity.path,
+                      &snapshot.identity.caption,
+                      &snapshot.active,
+                      &snapshot.activeElapsed,
+                      &snapshot.activeSince,
+                      &snapshot.memo};
+}
+
 } // namespace
 
 QByteArray encode(const ScheduleSnapshot &snapshot)
 {
-    const QString *const heads[] = {&snapshot.identity.title,
-                                    &snapshot.identity.path,
-                                    &snapshot.identity.caption,
-                                    &snapshot.active,
-                                    &snapshot.activeElapsed,
-                                    &snapshot.activeSince,
-                                    &snapshot.memo};
+    const auto heads = headsOf(snapshot);
     qsizetype size = versionLine.size() + endLine.size() + 8;
     for (const QString *head : heads)
         size += Writer::sizeOf(*head);
@@ -137,13 +144,7 @@ std::optional<ScheduleSnapshot> decode(QByteArrayView bytes)
     if (!in.raw(versionLine))
         return std::nullopt;
     ScheduleSnapshot snapshot;
-    QString *const heads[] = {&snapshot.identity.title,
-                              &snapshot.identity.path,
-                              &snapshot.identity.caption,
-                              &snapshot.active,
-                              &snapshot.activeElapsed,
-                              &snapshot.activeSince,
-                              &snapshot.memo};
+    const auto heads = headsOf(snapshot);
     for (QString *head : heads) {
         std::optional<QString> text = in.text();
         if (!text)
