@@ -294,7 +294,7 @@ PendingItemsModel::Copy PendingItemsModel::copyRows() const
 {
     // Built afresh rather than copied: a copied container would share the rows' pool, which is
     // no place for another thread to give memory back to.
-    return {ItemSpans(m_rows.begin(), m_rows.end()), m_blocks, m_stamps};
+    return {m_rows, m_blocks, m_stamps};
 }
 
 void PendingItemsModel::adopt(Copy &&copy)
