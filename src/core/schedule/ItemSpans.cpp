@@ -35,13 +35,28 @@ void ItemSpans::shiftStarts(std::size_t after, std::ptrdiff_t by)
         m_starts[chunk] = std::size_t(std::ptrdiff_t(m_starts[chunk]) + by);
 }
 
+std::size_t ItemSpans::countDigitLed(const std::vector<ItemSpan> &rows)
+{
+    return std::size_t(std::count_if(rows.begin(), rows.end(), &ItemSpans::isDigitLed));
+}
+
+std::size_t ItemSpans::digitLedCount() const
+{
+    std::size_t total = 0;
+    for (const std::size_t count : m_digitLed)
+        total += count;
+    return total;
+}
+
 void ItemSpans::push_back(const ItemSpan &span)
 {
     if (m_chunks.empty() || m_chunks.back().size() >= chunkSize) {
         m_chunks.emplace_back().reserve(chunkSize);
         m_starts.push_back(m_size);
+        m_digitLed.push_back(0);
     }
     m_chunks.back().push_back(span);
+    m_digitLed.back() += isDigitLed(span) ? 1 : 0;
     ++m_size;
 }
 
@@ -54,11 +69,13 @@ void ItemSpans::insert(std::size_t row, const ItemSpan &span)
             return;
         }
         m_chunks.back().push_back(span);
+        m_digitLed.back() += isDigitLed(span) ? 1 : 0;
         ++m_size;
     } else {
         const std::size_t chunk = chunkOf(row);
         std::vector<ItemSpan> &rows = m_chunks[chunk];
         rows.insert(rows.begin() + std::ptrdiff_t(row - m_starts[chunk]), span);
+        m_digitLed[chunk] += isDigitLed(span) ? 1 : 0;
         ++m_size;
         shiftStarts(chunk, 1);
     }
@@ -71,28 +88,44 @@ void ItemSpans::insert(std::size_t row, const ItemSpan &span)
     upper.reserve(chunkSize * 2);
     upper.assign(rows.begin() + std::ptrdiff_t(chunkSize), rows.end());
     rows.resize(chunkSize);
+    const std::size_t upperDigitLed = countDigitLed(upper);
+    m_digitLed[chunk] -= upperDigitLed;
     m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(chunk) + 1, std::move(upper));
     m_starts.insert(m_starts.begin() + std::ptrdiff_t(chunk) + 1, m_starts[chunk] + chunkSize);
+    m_digitLed.insert(m_digitLed.begin() + std::ptrdiff_t(chunk) + 1, upperDigitLed);
 }
 
 void ItemSpans::erase(std::size_t row)
 {
     const std::size_t chunk = chunkOf(row);
     std::vector<ItemSpan> &rows = m_chunks[chunk];
-    rows.erase(rows.begin() + std::ptrdiff_t(row - m_starts[chunk]));
+    const auto at = rows.begin() + std::ptrdiff_t(row - m_starts[chunk]);
+    m_digitLed[chunk] -= isDigitLed(*at) ? 1 : 0;
+    rows.erase(at);
     --m_size;
     shiftStarts(chunk, -1);
     if (!rows.empty())
         return;
     m_chunks.erase(m_chunks.begin() + std::ptrdiff_t(chunk));
     m_starts.erase(m_starts.begin() + std::ptrdiff_t(chunk));
+    m_digitLed.erase(m_digitLed.begin() + std::ptrdiff_t(chunk));
     m_lastChunk = 0;
+}
+
+void ItemSpans::replace(std::size_t row, const ItemSpan &span)
+{
+    const std::size_t chunk = chunkOf(row);
+    ItemSpan &was = m_chunks[chunk][row - m_starts[chunk]];
+    m_digitLed[chunk] -= isDigitLed(was) ? 1 : 0;
+    m_digitLed[chunk] += isDigitLed(span) ? 1 : 0;
+    was = span;
 }
 
 void ItemSpans::clear()
 {
     m_chunks.clear();
     m_starts.clear();
+    m_digitLed.clear();
     m_size = 0;
     m_lastChunk = 0;
 }

@@ -10,6 +10,10 @@
 // beside it, so that a row inserted or removed anywhere in a million moves the records of one
 // chunk and a few hundred counts, and the ends cost no more than the middle. Finding a row
 // starts at the chunk found last, so reading rows in order never searches.
+//
+// Each chunk also counts its rows whose text begins with an ASCII digit, the only rows that can
+// carry an alarm time, so that the alarm check passes over whole chunks without one. A row's text
+// therefore changes only through replace(); operator[] is for its elapsed value.
 class ItemSpans
 {
 public:
@@ -76,7 +80,31 @@ public:
     // Before row; row == size() appends.
     void insert(std::size_t row, const ItemSpan &span);
     void erase(std::size_t row);
+    // The row becomes span, text and all.
+    void replace(std::size_t row, const ItemSpan &span);
     void clear();
+
+    // Calls visit(row, span) for every row whose text begins with an ASCII digit, in order.
+    template <typename Visit> void forEachDigitLed(Visit visit) const
+    {
+        for (std::size_t chunk = 0; chunk < m_chunks.size(); ++chunk) {
+            if (m_digitLed[chunk] == 0)
+                continue;
+            const std::vector<ItemSpan> &rows = m_chunks[chunk];
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (isDigitLed(rows[i]))
+                    visit(m_starts[chunk] + i, rows[i]);
+            }
+        }
+    }
+
+    // How many rows the chunks count as beginning with a digit.
+    std::size_t digitLedCount() const;
+
+    static bool isDigitLed(const ItemSpan &span)
+    {
+        return span.length > 0 && span.text[0] >= u'0' && span.text[0] <= u'9';
+    }
 
     iterator begin() { return {this, 0, 0}; }
     iterator end() { return {this, m_chunks.size(), 0}; }
@@ -87,9 +115,11 @@ private:
     // The chunk that holds row, which must exist.
     std::size_t chunkOf(std::size_t row) const;
     void shiftStarts(std::size_t after, std::ptrdiff_t by);
+    static std::size_t countDigitLed(const std::vector<ItemSpan> &rows);
 
     std::vector<std::vector<ItemSpan>> m_chunks;
     std::vector<std::size_t> m_starts;
+    std::vector<std::size_t> m_digitLed;
     std::size_t m_size = 0;
     // Where the last row was found. Each copy of the rows has its own, so a copy read on another
     // thread does not share it.

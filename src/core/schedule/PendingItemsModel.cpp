@@ -115,7 +115,6 @@ ItemSpan PendingItemsModel::makeEntry(const QString &text, const QString &elapse
 
 void PendingItemsModel::clearStorage()
 {
-    // A fresh container with a pool of its own: the old rows' slabs go back at once.
     m_rows = ItemSpans();
     m_blocks.clear();
     m_blocks.shrink_to_fit();
@@ -192,10 +191,11 @@ void PendingItemsModel::remove(int position)
 
 void PendingItemsModel::setText(int position, const QString &text)
 {
-    ItemSpan &entry = m_rows[std::size_t(position)];
+    ItemSpan entry = m_rows[std::size_t(position)];
     dropText(entry);
     entry.text = storeText(text);
     entry.length = quint32(text.size());
+    m_rows.replace(std::size_t(position), entry);
     emit dataChanged(index(position, TextColumn), index(position, TextColumn));
     compactIfWasteful();
 }
@@ -209,7 +209,9 @@ void PendingItemsModel::setElapsed(int position, const QString &elapsed)
 
 void PendingItemsModel::swap(int first, int second)
 {
-    std::swap(m_rows[std::size_t(first)], m_rows[std::size_t(second)]);
+    const ItemSpan was = m_rows[std::size_t(first)];
+    m_rows.replace(std::size_t(first), m_rows[std::size_t(second)]);
+    m_rows.replace(std::size_t(second), was);
     const int top = std::min(first, second);
     const int bottom = std::max(first, second);
     emit dataChanged(index(top, 0), index(bottom, 1));
@@ -292,8 +294,6 @@ void PendingItemsModel::setAllElapsed(const QString &elapsed)
 
 PendingItemsModel::Copy PendingItemsModel::copyRows() const
 {
-    // Built afresh rather than copied: a copied container would share the rows' pool, which is
-    // no place for another thread to give memory back to.
     return {m_rows, m_blocks, m_stamps};
 }
 

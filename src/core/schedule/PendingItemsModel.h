@@ -67,6 +67,13 @@ public:
     QStringView textView(int row) const;
     QString elapsedAt(int row) const;
     QStringList texts() const;
+    // visit(row, text) for every row whose text begins with an ASCII digit, in order: the rows
+    // that can carry an alarm time, found without reading the others.
+    template <typename Visit> void forEachDigitLedRow(Visit visit) const
+    {
+        m_rows.forEachDigitLed(
+            [&visit](std::size_t row, const ItemSpan &span) { visit(int(row), span.view()); });
+    }
     QStringList elapsedValues() const;
 
     void append(const Row &row);

@@ -60,15 +60,16 @@ Outcome scan(const ScheduleList &schedule, QTime now, AfterNotification after)
             outcome.pendingChanges.append({0, announceActive(text, nothingAfter)});
         }
     }
-    for (; row < count; ++row) {
-        // Every tick looks at every item: only the due ones are copied out.
-        if (!TimePrefix::isDue(pending.textView(row), forms))
-            continue;
-        const QString text = pending.textAt(row);
+    const int first = row;
+    // Only a row that begins with a digit can carry a time; the rest are never read.
+    pending.forEachDigitLedRow([&](int at, QStringView view) {
+        if (at < first || !TimePrefix::isDue(view, forms))
+            return;
+        const QString text = view.toString();
         outcome.message += text + lineEnd;
         if (after == AfterNotification::Mark) {
-            outcome.pendingChanges.append({row, TimePrefix::notifiedMark() + text});
-            continue;
+            outcome.pendingChanges.append({at, TimePrefix::notifiedMark() + text});
+            return;
         }
         const QString rest = after == AfterNotification::StripTime
                                  ? CleanItemText(text.mid(forms.length))
@@ -76,10 +77,10 @@ Outcome scan(const ScheduleList &schedule, QTime now, AfterNotification after)
         // A remainder that cleans to nothing would leave an empty pending item behind, which no
         // other path allows; such an item goes like one that is the prefix alone.
         if (rest.isEmpty())
-            outcome.pendingChanges.append({row, std::nullopt});
+            outcome.pendingChanges.append({at, std::nullopt});
         else
-            outcome.pendingChanges.append({row, rest});
-    }
+            outcome.pendingChanges.append({at, rest});
+    });
     return outcome;
 }
 

@@ -7,10 +7,11 @@
 
 namespace {
 
-// Each row carries its own number as its length, so that a row found in the wrong place shows.
+// Each row carries its own number, so that a row found in the wrong place shows; every third
+// one begins with a digit.
 ItemSpan row(quint32 number)
 {
-    return {u"", number, number % 7};
+    return {number % 3 == 0 ? u"7時" : u"x", 1, number};
 }
 
 bool sameRows(const ItemSpans &rows, const std::vector<quint32> &want)
@@ -19,25 +20,38 @@ bool sameRows(const ItemSpans &rows, const std::vector<quint32> &want)
         return false;
     std::size_t i = 0;
     for (const ItemSpan &span : rows) {
-        if (span.length != want[i++])
+        if (span.elapsed != want[i++])
             return false;
     }
     for (std::size_t k = 0; k < want.size(); ++k) {
-        if (rows[k].length != want[k] || rows[k].elapsed != want[k] % 7)
+        if (rows[k].elapsed != want[k])
             return false;
     }
     // Backwards as well: finding a row must not depend on the one found before.
     for (std::size_t k = want.size(); k-- > 0;) {
-        if (rows[k].length != want[k])
+        if (rows[k].elapsed != want[k])
             return false;
     }
-    return true;
+    // The rows that begin with a digit, as the chunks count them, are those a full pass finds.
+    std::vector<std::size_t> digitLed;
+    rows.forEachDigitLed([&](std::size_t at, const ItemSpan &span) {
+        if (span.elapsed == want[at])
+            digitLed.push_back(at);
+    });
+    std::vector<std::size_t> wantDigitLed;
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        if (want[k] % 3 == 0)
+            wantDigitLed.push_back(k);
+    }
+    // Counted too high, a chunk would be read for nothing; too low, its rows would be missed.
+    return digitLed == wantDigitLed && rows.digitLedCount() == wantDigitLed.size();
 }
 
 } // namespace
 
-// The rows of a list in chunks: whatever is inserted or removed where, the rows read in order,
-// by number in any order, and through a copy, are those of a plain vector given the same steps.
+// The rows of a list in chunks: whatever is inserted, removed or rewritten where, the rows read
+// in order, by number in any order, through a copy, and those that begin with a digit, are those
+// of a plain vector given the same steps.
 class TestItemSpans : public QObject
 {
     Q_OBJECT
@@ -71,6 +85,14 @@ void TestItemSpans::behavesAsAVector()
         want.push_back(next++);
     }
     for (int step = 0; step < steps; ++step) {
+        // Now and then a row is rewritten in place, which may change whether it begins with a
+        // digit.
+        if (!want.empty() && random.bounded(10) == 0) {
+            const std::size_t at = random.bounded(quint32(want.size()));
+            rows.replace(at, row(next));
+            want[at] = next++;
+            continue;
+        }
         const bool erase = !want.empty() && int(random.bounded(100)) < eraseShare;
         // Ends and chunk edges are where a fault would sit; the middle is where time goes.
         const quint32 pick = random.bounded(4);
