@@ -63,7 +63,9 @@ Outcome scan(const ScheduleList &schedule, QTime now, AfterNotification after)
     const int first = row;
     // Only a row that begins with a digit can carry a time; the rest are never read.
     pending.forEachDigitLedRow([&](int at, QStringView view) {
-        if (at < first || !TimePrefix::isDue(view, forms))
+        // Both forms begin with the hour: most rows are told apart by their first character.
+        if (at < first || view.size() < forms.length || view[0] != forms.hourMinute[0] ||
+            !TimePrefix::isDue(view, forms))
             return;
         const QString text = view.toString();
         outcome.message += text + lineEnd;
