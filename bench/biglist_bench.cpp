@@ -10,6 +10,7 @@
 //                                   only the commands that read the whole list (search,
 //                                   auto-arrange, print preview, Ctrl+S, the decoder)
 #include "FakeUserDialogs.h"
+#include "WindowBench.h"
 #include "core/common/MenuName.h"
 #include "core/common/SystemClock.h"
 #include "core/lists/CodePage932.h"
@@ -503,11 +504,7 @@ void wholeListFigures(const QString &root, int rounds)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The runs keep their lists' recovery files to themselves: one left by the user's own
-    // program would be offered, and taken, in place of the list measured.
-    const QTemporaryDir stateFolder;
-    qputenv("XDG_STATE_HOME", QFile::encodeName(stateFolder.path()));
+    const WindowBench bench;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (argc >= 3 && QByteArray(argv[1]) == "--child")

@@ -3,6 +3,7 @@
 //
 //   undo_bench [rounds] [items]
 #include "FakeUserDialogs.h"
+#include "WindowBench.h"
 #include "core/common/MenuName.h"
 #include "core/common/SystemClock.h"
 #include "core/lists/DateNamedList.h"
@@ -79,11 +80,7 @@ double timed(const std::function<void()> &run)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The runs keep their lists' recovery files to themselves: one left by the user's own
-    // program would be offered, and taken, in place of the list measured.
-    const QTemporaryDir stateFolder;
-    qputenv("XDG_STATE_HOME", QFile::encodeName(stateFolder.path()));
+    const WindowBench bench;
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 7;
