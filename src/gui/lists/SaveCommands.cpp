@@ -46,11 +46,17 @@ bool SaveCommands::startSaving()
 SaveCommands::ComposedList SaveCommands::composeList() const
 {
     const ScheduleList &schedule = m_context.schedule();
-    const PendingItemsModel &pending = *schedule.pending();
-    return {ListFile::compose(
-                schedule.active(), pending.size(),
-                [&](qsizetype row) { return pending.textView(int(row)); }, schedule.memo()),
-            schedule.revision()};
+    return {schedule.snapshot(), schedule.revision()};
+}
+
+TextFile::Pieces SaveCommands::piecesOf(const ComposedList &list)
+{
+    const ItemSpans &rows = list.snapshot.pending.rows;
+    return ListFile::composedPieces(
+        list.snapshot.active,
+        ItemTexts(qsizetype(rows.size()),
+                  [&rows](qsizetype row) { return rows[std::size_t(row)].view(); }),
+        list.snapshot.memo);
 }
 
 TextFile::Pieces SaveCommands::currentPieces() const
@@ -79,12 +85,6 @@ bool SaveCommands::write(const QString &path, const TextFile::Pieces &pieces,
     // Every save that gets here goes on to name the file as the list's own.
     watcher.remember(path, result.written);
     return true;
-}
-
-bool SaveCommands::write(const QString &path, const QString &text, const QString &failure)
-{
-    return write(
-        path, [&text](const TextFile::Put &put) { return put(text); }, failure);
 }
 
 bool SaveCommands::confirmOverwriteOfChanged(const QString &path)
@@ -126,7 +126,7 @@ void SaveCommands::writeUnderChosenName(const ComposedList &list)
             if (answer != MessageButton::Yes)
                 return;
         }
-        if (!write(path, list.text, saveFailed))
+        if (!write(path, piecesOf(list), saveFailed))
             return;
         m_context.schedule().setIdentity(ListIdentity::chosenPath(path));
         markSaved(list.revision);
@@ -204,7 +204,7 @@ void SaveCommands::saveAsTomorrowsList()
             return;
         }
     }
-    if (!write(path, composed.text, saveFailed))
+    if (!write(path, piecesOf(composed), saveFailed))
         return;
     m_context.schedule().setIdentity(ListIdentity::dateNamed(path, tomorrow.day()));
     markSaved(composed.revision);

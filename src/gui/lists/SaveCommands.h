@@ -2,6 +2,7 @@
 
 #include "core/lists/FileOutcome.h"
 #include "core/lists/TextFile.h"
+#include "core/schedule/ScheduleSnapshot.h"
 
 #include <QObject>
 #include <QString>
@@ -30,23 +31,25 @@ public:
 private:
     // The file's text, and the schedule's revision it was composed from: what a command that
     // opens a box first writes, so that a change made while the box is open stays out of it.
+    // The list as it stood when a saving command began, kept while its boxes are open. The rows
+    // share the store's texts, so a long list is neither copied nor composed as one text.
     struct ComposedList
     {
-        QString text;
+        ScheduleSnapshot snapshot;
         quint64 revision = 0;
     };
 
     // The check every saving command starts with; false when there is nothing to save.
     bool startSaving();
     ComposedList composeList() const;
+    static TextFile::Pieces piecesOf(const ComposedList &list);
     // The list as it stands, read from the store while it is written: for a write that follows
     // no box.
     TextFile::Pieces currentPieces() const;
     void writeUnderChosenName(const ComposedList &list);
-    // Write the list's text to path, which the list is then to name. They ask first when path is
+    // Writes the list's text to path, which the list is then to name. Asks first when path is
     // the list's own file and another program has changed it since (No: nothing is written).
     bool write(const QString &path, const TextFile::Pieces &pieces, const QString &failure);
-    bool write(const QString &path, const QString &text, const QString &failure);
     bool confirmOverwriteOfChanged(const QString &path);
     // The list as it stood at revision is now the whole content of a file.
     void markSaved(quint64 revision);

@@ -619,6 +619,7 @@ private slots:
     void saveOverFileChangedElsewhere();
     void hensyufile_data();
     void hensyufile();
+    void listChangedWhileChoosingStaysOutOfTheFile();
 };
 
 void TestSaveCommands::saveWritesListAndNamesIt_data()
@@ -1016,6 +1017,30 @@ void TestSaveCommands::saveOverFileChangedElsewhere()
         QCOMPARE(schedule.pending()->texts(), QStringList{"い"});
         QCOMPARE(schedule.identity(), ListIdentity::yotei());
     }
+}
+
+// What the file dialog shows is the list as it stood when 保存 was chosen; a reminder that
+// rewrites or removes items meanwhile changes the schedule, not what is written, and the list
+// stays unsaved.
+void TestSaveCommands::listChangedWhileChoosingStaysOutOfTheFile()
+{
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    fillSample(*fx.window);
+    ScheduleList &schedule = fx.window->schedule();
+    fx.dialogs.queueFile(fx.pathOf("mine.txt"));
+    fx.dialogs.onShow = [&schedule] {
+        schedule.replaceRow(0, QStringLiteral("書き換えた予定"));
+        schedule.removeRow(1);
+        schedule.addAtEnd(QStringLiteral("後からの予定"));
+        schedule.setMemo(QString());
+    };
+
+    fx.trigger(MenuName::hozon);
+
+    QCOMPARE(fx.readFile("mine.txt"), sampleBytes);
+    QVERIFY(schedule.isModified());
+    QCOMPARE(schedule.pendingText(0), QStringLiteral("書き換えた予定"));
 }
 
 void TestSaveCommands::hensyufile_data()
