@@ -207,6 +207,16 @@ void PendingItemsModel::setElapsed(int position, const QString &elapsed)
     compactIfWasteful();
 }
 
+PendingItemsModel::Row PendingItemsModel::setRow(int position, const Row &row)
+{
+    Row was = at(position);
+    if (was.text != row.text)
+        setText(position, row.text);
+    if (was.elapsed != row.elapsed)
+        setElapsed(position, row.elapsed);
+    return was;
+}
+
 void PendingItemsModel::swap(int first, int second)
 {
     const ItemSpan was = m_rows[std::size_t(first)];

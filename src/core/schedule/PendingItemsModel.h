@@ -81,6 +81,8 @@ public:
     void remove(int position);
     void setText(int position, const QString &text);
     void setElapsed(int position, const QString &elapsed);
+    // Text and elapsed value at once, each only where it differs; returns the row as it was.
+    Row setRow(int position, const Row &row);
     void swap(int first, int second);
     // Returns the store it replaced.
     Contents reset(const QList<Row> &rows);

@@ -81,12 +81,8 @@ void ScheduleList::removePending(int row)
 
 void ScheduleList::setPendingRow(int row, const PendingItemsModel::Row &item)
 {
-    const PendingItemsModel::Row was = m_pending.at(row);
-    if (was.text != item.text)
-        m_pending.setText(row, item.text);
-    if (was.elapsed != item.elapsed)
-        m_pending.setElapsed(row, item.elapsed);
-    note(UndoHistory::Edit::rewritten(row, was, item));
+    PendingItemsModel::Row was = m_pending.setRow(row, item);
+    note(UndoHistory::Edit::rewritten(row, std::move(was), item));
 }
 
 void ScheduleList::swapPending(int first, int second)
@@ -478,42 +474,9 @@ ScheduleList::Replayed ScheduleList::redo()
 
 int ScheduleList::replay(UndoHistory::Step &step, bool back)
 {
-    using Kind = UndoHistory::Edit::Kind;
     m_replaying = true;
     const Change change(*this);
-    const auto apply = [this, back](UndoHistory::Edit &edit) {
-        switch (edit.kind) {
-        case Kind::Insert:
-            if (back)
-                m_pending.remove(edit.row);
-            else
-                m_pending.insert(edit.row, edit.after);
-            break;
-        case Kind::Remove:
-            if (back)
-                m_pending.insert(edit.row, edit.before);
-            else
-                m_pending.remove(edit.row);
-            break;
-        case Kind::Set:
-            setPendingRow(edit.row, back ? edit.before : edit.after);
-            break;
-        case Kind::Swap:
-            m_pending.swap(edit.row, edit.other);
-            break;
-        case Kind::Replace:
-            // The list not in the store is always the one to go back to, either way.
-            m_pending.swapContents(*edit.rows);
-            break;
-        }
-    };
-    if (back) {
-        for (auto it = step.edits.rbegin(); it != step.edits.rend(); ++it)
-            apply(*it);
-    } else {
-        for (UndoHistory::Edit &edit : step.edits)
-            apply(edit);
-    }
+    step.replayRows(m_pending, back);
     // Only what the step itself changed: an elapsed time reset since stays reset.
     const UndoHistory::Scalars &from = back ? step.after : step.before;
     const UndoHistory::Scalars &to = back ? step.before : step.after;
@@ -528,24 +491,7 @@ int ScheduleList::replay(UndoHistory::Step &step, bool back)
         emit memoChanged(m_memo);
     }
     touch();
-
-    if (step.edits.empty())
-        return -1;
-    // The edit replayed last tells where the rows now stand.
-    const UndoHistory::Edit &last = back ? step.edits.front() : step.edits.back();
-    switch (last.kind) {
-    case Kind::Insert:
-        return back ? -1 : last.row;
-    case Kind::Remove:
-        return back ? last.row : -1;
-    case Kind::Set:
-        return last.row;
-    case Kind::Swap:
-        return back ? last.row : last.other;
-    case Kind::Replace:
-        break;
-    }
-    return -1;
+    return step.rowToShow(back);
 }
 
 ScheduleSnapshot ScheduleList::snapshot() const

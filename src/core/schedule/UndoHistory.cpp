@@ -48,6 +48,64 @@ UndoHistory::Edit UndoHistory::Edit::replaced(PendingItemsModel::Contents &&rows
     return edit;
 }
 
+void UndoHistory::Step::replayRows(PendingItemsModel &pending, bool back)
+{
+    const auto apply = [&pending, back](Edit &edit) {
+        switch (edit.kind) {
+        case Edit::Kind::Insert:
+            if (back)
+                pending.remove(edit.row);
+            else
+                pending.insert(edit.row, edit.after);
+            break;
+        case Edit::Kind::Remove:
+            if (back)
+                pending.insert(edit.row, edit.before);
+            else
+                pending.remove(edit.row);
+            break;
+        case Edit::Kind::Set:
+            pending.setRow(edit.row, back ? edit.before : edit.after);
+            break;
+        case Edit::Kind::Swap:
+            pending.swap(edit.row, edit.other);
+            break;
+        case Edit::Kind::Replace:
+            // The list not in the store is always the one to go back to, either way.
+            pending.swapContents(*edit.rows);
+            break;
+        }
+    };
+    if (back) {
+        for (auto it = edits.rbegin(); it != edits.rend(); ++it)
+            apply(*it);
+    } else {
+        for (Edit &edit : edits)
+            apply(edit);
+    }
+}
+
+int UndoHistory::Step::rowToShow(bool back) const
+{
+    if (edits.empty())
+        return -1;
+    // The edit played last tells where the rows now stand.
+    const Edit &last = back ? edits.front() : edits.back();
+    switch (last.kind) {
+    case Edit::Kind::Insert:
+        return back ? -1 : last.row;
+    case Edit::Kind::Remove:
+        return back ? last.row : -1;
+    case Edit::Kind::Set:
+        return last.row;
+    case Edit::Kind::Swap:
+        return back ? last.row : last.other;
+    case Edit::Kind::Replace:
+        break;
+    }
+    return -1;
+}
+
 void UndoHistory::record(Step &&step, Typing typing)
 {
     m_redo.clear();

@@ -61,6 +61,11 @@ public:
         Scalars before;
         Scalars after;
         std::vector<Edit> edits;
+
+        // Plays the row edits onto the rows, backwards to undo them or forwards to redo them.
+        void replayRows(PendingItemsModel &pending, bool back);
+        // The row the edits played last brought back or changed, to be shown; -1 for none.
+        int rowToShow(bool back) const;
     };
 
     // Typing in a box is one step however many keys it takes: consecutive steps typed in the
