@@ -311,17 +311,23 @@ class TestScheduleChanges : public QObject
         QVERIFY(!fx.schedule().isModified());
     }
 
+    // The list and the answers a command row starts from, on a shown window.
+    static void startFor(ListWindow &fx, const CommandRow &row)
+    {
+        startWith(fx, row.active, row.pending, row.fromFile);
+        setAssistLevel(fx.w(), row.level);
+        for (MessageButton answer : row.answers)
+            fx.dialogs.queueAnswer(answer);
+        fx.w().show();
+    }
+
 private slots:
     void eachCommandIsOneChange_data() { addRows(commandRows()); }
     void eachCommandIsOneChange()
     {
         QFETCH(CommandRow, row);
         ListWindow fx;
-        startWith(fx, row.active, row.pending, row.fromFile);
-        setAssistLevel(fx.w(), row.level);
-        for (MessageButton answer : row.answers)
-            fx.dialogs.queueAnswer(answer);
-        fx.w().show();
+        startFor(fx, row);
         QSignalSpy changed(&fx.schedule(), &ScheduleList::changed);
 
         row.action(fx);
@@ -338,11 +344,7 @@ private slots:
     {
         QFETCH(CommandRow, row);
         ListWindow fx;
-        startWith(fx, row.active, row.pending, row.fromFile);
-        setAssistLevel(fx.w(), row.level);
-        for (MessageButton answer : row.answers)
-            fx.dialogs.queueAnswer(answer);
-        fx.w().show();
+        startFor(fx, row);
         // Values of their own for every item, and time gone by, so that an elapsed value that
         // lands on the wrong item or is counted afresh shows.
         for (int i = 0; i < fx.schedule().pendingCount(); ++i)
