@@ -1,7 +1,8 @@
 // Figures for long lists: start-up to the window and resident memory against an empty start
 // (separate processes, empty and big starts interleaved), the GUI-thread time of single-item
-// commands on a million items with layout and repaint, and list reading plus writing against
-// glibc iconv on the same bytes.
+// commands and of the alarm check on a million items with layout and repaint, the commands that
+// read the whole list, the memory left after their dialogs close, and list reading plus writing
+// against glibc iconv on the same bytes. A summary at the end sets each figure against its goal.
 //
 //   biglist_bench [rounds]          all figures (BIGLIST_CODEC_ONLY=1: reading and writing only)
 //   biglist_bench --child FOLDER    one start-up; prints the resident size and exits
@@ -16,8 +17,12 @@
 #include "core/lists/CodePage932.h"
 #include "core/lists/DateNamedList.h"
 #include "core/lists/ListFile.h"
+#include "core/lists/ListPreload.h"
+#include "core/lists/StartupList.h"
 #include "core/lists/TextFile.h"
 #include "core/lists/TextFileCodec.h"
+#include "core/timer/AlarmCheck.h"
+#include "core/schedule/ScheduleList.h"
 #include "core/tools/SystemRandomSource.h"
 #include "gui/app/MainWindowAssembly.h"
 #include "gui/arrange/AutoArrangeDialog.h"
@@ -29,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -49,6 +55,7 @@
 #include <functional>
 #include <iconv.h>
 #include <malloc.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +103,42 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
+// Every figure that has a goal, gathered as it is taken and printed with the goal at the end.
+class Summary
+{
+public:
+    static Summary &instance()
+    {
+        static Summary summary;
+        return summary;
+    }
+    void add(const QString &figure, const QString &measured, const QString &goal, bool met)
+    {
+        m_rows.push_back({figure, measured, goal, met, loadAverage().split(' ').first()});
+    }
+    void print() const
+    {
+        if (m_rows.empty())
+            return;
+        std::printf("\nsummary: each figure against its goal (load: 1-minute average as taken)\n");
+        for (const Row &row : m_rows)
+            std::printf("%-4s %-46s %-34s goal %-26s load %s\n", row.met ? "ok" : "MISS",
+                        qPrintable(row.figure), qPrintable(row.measured), qPrintable(row.goal),
+                        row.load.constData());
+    }
+
+private:
+    struct Row
+    {
+        QString figure;
+        QString measured;
+        QString goal;
+        bool met;
+        QByteArray load;
+    };
+    std::vector<Row> m_rows;
+};
+
 QString itemText(int i)
 {
     static const QStringList words = {u"会議資料の準備"_qs, u"請求書①を確認"_qs,
@@ -128,13 +171,16 @@ struct Window
     SystemClock clock;
     FakeUserDialogs dialogs;
     SystemRandomSource random;
+    // As the program does: today's list is read while the window is built.
+    ListPreload preload;
     std::unique_ptr<Form1> form;
 
     explicit Window(const QString &folder)
+        : preload(StartupList::find(ProgramFolder(folder), clock.now().date()).path)
     {
         form = MainWindowAssembly::create(AppServices{clock, dialogs, random, ProgramFolder(folder),
                                                       SettingsStore(folder + u"/zumok.conf"_qs),
-                                                      QString()});
+                                                      QString(), &preload});
     }
     bool startAndShow()
     {
@@ -214,9 +260,14 @@ void startupFigures(const QString &program, const QString &root, int rounds)
             listKb.push_back(double(b.kb));
         }
         const double grow = median(listKb) - median(emptyKb);
+        const double ratio = median(listMs) / median(emptyMs);
         std::printf("%9d %11lld %9.1f %9.1f %9.2fx %11.0f %13.2fx\n", count,
-                    static_cast<long long>(bytes.size()), median(emptyMs), median(listMs),
-                    median(listMs) / median(emptyMs), grow, grow * 1024 / double(bytes.size()));
+                    static_cast<long long>(bytes.size()), median(emptyMs), median(listMs), ratio,
+                    grow, grow * 1024 / double(bytes.size()));
+        Summary::instance().add(QStringLiteral("start-up vs empty, %1 items").arg(count),
+                                QString::asprintf("%.2fx (%.0f / %.0f ms)", ratio,
+                                                  median(listMs), median(emptyMs)),
+                                QStringLiteral("<= 1.50x"), ratio <= 1.5);
     }
 }
 
@@ -226,6 +277,63 @@ void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
     QCoreApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QCoreApplication::sendEvent(target, &release);
+}
+
+// The alarm check as the five-second tick runs it, on the window's own list: with nothing due,
+// and with a thousand items due at once that go in one tick.
+std::vector<double> alarmTicks(ScheduleList &schedule, QTime now, AfterNotification after,
+                               int rounds, const std::function<void()> &prepare = {})
+{
+    std::vector<double> times;
+    for (int r = 0; r < rounds; ++r) {
+        if (prepare)
+            prepare();
+        Window::settle();
+        QElapsedTimer timer;
+        timer.start();
+        AlarmCheck::tick(schedule, now, after);
+        Window::settle();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return times;
+}
+
+void alarmFigures(Form1 &form, int rounds)
+{
+    ScheduleList &schedule = form.schedule();
+    const int count = schedule.pendingCount();
+    const QTime now(9, 5);
+    const std::vector<double> quiet = alarmTicks(schedule, now, AfterNotification::Mark, rounds);
+    std::printf("%-26s %8.3f ms median %8.3f ms worst\n", "alarm check, nothing due",
+                median(quiet), *std::max_element(quiet.begin(), quiet.end()));
+    Summary::instance().add(QStringLiteral("alarm check on 1M items"),
+                            QString::asprintf("%.3f ms median", median(quiet)),
+                            QStringLiteral("<= 3 ms"), median(quiet) <= 3);
+    // A thousand rows spread over the list become due, and the tick takes them all out.
+    const std::vector<double> removal =
+        alarmTicks(schedule, now, AfterNotification::RemoveItem, std::min(rounds, 3), [&] {
+            for (int k = 0; k < 1000; ++k)
+                schedule.insertBefore(k * (count / 1000), u"9時5分　朝会"_qs);
+        });
+    std::printf("%-26s %8.2f ms median %8.2f ms worst\n", "alarm, 1000 due removed",
+                median(removal), *std::max_element(removal.begin(), removal.end()));
+}
+
+// The same check on a list of 100,000 items, read as the program reads it.
+void alarmFigures100k(const QString &folder, int rounds)
+{
+    SystemClock clock;
+    ScheduleList schedule(clock);
+    const QString path = QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate()));
+    ListFile::LoadResult read = ListFile::load(path);
+    schedule.load(read.active, std::move(read.pending), read.memo);
+    const std::vector<double> quiet =
+        alarmTicks(schedule, QTime(9, 5), AfterNotification::Mark, rounds);
+    std::printf("\nalarm check on %d items, nothing due: %.3f ms median\n",
+                schedule.pendingCount(), median(quiet));
+    Summary::instance().add(QStringLiteral("alarm check on 100k items"),
+                            QString::asprintf("%.3f ms median", median(quiet)),
+                            QStringLiteral("<= 0.5 ms"), median(quiet) <= 0.5);
 }
 
 void commandFigures(const QString &folder, int rounds)
@@ -254,20 +362,23 @@ void commandFigures(const QString &folder, int rounds)
         const char *name;
         std::function<void()> prepare;
         std::function<void()> run;
+        // The commands the goal of 3 ms is set for.
+        bool withGoal = false;
     };
     const std::vector<Command> commands = {
-        {"complete", [] {}, [&] { form.action(MenuName::kanryou)->trigger(); }},
-        {"postpone", [] {}, [&] { form.action(MenuName::atomawashi)->trigger(); }},
+        {"complete", [] {}, [&] { form.action(MenuName::kanryou)->trigger(); }, true},
+        {"postpone", [] {}, [&] { form.action(MenuName::atomawashi)->trigger(); }, true},
         {"hold", [] {}, [&] { form.action(MenuName::horyuu)->trigger(); }},
-        {"delete (middle row)", [&] { select(middle); }, [&] { sendKey(list, Qt::Key_Delete); }},
+        {"delete (middle row)", [&] { select(middle); }, [&] { sendKey(list, Qt::Key_Delete); },
+         true},
         {"move down (Ctrl+Down)", [&] { select(middle); },
          [&] { sendKey(list, Qt::Key_Down, Qt::ControlModifier); }},
         {"move up (Ctrl+Up)", [&] { select(middle); },
          [&] { sendKey(list, Qt::Key_Up, Qt::ControlModifier); }},
         {"promote (Enter, middle)", [&] { select(middle); },
-         [&] { sendKey(list, Qt::Key_Return); }},
+         [&] { sendKey(list, Qt::Key_Return); }, true},
         {"add", [&] { typeInput(u"新しい予定"_qs); },
-         [&] { form.findChild<QPushButton *>(u"Command3"_qs)->click(); }},
+         [&] { form.findChild<QPushButton *>(u"Command3"_qs)->click(); }, true},
         {"change (middle row)",
          [&] {
              select(middle);
@@ -290,7 +401,12 @@ void commandFigures(const QString &folder, int rounds)
         }
         std::printf("%-26s %8.2f ms median %8.2f ms first %8.2f ms worst\n", command.name,
                     median(times), times.front(), *std::max_element(times.begin(), times.end()));
+        if (command.withGoal)
+            Summary::instance().add(QStringLiteral("%1 on 1M items").arg(command.name),
+                                    QString::asprintf("%.2f ms median", median(times)),
+                                    QStringLiteral("<= 3 ms"), median(times) <= 3);
     }
+    alarmFigures(form, rounds);
 }
 
 QByteArray convert(iconv_t cd, const QByteArray &in, std::size_t outFactor)
@@ -374,6 +490,8 @@ struct Measure
         peakKb.push_back(double(statusKb("VmHWM:") - before));
         growKb.push_back(double(statusKb("VmRSS:") - before));
     }
+    double worstPeakKb() const { return *std::max_element(peakKb.begin(), peakKb.end()); }
+    double worstGrowKb() const { return *std::max_element(growKb.begin(), growKb.end()); }
     // Times as medians; memory as the largest figure, which the first run usually gives (later
     // runs reuse what the first one left to the allocator).
     void print(const char *name) const
@@ -385,11 +503,64 @@ struct Measure
     }
 };
 
+// Runs a menu command whose dialog is modal: once the dialog shows, act on it, then close it.
+void runModal(Form1 &form, const char *entry, const std::function<void(QDialog &)> &act)
+{
+    QTimer::singleShot(0, &form, [&act] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            dialog->reject();
+        }
+    });
+    form.action(entry)->trigger();
+    // The memory given back as a dialog closes goes on a zero timer.
+    Window::settle();
+}
+
+// What stays resident once the dialogs that read the whole list have been used and closed, the
+// way the user opens them: against the figure just after the start.
+void memoryAfterDialogs(Form1 &form, long startKb)
+{
+    struct Use
+    {
+        const char *name;
+        const char *entry;
+        std::function<void(QDialog &)> act;
+    };
+    const std::vector<Use> uses = {
+        {"search", MenuName::kensaku,
+         [](QDialog &dialog) {
+             dialog.findChild<ItemInputBox *>(u"Text1"_qs)->setText(u"第500000件"_qs);
+             dialog.findChild<QPushButton *>(u"Command2"_qs)->click();
+         }},
+        {"auto-arrange", MenuName::autoarr, [](QDialog &) {}},
+        {"print preview", MenuName::insatsu,
+         [](QDialog &dialog) {
+             auto &settings = static_cast<PrintSettingsDialog &>(dialog);
+             QTimer::singleShot(0, &settings, [&settings] {
+                 if (auto *preview = settings.findChild<PrintPreviewWindow *>(u"Form8"_qs))
+                     preview->close();
+             });
+             settings.preview();
+         }},
+    };
+    std::printf("\nresident memory after closing the dialogs (start %ld kB)\n", startKb);
+    for (const Use &use : uses) {
+        runModal(form, use.entry, use.act);
+        const long kb = statusKb("VmRSS:");
+        const double ratio = double(kb) / double(startKb);
+        std::printf("after %-16s %8ld kB  %.2fx the start\n", use.name, kb, ratio);
+        Summary::instance().add(QStringLiteral("resident after closing %1").arg(use.name),
+                                QString::asprintf("%ld kB (start %ld kB)", kb, startKb),
+                                QStringLiteral("<= 1.10x the start"), ratio <= 1.10);
+    }
+}
+
 void wholeListFigures(const QString &root, int rounds)
 {
     const QString folder = root + u"/whole"_qs;
     const int count = 1000000;
-    const QByteArray bytes = prepareFolder(folder, count);
+    QByteArray bytes = prepareFolder(folder, count);
     const QString path = QDir(folder).filePath(DateNamedList::kanjiForm(QDate::currentDate()));
 
     std::printf("\ncommands that read the whole list of %d items, GUI thread (median of %d)\n",
@@ -402,6 +573,8 @@ void wholeListFigures(const QString &root, int rounds)
             decode.run([&] { CodePage932::decode(bytes, out.data()); });
         decode.print("decode code page 932");
     }
+    // Not the program's: the memory figures below count only what the program holds.
+    bytes = QByteArray();
 
     Window window(folder);
     if (!window.startAndShow()) {
@@ -409,6 +582,8 @@ void wholeListFigures(const QString &root, int rounds)
         return;
     }
     Form1 &form = *window.form;
+    Window::settle();
+    const long startKb = statusKb("VmRSS:");
 
     {
         // The word stands once, in the middle; the next search finds nothing further down.
@@ -435,6 +610,14 @@ void wholeListFigures(const QString &root, int rounds)
         }
         found.print("search, found mid-list");
         further.print("search next, nothing further");
+        Summary::instance().add(QStringLiteral("search, found mid-list"),
+                                QString::asprintf("%.1f ms CPU, peak +%.0f kB", median(found.cpuMs),
+                                                  found.worstPeakKb()),
+                                QStringLiteral("<= 30 ms, peak < 8 MB"),
+                                median(found.cpuMs) <= 30 && found.worstPeakKb() < 8192);
+        Summary::instance().add(QStringLiteral("search next, nothing further"),
+                                QString::asprintf("%.1f ms CPU", median(further.cpuMs)),
+                                QStringLiteral("<= 30 ms"), median(further.cpuMs) <= 30);
     }
 
     {
@@ -449,6 +632,11 @@ void wholeListFigures(const QString &root, int rounds)
             dialog.reset();
         }
         open.print("auto-arrange dialog open");
+        Summary::instance().add(QStringLiteral("auto-arrange dialog open"),
+                                QString::asprintf("%.1f ms CPU, +%.0f kB", median(open.cpuMs),
+                                                  open.worstGrowKb()),
+                                QStringLiteral("<= 100 ms, <= +20 MB"),
+                                median(open.cpuMs) <= 100 && open.worstGrowKb() <= 20480);
     }
 
     {
@@ -467,6 +655,9 @@ void wholeListFigures(const QString &root, int rounds)
             });
         }
         open.print("print preview open (and closed)");
+        Summary::instance().add(QStringLiteral("print preview open"),
+                                QString::asprintf("%.1f ms CPU", median(open.cpuMs)),
+                                QStringLiteral("<= 50 ms"), median(open.cpuMs) <= 50);
     }
 
     {
@@ -494,10 +685,17 @@ void wholeListFigures(const QString &root, int rounds)
         std::printf("  (status: %s)\n", qPrintable(form.status()));
         save.print("Ctrl+S");
         iconvTrip.print("iconv round trip + QSaveFile");
-        std::printf("Ctrl+S / iconv: %.2fx CPU, %.2fx wall\n",
-                    median(save.cpuMs) / median(iconvTrip.cpuMs),
-                    median(save.ms) / median(iconvTrip.ms));
+        const double cpuRatio = median(save.cpuMs) / median(iconvTrip.cpuMs);
+        const double wallRatio = median(save.ms) / median(iconvTrip.ms);
+        std::printf("Ctrl+S / iconv: %.2fx CPU, %.2fx wall\n", cpuRatio, wallRatio);
+        Summary::instance().add(QStringLiteral("Ctrl+S against iconv round trip"),
+                                QString::asprintf("%.2fx CPU, %.2fx wall, peak +%.0f kB",
+                                                  cpuRatio, wallRatio, save.worstPeakKb()),
+                                QStringLiteral("<= 1.3x, peak <= +8 MB"),
+                                std::max(cpuRatio, wallRatio) <= 1.3 &&
+                                    save.worstPeakKb() <= 8192);
     }
+    memoryAfterDialogs(form, startKb);
 }
 
 } // namespace
@@ -521,13 +719,16 @@ int main(int argc, char *argv[])
         std::printf("%s", load.readAll().constData());
     if (qEnvironmentVariableIsSet("BIGLIST_WHOLE_ONLY")) {
         wholeListFigures(root.path(), rounds);
+        Summary::instance().print();
         return 0;
     }
     if (!qEnvironmentVariableIsSet("BIGLIST_CODEC_ONLY")) {
         startupFigures(QCoreApplication::applicationFilePath(), root.path(), rounds);
+        alarmFigures100k(root.path() + u"/list100000"_qs, rounds);
         commandFigures(root.path() + u"/list1000000"_qs, rounds);
         wholeListFigures(root.path(), rounds);
     }
     codecFigures(root.path(), rounds);
+    Summary::instance().print();
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "core/common/CommandLine.h"
 #include "core/common/SystemClock.h"
+#include "core/lists/ListPreload.h"
 #include "core/lists/SaveJournal.h"
+#include "core/lists/StartupList.h"
 #include "core/tools/SystemRandomSource.h"
 #include "gui/app/MainWindowAssembly.h"
 #include "gui/main/Form1.h"
@@ -44,14 +46,18 @@ int main(int argc, char *argv[])
     SystemClock clock;
     QtUserDialogs dialogs;
     SystemRandomSource random;
-    const AppServices services{
-        clock,
-        dialogs,
-        random,
+    const ProgramFolder folder =
         ProgramFolder::locate(QCoreApplication::applicationDirPath(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
-        SettingsStore(SettingsStore::defaultFilePath()),
-        CommandLine::join(arguments)};
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Today's list is read on a thread of its own while the window is built.
+    ListPreload preload(StartupList::find(folder, clock.now().date()).path);
+    const AppServices services{clock,
+                               dialogs,
+                               random,
+                               folder,
+                               SettingsStore(SettingsStore::defaultFilePath()),
+                               CommandLine::join(arguments),
+                               &preload};
 
     const std::unique_ptr<Form1> owned = MainWindowAssembly::create(services);
     Form1 &window = *owned;

@@ -88,3 +88,13 @@ quint64 ContentHash::of(QByteArrayView bytes)
     hash.add(bytes);
     return hash.result();
 }
+
+quint64 ContentHash::joined(quint64 first, quint64 second)
+{
+    // Not symmetric: the same two runs the other way round give another value.
+    quint64 hash = rotateLeft(first * prime1 + prime4, 27) ^ mixed(prime3, second);
+    hash ^= hash >> 33;
+    hash *= prime2;
+    hash ^= hash >> 29;
+    return hash;
+}

@@ -16,6 +16,9 @@ public:
     quint64 result() const;
 
     static quint64 of(QByteArrayView bytes);
+    // The value for bytes hashed in two runs, first and then second: what a file read in two
+    // parts at once is known by.
+    static quint64 joined(quint64 first, quint64 second);
 
 private:
     static constexpr qsizetype stripe = 32;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,7 +51,7 @@ std::optional<FileFingerprint::Stamp> FileFingerprint::Stamp::of(int fd)
     return stampOf(info);
 }
 
-std::optional<FileFingerprint> FileFingerprint::take(const QString &path)
+std::optional<FileFingerprint> FileFingerprint::take(const QString &path, qint64 hashSplit)
 {
     if (!FileSystem::fileExists(path))
         return std::nullopt;
@@ -63,10 +65,23 @@ std::optional<FileFingerprint> FileFingerprint::take(const QString &path)
     const std::optional<Stamp> stamp = Stamp::of(fd);
     if (!stamp)
         return std::nullopt;
-    ContentHash hash;
-    if (!FileSystem::readEach(fd, [&hash](QByteArrayView piece) { hash.add(piece); }))
+    ContentHash before;
+    ContentHash after;
+    qint64 position = 0;
+    const bool read = FileSystem::readEach(fd, [&](QByteArrayView piece) {
+        // Without a split every byte is of the first run.
+        const qsizetype first =
+            hashSplit > 0 ? qsizetype(std::clamp<qint64>(hashSplit - position, 0, piece.size()))
+                          : piece.size();
+        before.add(piece.first(first));
+        after.add(piece.sliced(first));
+        position += piece.size();
+    });
+    if (!read)
         return std::nullopt;
-    return FileFingerprint{*stamp, hash.result()};
+    const quint64 hash =
+        hashSplit > 0 ? ContentHash::joined(before.result(), after.result()) : before.result();
+    return FileFingerprint{*stamp, hash, hashSplit};
 }
 
 FileFingerprint::Comparison FileFingerprint::compareWith(const QString &path) const
@@ -78,7 +93,7 @@ FileFingerprint::Comparison FileFingerprint::compareWith(const QString &path) co
         return {Change::None, seen, *this};
     if (seen->size != stamp.size)
         return {Change::Rewritten, seen, {}};
-    const std::optional<FileFingerprint> now = take(path);
+    const std::optional<FileFingerprint> now = take(path, hashSplit);
     // A file that can no longer be read cannot be shown to hold the same bytes.
     if (!now)
         return {Change::Rewritten, seen, {}};

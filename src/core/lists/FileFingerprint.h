@@ -27,10 +27,14 @@ struct FileFingerprint
 
     Stamp stamp;
     quint64 hash = 0;
+    // Where a file read in two parts at once was split: its hash joins that of the bytes before
+    // this offset with that of the bytes from it on (ContentHash::joined). 0: one run.
+    qint64 hashSplit = 0;
     bool operator==(const FileFingerprint &) const = default;
 
     // Reads the file whole; nothing when it is not a regular file or cannot be read to its end.
-    static std::optional<FileFingerprint> take(const QString &path);
+    // The hash is split where hashSplit says.
+    static std::optional<FileFingerprint> take(const QString &path, qint64 hashSplit = 0);
 
     enum class Change
     {

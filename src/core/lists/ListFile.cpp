@@ -15,7 +15,12 @@ const QString lineEnd = QStringLiteral("\r\n");
 template <typename ItemStore> class LineParser
 {
 public:
-    explicit LineParser(ItemStore &store) : m_store(store) {}
+    // Without firstIsActive every item goes to the store: for the later part of a file read in
+    // two, whose first item is active only when the part before it held none.
+    explicit LineParser(ItemStore &store, bool firstIsActive = true)
+        : m_store(store), m_firstIsActive(firstIsActive)
+    {
+    }
 
     void take(QStringView line) { take(line, line.contains(u'\t')); }
 
@@ -38,7 +43,7 @@ public:
             }
             if (item.isEmpty())
                 return;
-            if (m_seenItem)
+            if (m_seenItem || !m_firstIsActive)
                 m_store.append(item);
             else
                 m_active = item.toString();
@@ -52,9 +57,12 @@ public:
     }
     QString takeActive() { return std::move(m_active); }
     QString takeMemo() { return std::move(m_memo); }
+    bool seenItem() const { return m_seenItem; }
+    bool inMemo() const { return m_inMemo; }
 
 private:
     ItemStore &m_store;
+    bool m_firstIsActive;
     QString m_active;
     QString m_memo;
     bool m_inMemo = false;
@@ -85,7 +93,10 @@ public:
     ItemBlock finish()
     {
         m_chars.shrink(m_used);
-        return {std::move(m_chars), std::move(m_spans)};
+        ItemBlock block;
+        block.chars = std::move(m_chars);
+        block.spans = std::move(m_spans);
+        return block;
     }
 
 private:
@@ -157,8 +168,68 @@ LoadResult parseText(CharBlock text, qsizetype size)
     return result;
 }
 
+namespace {
+
+// One part of a file read in two, parsed on the thread that read it.
+struct ParsedPart
+{
+    LoadResult parsed;
+    bool seenItem = false;
+    bool endsInMemo = false;
+};
+
+ParsedPart parsePart(CharBlock text, qsizetype size, bool first)
+{
+    ParsedPart part;
+    BlockStore store(text);
+    LineParser parser(store, first);
+    TextFileCodec::forEachLine(QStringView(text.data(), size),
+                               [&](QStringView line, bool hasTab) { parser.take(line, hasTab); });
+    part.seenItem = parser.seenItem();
+    part.endsInMemo = parser.inMemo();
+    part.parsed.active = parser.takeActive();
+    part.parsed.memo = parser.takeMemo();
+    part.parsed.pending = store.finish();
+    return part;
+}
+
+// A long file read in two parts side by side, each parsed as it was read: the same list as read
+// in one, or nothing where the two do not simply join (a memo that begins in the first part).
+std::optional<LoadResult> loadInTwo(const QString &path)
+{
+    ParsedPart parts[2];
+    const TextFile::SplitRead read =
+        TextFile::readCharsInTwo(path, [&parts](int part, CharBlock &&chars, qsizetype size) {
+            parts[part] = parsePart(std::move(chars), size, part == 0);
+        });
+    if (!read.done || parts[0].endsInMemo)
+        return std::nullopt;
+    LoadResult &first = parts[0].parsed;
+    LoadResult &second = parts[1].parsed;
+    LoadResult result;
+    if (parts[0].seenItem) {
+        result.active = std::move(first.active);
+    } else if (!second.pending.spans.empty()) {
+        result.active = second.pending.spans[0].view().toString();
+        second.pending.spans.erase(0);
+    }
+    result.pending.chars = std::move(first.pending.chars);
+    result.pending.moreChars = std::move(second.pending.chars);
+    result.pending.spans = std::move(first.pending.spans);
+    result.pending.spans.append(std::move(second.pending.spans));
+    result.memo = std::move(second.memo);
+    result.opened = true;
+    result.complete = true;
+    result.fingerprint = read.fingerprint;
+    return result;
+}
+
+} // namespace
+
 LoadResult load(const QString &path)
 {
+    if (std::optional<LoadResult> inTwo = loadInTwo(path))
+        return std::move(*inTwo);
     TextFile::CharsResult file = TextFile::readChars(path);
     LoadResult result = parseText(std::move(file.chars), file.size);
     result.opened = file.opened;

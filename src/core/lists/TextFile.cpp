@@ -7,7 +7,13 @@
 #include "core/lists/SaveJournal.h"
 #include "core/lists/TextFileCodec.h"
 
+#include <QScopeGuard>
+
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <thread>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -221,6 +227,145 @@ CharsResult readChars(const QString &path)
         result.fingerprint = FileFingerprint{*stamp, hash.result()};
     // What the decoding did not fill goes back at once.
     result.chars.shrink(result.size);
+    return result;
+}
+
+namespace {
+
+// One part of a file read in two: its bytes from `from` on, decoded and hashed as they come, a
+// piece at a time, straight from the file at their offset.
+struct FilePart
+{
+    qint64 from = 0;
+    qint64 to = 0;
+    CharBlock chars;
+    qsizetype size = 0;
+    std::optional<TextFileCodec::CodePage932Stream> stream;
+    ContentHash hash;
+    char last = 0;
+    bool read = false;
+
+    // Reads and decodes up to end; where more is given, it is asked there how much further the
+    // part goes, once. False on a failing or short read.
+    bool run(int fd, qint64 end, std::function<std::optional<qint64>()> more)
+    {
+        constexpr qint64 pieceSize = 1 << 18;
+        const CharBlock piece(pieceSize / 2);
+        char *const buffer = reinterpret_cast<char *>(piece.data());
+        stream.emplace(chars.data());
+        qint64 at = from;
+        for (;;) {
+            if (at >= end) {
+                if (!more)
+                    break;
+                const std::optional<qint64> further = std::exchange(more, {})();
+                if (!further)
+                    return false;
+                end = *further;
+                continue;
+            }
+            const ssize_t got =
+                ::pread(fd, buffer, std::size_t(std::min(pieceSize, end - at)), at);
+            if (got <= 0)
+                return false;
+            const QByteArrayView bytes(buffer, got);
+            stream->feed(bytes);
+            hash.add(bytes);
+            last = bytes.back();
+            at += got;
+        }
+        to = at;
+        size = stream->finish() - chars.data();
+        read = true;
+        return true;
+    }
+};
+
+// Where the second part begins: just after the first line end at or past `middle`, or at the
+// end when there is none. Neither code page 932 nor UTF-8 ever has a line end byte inside a
+// character, so a part that begins there begins with a character, and with a line.
+std::optional<qint64> splitPoint(int fd, qint64 middle, qint64 size)
+{
+    char buffer[4096];
+    for (qint64 at = middle; at < size;) {
+        const ssize_t got =
+            ::pread(fd, buffer, std::size_t(std::min<qint64>(sizeof buffer, size - at)), at);
+        if (got <= 0)
+            return std::nullopt;
+        if (const void *lineEnd = std::memchr(buffer, '\n', std::size_t(got)))
+            return at + (static_cast<const char *>(lineEnd) - buffer) + 1;
+        at += got;
+    }
+    return size;
+}
+
+} // namespace
+
+SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
+{
+    if (currentOpener() || !FileSystem::fileExists(path))
+        return {};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    const std::optional<FileFingerprint::Stamp> stamp = FileFingerprint::Stamp::of(fd);
+    if (!stamp || stamp->size < splitReadMinimum)
+        return {};
+    const qint64 size = stamp->size;
+    const qint64 middle = size / 2;
+
+    FilePart first;
+    FilePart second;
+    std::promise<std::optional<qint64>> split;
+    std::future<std::optional<qint64>> splitFound = split.get_future();
+    bool secondTaken = false;
+    std::thread later;
+    try {
+        // Room for the whole file: the first part ends only after the line that crosses the
+        // middle, and what it leaves unused is never touched.
+        first.chars = CharBlock(size + 1);
+        later = std::thread([&] {
+            const std::optional<qint64> at = splitPoint(fd, middle, size);
+            split.set_value(at);
+            if (!at)
+                return;
+            try {
+                second.from = *at;
+                second.chars = CharBlock(size - *at + 1);
+                if (second.run(fd, size, {})) {
+                    takePart(1, std::move(second.chars), second.size);
+                    secondTaken = true;
+                }
+            } catch (const std::exception &) {
+                // Counted as not read; the file is read the usual way.
+            }
+        });
+    } catch (const std::exception &) {
+        // No thread or no room: the file is read the usual way.
+        return {};
+    }
+    auto joinLater = qScopeGuard([&later] { later.join(); });
+    std::optional<qint64> splitAt;
+    const bool firstRead = first.run(fd, middle, [&] {
+        splitAt = splitFound.get();
+        return splitAt;
+    });
+    if (firstRead)
+        takePart(0, std::move(first.chars), first.size);
+    later.join();
+    joinLater.dismiss();
+
+    const std::optional<FileFingerprint::Stamp> after = FileFingerprint::Stamp::of(fd);
+    const bool whole = firstRead && secondTaken && splitAt && first.to == *splitAt &&
+                       (*splitAt == size || first.last == '\n') && second.to == size &&
+                       after && after->size == size;
+    if (!whole || !first.stream->certainWith(*second.stream))
+        return {};
+    SplitRead result;
+    result.done = true;
+    result.fingerprint = FileFingerprint{
+        *stamp, ContentHash::joined(first.hash.result(), second.hash.result()), *splitAt};
     return result;
 }
 

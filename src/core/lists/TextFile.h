@@ -45,6 +45,23 @@ struct CharsResult
 // file is decoded piece by piece as it is read, so that no copy of the whole file is held.
 CharsResult readChars(const QString &path);
 
+// A long code page 932 file read in two parts side by side, split just after the first line end
+// past its middle: the part after it on a thread of its own. Each part is decoded into a block of
+// its own and handed, on the thread that read it, to takePart (0 for the first part, 1 for the
+// second), which may keep it. A part handed over is no promise: done is false, and whatever was
+// handed over is to be dropped, unless the whole file was read with nothing unusual (no read
+// error, no change of length, no line end missing at the split) and is code page 932 for certain.
+// A short file is not read at all (done false); readChars is for that.
+struct SplitRead
+{
+    bool done = false;
+    std::optional<FileFingerprint> fingerprint;
+};
+using PartTaker = std::function<void(int part, CharBlock &&chars, qsizetype size)>;
+SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart);
+// The shortest file readCharsInTwo reads.
+constexpr qint64 splitReadMinimum = 2 << 20;
+
 // Where readLines(path) gets its device from; tests put a device that fails part-way in its
 // place. An empty opener restores the file system.
 using Opener = std::function<std::unique_ptr<QIODevice>(const QString &path)>;

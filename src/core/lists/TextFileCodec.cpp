@@ -264,4 +264,11 @@ bool CodePage932Stream::certain() const
     return m_head != "\xEF\xBB\xBF" && !(m_utf8.wellFormed() && m_utf8.hasLongCharacter);
 }
 
+bool CodePage932Stream::certainWith(const CodePage932Stream &later) const
+{
+    const bool wellFormed = m_utf8.wellFormed() && later.m_utf8.wellFormed();
+    const bool hasLong = m_utf8.hasLongCharacter || later.m_utf8.hasLongCharacter;
+    return m_head != "\xEF\xBB\xBF" && !(wellFormed && hasLong);
+}
+
 } // namespace TextFileCodec

@@ -93,6 +93,9 @@ public:
     // The end of the characters written, once every piece has been fed.
     char16_t *finish();
     bool certain() const;
+    // The same for a file whose bytes were fed to this stream and then, from just after a line
+    // end on, to later: no UTF-8 sequence spans a line end, so the two scans add up.
+    bool certainWith(const CodePage932Stream &later) const;
 
 private:
     char16_t *m_out;

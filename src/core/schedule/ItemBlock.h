@@ -12,6 +12,8 @@
 struct ItemBlock
 {
     CharBlock chars;
+    // The later rows' texts, when a long file was read in two parts at once.
+    CharBlock moreChars;
     ItemSpans spans;
 
     // The texts copied into one block that holds them exactly, every elapsed index 0.

@@ -35,7 +35,7 @@ void ItemSpans::shiftStarts(std::size_t after, std::ptrdiff_t by)
         m_starts[chunk] = std::size_t(std::ptrdiff_t(m_starts[chunk]) + by);
 }
 
-std::size_t ItemSpans::countDigitLed(const std::vector<ItemSpan> &rows)
+std::size_t ItemSpans::countDigitLed(const Chunk &rows)
 {
     return std::size_t(std::count_if(rows.begin(), rows.end(), &ItemSpans::isDigitLed));
 }
@@ -73,18 +73,18 @@ void ItemSpans::insert(std::size_t row, const ItemSpan &span)
         ++m_size;
     } else {
         const std::size_t chunk = chunkOf(row);
-        std::vector<ItemSpan> &rows = m_chunks[chunk];
+        Chunk &rows = m_chunks[chunk];
         rows.insert(rows.begin() + std::ptrdiff_t(row - m_starts[chunk]), span);
         m_digitLed[chunk] += isDigitLed(span) ? 1 : 0;
         ++m_size;
         shiftStarts(chunk, 1);
     }
     const std::size_t chunk = row == m_size - 1 ? m_chunks.size() - 1 : chunkOf(row);
-    std::vector<ItemSpan> &rows = m_chunks[chunk];
+    Chunk &rows = m_chunks[chunk];
     if (rows.size() < 2 * chunkSize)
         return;
     // The upper half moves to a chunk of its own.
-    std::vector<ItemSpan> upper;
+    Chunk upper;
     upper.reserve(chunkSize * 2);
     upper.assign(rows.begin() + std::ptrdiff_t(chunkSize), rows.end());
     rows.resize(chunkSize);
@@ -98,7 +98,7 @@ void ItemSpans::insert(std::size_t row, const ItemSpan &span)
 void ItemSpans::erase(std::size_t row)
 {
     const std::size_t chunk = chunkOf(row);
-    std::vector<ItemSpan> &rows = m_chunks[chunk];
+    Chunk &rows = m_chunks[chunk];
     const auto at = rows.begin() + std::ptrdiff_t(row - m_starts[chunk]);
     m_digitLed[chunk] -= isDigitLed(*at) ? 1 : 0;
     rows.erase(at);
@@ -128,4 +128,15 @@ void ItemSpans::clear()
     m_digitLed.clear();
     m_size = 0;
     m_lastChunk = 0;
+}
+
+void ItemSpans::append(ItemSpans &&later)
+{
+    for (std::size_t chunk = 0; chunk < later.m_chunks.size(); ++chunk) {
+        m_chunks.push_back(std::move(later.m_chunks[chunk]));
+        m_starts.push_back(m_size + later.m_starts[chunk]);
+        m_digitLed.push_back(later.m_digitLed[chunk]);
+    }
+    m_size += later.m_size;
+    later.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/schedule/ItemSpan.h"
+#include "core/schedule/RowAllocator.h"
 
 #include <cstddef>
 #include <iterator>
@@ -19,6 +20,7 @@ class ItemSpans
 public:
     // A chunk grows to twice this before it is split; an emptied chunk goes.
     static constexpr std::size_t chunkSize = 4096;
+    using Chunk = std::vector<ItemSpan, RowAllocator<ItemSpan>>;
 
     template <typename Spans, typename Span> class Iterator
     {
@@ -83,6 +85,8 @@ public:
     // The row becomes span, text and all.
     void replace(std::size_t row, const ItemSpan &span);
     void clear();
+    // The rows of later come after these; later is left empty.
+    void append(ItemSpans &&later);
 
     // Calls visit(row, span) for every row whose text begins with an ASCII digit, in order.
     template <typename Visit> void forEachDigitLed(Visit visit) const
@@ -90,7 +94,7 @@ public:
         for (std::size_t chunk = 0; chunk < m_chunks.size(); ++chunk) {
             if (m_digitLed[chunk] == 0)
                 continue;
-            const std::vector<ItemSpan> &rows = m_chunks[chunk];
+            const Chunk &rows = m_chunks[chunk];
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 if (isDigitLed(rows[i]))
                     visit(m_starts[chunk] + i, rows[i]);
@@ -115,9 +119,9 @@ private:
     // The chunk that holds row, which must exist.
     std::size_t chunkOf(std::size_t row) const;
     void shiftStarts(std::size_t after, std::ptrdiff_t by);
-    static std::size_t countDigitLed(const std::vector<ItemSpan> &rows);
+    static std::size_t countDigitLed(const Chunk &rows);
 
-    std::vector<std::vector<ItemSpan>> m_chunks;
+    std::vector<Chunk> m_chunks;
     std::vector<std::size_t> m_starts;
     std::vector<std::size_t> m_digitLed;
     std::size_t m_size = 0;

@@ -134,8 +134,10 @@ void PendingItemsModel::storeBlock(ItemBlock &&items)
     for (const ItemSpan &span : items.spans)
         m_storedChars += span.length;
     m_liveChars = m_storedChars;
-    if (items.chars.capacity() > 0)
-        m_blocks.push_back(std::make_shared<CharBlock>(std::move(items.chars)));
+    for (CharBlock *chars : {&items.chars, &items.moreChars}) {
+        if (chars->capacity() > 0)
+            m_blocks.push_back(std::make_shared<CharBlock>(std::move(*chars)));
+    }
     m_rows = std::move(items.spans);
 }
 

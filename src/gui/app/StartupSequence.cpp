@@ -1,13 +1,13 @@
 #include "gui/app/StartupSequence.h"
 
-#include "core/common/AppText.h"
 #include "core/common/CommandLine.h"
 #include "core/common/MemoryTrim.h"
 #include "core/lists/DateNamedList.h"
-#include "core/lists/FileSystem.h"
+#include "core/lists/ListPreload.h"
 #include "core/lists/RecoveryFile.h"
 #include "core/lists/RecoverySlot.h"
 #include "core/lists/RecoveryWriter.h"
+#include "core/lists/StartupList.h"
 #include "core/texts/StartupMessage.h"
 #include "gui/appearance/WindowAppearance.h"
 #include "gui/lists/ListLoading.h"
@@ -35,6 +35,9 @@ bool StartupSequence::run()
         m_window.stopAlarmCheck();
     applyOptionString();
     openTodaysList();
+    // A list read ahead for a file that was not opened after all goes now.
+    if (m_preload)
+        m_preload->take(QString());
     showStartupMessage();
     switch (readCommandLine()) {
     case CommandLineOutcome::Quit:
@@ -104,7 +107,8 @@ void StartupSequence::openTodaysList()
     ScheduleList &schedule = m_window.schedule();
     const QDate today = m_window.context().clock().now().date();
     const ProgramFolder &folder = m_window.context().programFolder();
-    const DateNamedList todays = DateNamedList::find(folder, today);
+    const StartupList found = StartupList::find(folder, today);
+    const DateNamedList &todays = found.todays;
 
     if (todays.bothExist()) {
         m_window.context().feedback().report(
@@ -115,12 +119,10 @@ void StartupSequence::openTodaysList()
         schedule.setIdentity(ListIdentity::newList());
         return;
     }
-    if (todays.anyExists()) {
-        openAtStartup(todays.path(), ListIdentity::dateNamedAtStartup(todays.name(), today.day()));
-        return;
-    }
-    if (FileSystem::fileExists(folder.resolve(AppText::yoteiFileName()))) {
-        openAtStartup(folder.resolve(AppText::yoteiFileName()), ListIdentity::yotei());
+    if (!found.path.isEmpty()) {
+        openAtStartup(found.path, found.isYotei ? ListIdentity::yotei()
+                                                : ListIdentity::dateNamedAtStartup(
+                                                      todays.name(), today.day()));
         return;
     }
     schedule.setIdentity(ListIdentity::newList());
@@ -133,7 +135,10 @@ void StartupSequence::openAtStartup(const QString &path, const ListIdentity &ide
     // A file that cannot be read (no permission, say) leaves the run a list without file, so that
     // no save can replace the file the user could not even see.
     m_window.schedule().setIdentity(ListIdentity::newList());
-    ListLoading::load(m_window.context(), path, identity);
+    std::optional<ListFile::LoadResult> read;
+    if (m_preload)
+        read = m_preload->take(m_window.context().programFolder().resolve(path));
+    ListLoading::load(m_window.context(), path, identity, std::move(read));
 }
 
 void StartupSequence::showStartupMessage()

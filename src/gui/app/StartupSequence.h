@@ -6,14 +6,16 @@ struct ListIdentity;
 class QString;
 
 class Form1;
+class ListPreload;
 class RecoveryWriter;
 
 // Everything between the program's start and the moment the main window waits for the user.
 class StartupSequence
 {
 public:
-    StartupSequence(Form1 &window, RecoveryWriter &recovery)
-        : m_window(window), m_recovery(recovery)
+    // preload, when not null, may hold today's list already read.
+    StartupSequence(Form1 &window, RecoveryWriter &recovery, ListPreload *preload = nullptr)
+        : m_window(window), m_recovery(recovery), m_preload(preload)
     {
     }
 
@@ -42,5 +44,6 @@ private:
 
     Form1 &m_window;
     RecoveryWriter &m_recovery;
+    ListPreload *m_preload;
     StoredSettings m_stored;
 };

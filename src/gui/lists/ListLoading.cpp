@@ -20,10 +20,11 @@ bool nothingRead(const ListFile::LoadResult &read)
 
 } // namespace
 
-bool load(CommandContext &context, const QString &path, const ListIdentity &identity)
+bool load(CommandContext &context, const QString &path, const ListIdentity &identity,
+          std::optional<ListFile::LoadResult> alreadyRead)
 {
     const QString file = context.programFolder().resolve(path);
-    ListFile::LoadResult read = ListFile::load(file);
+    ListFile::LoadResult read = alreadyRead ? std::move(*alreadyRead) : ListFile::load(file);
     if (!read.opened || nothingRead(read)) {
         context.feedback().fileFailure(QStringLiteral("リストを開けませんでした。"), path);
         return false;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/lists/ListFile.h"
+
 #include <QString>
+
+#include <optional>
 
 class CommandContext;
 struct ListIdentity;
@@ -13,7 +17,9 @@ namespace ListLoading {
 // (false). Otherwise the schedule holds the file's list with fresh elapsed data, the input box is
 // empty, the identity is the one given and the status says "リストを開きました。"; a file that
 // could not be read to its end is loaded as a list without file (reportIncomplete).
-bool load(CommandContext &context, const QString &path, const ListIdentity &identity);
+// A file already read (at start-up, on a thread of its own) is taken as it was read.
+bool load(CommandContext &context, const QString &path, const ListIdentity &identity,
+          std::optional<ListFile::LoadResult> alreadyRead = std::nullopt);
 
 // "リストを最後まで読めませんでした。" with the path, and the identity of a list without file, so
 // that 上書き保存 asks for a name instead of overwriting the whole file with a part of it.

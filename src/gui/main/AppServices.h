@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class ListPreload;
+
 // What the main window takes from outside, so that tests can hand in their own clock, dialogs,
 // random numbers, program folder and settings file.
 struct AppServices
@@ -18,4 +20,6 @@ struct AppServices
     ProgramFolder programFolder;
     SettingsStore settings;
     QString commandLine;
+    // Today's list, when its reading began before the window was built; may be null.
+    ListPreload *preload = nullptr;
 };

@@ -1,8 +1,10 @@
+#include "core/common/LargePageSlots.h"
 #include "core/schedule/ItemSpans.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -59,6 +61,8 @@ class TestItemSpans : public QObject
 private slots:
     void behavesAsAVector_data();
     void behavesAsAVector();
+    void appendJoinsTwoLists();
+    void longListGivesItsMemoryBack();
 };
 
 void TestItemSpans::behavesAsAVector_data()
@@ -117,6 +121,40 @@ void TestItemSpans::behavesAsAVector()
     QVERIFY(rows.empty());
     QVERIFY(rows.begin() == rows.end());
     QVERIFY(sameRows(copy, want));
+}
+
+void TestItemSpans::appendJoinsTwoLists()
+{
+    ItemSpans first;
+    ItemSpans second;
+    std::vector<quint32> want;
+    for (quint32 i = 0; i < 10000; ++i) {
+        (i < 5000 ? first : second).push_back(row(i));
+        want.push_back(i);
+    }
+    first.append(std::move(second));
+    QVERIFY(second.empty());
+    QVERIFY(sameRows(first, want));
+    // Rows go in and out across the join as anywhere else.
+    first.insert(5000, row(77777));
+    want.insert(want.begin() + 5000, 77777);
+    first.erase(4999);
+    want.erase(want.begin() + 4999);
+    QVERIFY(sameRows(first, want));
+}
+
+void TestItemSpans::longListGivesItsMemoryBack()
+{
+    const std::size_t before = LargePageSlots::regionCount();
+    {
+        ItemSpans rows;
+        for (quint32 i = 0; i < 1000000; ++i)
+            rows.push_back(row(i));
+        ItemSpans copy = rows;
+        QVERIFY(LargePageSlots::regionCount() > before + 4);
+    }
+    // One empty region of each slot size may stay for the next list.
+    QVERIFY(LargePageSlots::regionCount() <= std::max<std::size_t>(before, 2));
 }
 
 QTEST_APPLESS_MAIN(TestItemSpans)

@@ -73,35 +73,31 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("active");
         QTest::addColumn<QString>("statusText");
-        QTest::newRow("yotei") << QStringList{"yotei.txt"} << title + " [yotei.txt]"
-                               << "自動呼び出しの「yotei.txt」"
-                               << "yotei.txt"
-                               << "yotei.txt"
-                               << "リストを開きました。";
-        QTest::newRow("kanji form beats yotei")
-            << QStringList{"2026年12月13日.txt", "yotei.txt"} << title + " [13日のリスト]"
-            << "日付指定呼び出しの「2026年12月13日.txt」"
-            << "2026年12月13日.txt"
-            << "2026年12月13日.txt"
-            << "リストを開きました。";
-        QTest::newRow("dash form") << QStringList{"2026-12-13.txt"} << title + " [13日のリスト]"
-                                   << "日付指定呼び出しの「2026-12-13.txt」"
-                                   << "2026-12-13.txt"
-                                   << "2026-12-13.txt"
-                                   << "リストを開きました。";
-        QTest::newRow("other days do not count")
-            << QStringList{"2026-12-12.txt", "2026年12月14日.txt"} << title + " [新規リスト]"
-            << "新規リスト"
-            << "新規リスト"
-            << ""
-            << "自動的に開くリストはありません。";
-        QTest::newRow("both forms open neither")
-            << QStringList{"2026-12-13.txt", "2026年12月13日.txt", "yotei.txt"}
-            << title + " [新規リスト]"
-            << "新規リスト"
-            << "新規リスト"
-            << ""
-            << "今日の予定が複数存在しています。";
+        QTest::addColumn<bool>("readAhead");
+        // Each case twice: read as the window is built, and read ahead on a thread of its own
+        // as the program does.
+        const auto add = [](const char *name, const QStringList &files, const QString &caption,
+                            const QString &listTitle, const QString &path, const QString &active,
+                            const QString &statusText) {
+            for (const bool readAhead : {false, true}) {
+                QTest::addRow("%s%s", name, readAhead ? ", read ahead" : "")
+                    << files << caption << listTitle << path << active << statusText << readAhead;
+            }
+        };
+        add("yotei", {"yotei.txt"}, title + " [yotei.txt]", "自動呼び出しの「yotei.txt」",
+            "yotei.txt", "yotei.txt", "リストを開きました。");
+        add("kanji form beats yotei", {"2026年12月13日.txt", "yotei.txt"},
+            title + " [13日のリスト]", "日付指定呼び出しの「2026年12月13日.txt」",
+            "2026年12月13日.txt", "2026年12月13日.txt", "リストを開きました。");
+        add("dash form", {"2026-12-13.txt"}, title + " [13日のリスト]",
+            "日付指定呼び出しの「2026-12-13.txt」", "2026-12-13.txt", "2026-12-13.txt",
+            "リストを開きました。");
+        add("other days do not count", {"2026-12-12.txt", "2026年12月14日.txt"},
+            title + " [新規リスト]", "新規リスト", "新規リスト", "",
+            "自動的に開くリストはありません。");
+        add("both forms open neither", {"2026-12-13.txt", "2026年12月13日.txt", "yotei.txt"},
+            title + " [新規リスト]", "新規リスト", "新規リスト", "",
+            "今日の予定が複数存在しています。");
     }
     void opensTodaysList()
     {
@@ -112,6 +108,9 @@ private slots:
         // Each file's active item is its own name, so the test sees which one was read.
         for (const QString &name : files)
             fx.writeFile(name, name.toUtf8() + "\r\nnext\r\n\r\n/memo\r\nnote\r\n");
+        QFETCH(bool, readAhead);
+        if (readAhead)
+            fx.readAhead();
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
         QTEST(window.windowTitle(), "caption");

@@ -4,7 +4,9 @@
 #include "FakeUserDialogs.h"
 #include "PrivateHome.h"
 #include "ScriptedRandom.h"
+#include "core/lists/ListPreload.h"
 #include "core/lists/SaveJournal.h"
+#include "core/lists/StartupList.h"
 #include "gui/app/MainWindowAssembly.h"
 #include "gui/main/Form1.h"
 #include "gui/main/MainMenu.h"
@@ -103,11 +105,20 @@ struct GuiFixture
 
     void trigger(const QString &name) { ::trigger(*window, name); }
 
+    // Today's list read ahead on a thread of its own, as the program begins to before it builds
+    // the window: from the files as they are now.
+    std::unique_ptr<ListPreload> preload;
+    void readAhead()
+    {
+        preload = std::make_unique<ListPreload>(
+            StartupList::find(ProgramFolder(programFolder()), clock.now().date()).path);
+    }
+
     Form1 &create(const QString &commandLine = {})
     {
         window = MainWindowAssembly::create(
             AppServices{clock, dialogs, random, ProgramFolder(programFolder()),
-                        SettingsStore(settingsPath()), commandLine});
+                        SettingsStore(settingsPath()), commandLine, preload.get()});
         return *window;
     }
     // Creates the window and runs the start-up; returns whether the program goes on.

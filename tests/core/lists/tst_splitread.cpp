@@ -1,0 +1,133 @@
+#include "TestFiles.h"
+#include "core/lists/FileFingerprint.h"
+#include "core/lists/ListFile.h"
+#include "core/lists/ListPreload.h"
+#include "core/lists/TextFile.h"
+#include "core/lists/TextFileCodec.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+// Lines enough to pass the size from which a file is read in two parts.
+QByteArray lines(const QByteArray &line, qint64 atLeast = TextFile::splitReadMinimum)
+{
+    return line.repeated(atLeast / line.size() + 1);
+}
+
+const QByteArray kanjiLine = cp932(QStringLiteral("会議資料の準備　第十件（担当 営業部）\r\n"));
+const QByteArray memo = cp932(QStringLiteral("\r\n/memo\r\n\r\nメモの一行目\r\n二行目\r\n"));
+
+} // namespace
+
+// A long list file is read in two halves at once, each on its own thread; what comes out must be
+// what reading it in one piece gives, or the file must be read in one piece after all.
+class TestSplitRead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void readsAsInOnePiece_data();
+    void readsAsInOnePiece();
+    void fingerprintKnowsBothHalves();
+    void readAheadIsTakenOnlyForItsFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestSplitRead::readsAsInOnePiece_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Whether the halves could be joined; otherwise the file was read in one piece.
+    QTest::addColumn<bool>("inTwo");
+
+    const QByteArray half = lines(kanjiLine, TextFile::splitReadMinimum / 2);
+    QTest::newRow("CR LF, memo at the end") << lines(kanjiLine) + memo << true;
+    QTest::newRow("LF alone") << lines(cp932(QStringLiteral("予定\tの確認 12\n"))) << true;
+    QTest::newRow("CR alone: no line end to split at")
+        << lines(cp932(QStringLiteral("予定\r"))) << true;
+    QTest::newRow("one line across the middle")
+        << half + QByteArray(TextFile::splitReadMinimum, 'x') + "\r\n" + half << true;
+    QTest::newRow("first half blank: the active item comes from the second")
+        << QByteArray("\r\n   \r\n\t\r\n").repeated(TextFile::splitReadMinimum / 8) + half
+        << true;
+    QTest::newRow("memo begins in the first half")
+        << half + memo + lines(cp932(QStringLiteral("メモの続き\r\n"))) << false;
+    QTest::newRow("memo markers in both halves")
+        << half + memo + half + memo + half << false;
+    QTest::newRow("items of spaces and the marker with a space")
+        << lines(cp932(QStringLiteral("　\r\n  予定  \r\n/memo \r\n"))) << true;
+    QTest::newRow("lead bytes before line ends")
+        << lines(QByteArray("\x88\n\x88\r\n\x88\x9F\r\n")) << true;
+    QTest::newRow("UTF-8 is read as UTF-8")
+        << lines(QByteArray("\xE4\xBA\x88\xE5\xAE\x9A\r\n")) << false;
+    QTest::newRow("UTF-8 after a byte order mark")
+        << "\xEF\xBB\xBF" + lines(QByteArray("caf\xC3\xA9\r\n")) << false;
+}
+
+void TestSplitRead::readsAsInOnePiece()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, inTwo);
+
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".txt");
+    QVERIFY(putBytes(path, bytes));
+    const ListFileData whole = ListFile::parse(TextFileCodec::decodeLines(bytes));
+
+    const ListFile::LoadResult read = ListFile::load(path);
+    QVERIFY(read.opened);
+    QVERIFY(read.complete);
+    QCOMPARE(read.active, whole.active);
+    QCOMPARE(read.pending.texts(), whole.pending);
+    QCOMPARE(read.memo, whole.memo);
+    QVERIFY(read.fingerprint);
+    QCOMPARE(read.fingerprint->hashSplit > 0, inTwo);
+    QCOMPARE(read.fingerprint->compareWith(path).change, FileFingerprint::Change::None);
+}
+
+void TestSplitRead::fingerprintKnowsBothHalves()
+{
+    const QString path = m_dir.filePath("halves.txt");
+    const QByteArray bytes = lines(kanjiLine) + memo;
+    for (const qsizetype at : {qsizetype(10), bytes.size() - 10}) {
+        QVERIFY(putBytes(path, bytes));
+        const ListFile::LoadResult read = ListFile::load(path);
+        QVERIFY(read.fingerprint && read.fingerprint->hashSplit > 0);
+        QCOMPARE(*read.fingerprint, *FileFingerprint::take(path, read.fingerprint->hashSplit));
+
+        // The same length, one letter other, where only one of the halves sees it.
+        QByteArray changed = bytes;
+        changed[at] = changed[at] == 'x' ? 'y' : 'x';
+        QThread::msleep(20);
+        QVERIFY(putBytes(path, changed));
+        QCOMPARE(read.fingerprint->compareWith(path).change, FileFingerprint::Change::Rewritten);
+    }
+}
+
+void TestSplitRead::readAheadIsTakenOnlyForItsFile()
+{
+    const QString path = m_dir.filePath("ahead.txt");
+    QVERIFY(putBytes(path, lines(kanjiLine) + memo));
+
+    ListPreload other(path);
+    QVERIFY(!other.take(m_dir.filePath("another.txt")));
+    // Once let go, it is gone for its own file too.
+    QVERIFY(!other.take(path));
+
+    ListPreload ahead(path);
+    const std::optional<ListFile::LoadResult> read = ahead.take(path);
+    QVERIFY(read);
+    const ListFile::LoadResult again = ListFile::load(path);
+    QCOMPARE(read->active, again.active);
+    QCOMPARE(read->pending.texts(), again.pending.texts());
+    QCOMPARE(read->memo, again.memo);
+    QCOMPARE(read->fingerprint, again.fingerprint);
+    QVERIFY(!ahead.take(path));
+}
+
+QTEST_GUILESS_MAIN(TestSplitRead)
+#include "tst_splitread.moc"
