@@ -7,6 +7,8 @@
 //   biglist_bench [rounds]          all figures (BIGLIST_CODEC_ONLY=1: reading and writing only)
 //   biglist_bench --child FOLDER    one start-up; prints the resident size and exits
 //   biglist_bench --commands FOLDER the command figures alone, on the list in FOLDER
+//   BIGLIST_STARTUP_ONLY=1 biglist_bench [rounds]
+//                                   only the start-up figures
 //   BIGLIST_WHOLE_ONLY=1 biglist_bench [rounds]
 //                                   only the commands that read the whole list (search,
 //                                   auto-arrange, print preview, Ctrl+S, the decoder)
@@ -171,16 +173,24 @@ struct Window
     SystemClock clock;
     FakeUserDialogs dialogs;
     SystemRandomSource random;
-    // As the program does: today's list is read while the window is built.
-    ListPreload preload;
+    // As the program does: today's list is read while the window is built, or from before Qt
+    // started where the caller began it then.
+    std::unique_ptr<ListPreload> ownPreload;
     std::unique_ptr<Form1> form;
 
-    explicit Window(const QString &folder)
-        : preload(StartupList::find(ProgramFolder(folder), clock.now().date()).path)
+    explicit Window(const QString &folder, ListPreload *preload = nullptr)
     {
+        if (!preload) {
+            ownPreload = std::make_unique<ListPreload>(todaysListIn(folder));
+            preload = ownPreload.get();
+        }
         form = MainWindowAssembly::create(AppServices{clock, dialogs, random, ProgramFolder(folder),
                                                       SettingsStore(folder + u"/zumok.conf"_qs),
-                                                      QString(), &preload});
+                                                      QString(), preload});
+    }
+    static QString todaysListIn(const QString &folder)
+    {
+        return StartupList::find(ProgramFolder(folder), QDate::currentDate()).path;
     }
     bool startAndShow()
     {
@@ -202,9 +212,9 @@ struct Window
     }
 };
 
-int runChild(const QString &folder)
+int runChild(const QString &folder, ListPreload *preload)
 {
-    Window window(folder);
+    Window window(folder, preload);
     if (!window.startAndShow())
         return 1;
     if (qEnvironmentVariableIsSet("BIGLIST_TRIM"))
@@ -509,7 +519,8 @@ void runModal(Form1 &form, const char *entry, const std::function<void(QDialog &
     QTimer::singleShot(0, &form, [&act] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
             act(*dialog);
-            dialog->reject();
+            // Not reject(): some dialogs do not close on Escape.
+            dialog->done(QDialog::Rejected);
         }
     });
     form.action(entry)->trigger();
@@ -703,10 +714,18 @@ void wholeListFigures(const QString &root, int rounds)
 int main(int argc, char *argv[])
 {
     const WindowBench bench;
+    // Each figure as it is taken, also into a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A start-up is timed as the program starts: today's list is read from before Qt starts.
+    const bool child = argc >= 3 && QByteArray(argv[1]) == "--child";
+    std::unique_ptr<ListPreload> childPreload;
+    if (child)
+        childPreload = std::make_unique<ListPreload>(
+            Window::todaysListIn(QString::fromLocal8Bit(argv[2])));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    if (argc >= 3 && QByteArray(argv[1]) == "--child")
-        return runChild(QString::fromLocal8Bit(argv[2]));
+    if (child)
+        return runChild(QString::fromLocal8Bit(argv[2]), childPreload.get());
     if (argc >= 3 && QByteArray(argv[1]) == "--commands") {
         commandFigures(QString::fromLocal8Bit(argv[2]), 20);
         return 0;
@@ -717,6 +736,11 @@ int main(int argc, char *argv[])
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))
         std::printf("%s", load.readAll().constData());
+    if (qEnvironmentVariableIsSet("BIGLIST_STARTUP_ONLY")) {
+        startupFigures(QCoreApplication::applicationFilePath(), root.path(), rounds);
+        Summary::instance().print();
+        return 0;
+    }
     if (qEnvironmentVariableIsSet("BIGLIST_WHOLE_ONLY")) {
         wholeListFigures(root.path(), rounds);
         Summary::instance().print();

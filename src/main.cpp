@@ -20,6 +20,18 @@ int main(int argc, char *argv[])
 {
     PlatformSelection::choosePlatform();
     SessionBus::preventAutolaunch();
+    // Set before the application exists: the data folder below is named after it.
+    QCoreApplication::setApplicationName(QStringLiteral("zumok"));
+    // A list rewritten in place when the program died gets its old bytes back before anything
+    // reads it.
+    SaveJournal::repairInterrupted();
+    SystemClock clock;
+    const ProgramFolder folder =
+        ProgramFolder::locate(ProgramFolder::runningBinaryFolder(),
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Today's list is read on threads of its own while Qt starts and the window is built.
+    ListPreload preload(StartupList::find(folder, clock.now().date()).path);
+
     // The command line is the program's alone: Qt's own options (-reverse, -title, ...) would
     // otherwise change the window unasked and unreported. Platform choices stay possible through
     // Qt's environment variables.
@@ -28,7 +40,6 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zumok"));
     // Names the installed zumok.desktop, from which the desktop takes the icon and the name.
     QGuiApplication::setDesktopFileName(QStringLiteral("zumok"));
 
@@ -39,18 +50,8 @@ int main(int argc, char *argv[])
                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslation);
 
-    // A list rewritten in place when the program died gets its old bytes back before anything
-    // reads it.
-    SaveJournal::repairInterrupted();
-
-    SystemClock clock;
     QtUserDialogs dialogs;
     SystemRandomSource random;
-    const ProgramFolder folder =
-        ProgramFolder::locate(QCoreApplication::applicationDirPath(),
-                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    // Today's list is read on a thread of its own while the window is built.
-    ListPreload preload(StartupList::find(folder, clock.now().date()).path);
     const AppServices services{clock,
                                dialogs,
                                random,

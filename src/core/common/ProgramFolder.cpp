@@ -33,6 +33,14 @@ ProgramFolder ProgramFolder::locate(const QString &binaryDir, const QString &dat
     return ProgramFolder(QDir::cleanPath(dataDir));
 }
 
+QString ProgramFolder::runningBinaryFolder()
+{
+    const QFileInfo link(QStringLiteral("/proc/self/exe"));
+    if (!link.exists() || !link.isSymLink())
+        return QString();
+    return QFileInfo(link.canonicalFilePath()).path();
+}
+
 QString ProgramFolder::resolve(const QString &fileNameOrPath) const
 {
     if (fileNameOrPath.contains(QLatin1Char('/')) || fileNameOrPath.contains(QLatin1Char('\\')))

@@ -13,6 +13,10 @@ public:
     // missing) when binaryDir is not writable, not owned by the running user, or lies under /usr
     // or /opt.
     static ProgramFolder locate(const QString &binaryDir, const QString &dataDir);
+    // The folder of the running program file, as Qt gives it once the application exists, but
+    // known before: so that today's list can be read while Qt starts. Empty where the system
+    // does not tell.
+    static QString runningBinaryFolder();
 
     QString path() const { return m_path; }
     // A bare file name (CurrentListPath of an automatically opened list) names a file here;

@@ -15,6 +15,7 @@ private slots:
     void systemFoldersAreNeverUsed_data();
     void systemFoldersAreNeverUsed();
     void someoneElsesFolderIsNotUsed();
+    void binaryFolderIsKnownBeforeTheApplication();
 };
 
 void TestProgramFolder::listsStayBesideAnOwnWritableCopy()
@@ -63,6 +64,13 @@ void TestProgramFolder::someoneElsesFolderIsNotUsed()
                                               QFile::ExeOther));
     const QString data = root.filePath("data");
     QCOMPARE(ProgramFolder::locate(theirs, data).path(), data);
+}
+
+// The program locates its folder before Qt's application exists; it must be the folder Qt names
+// once it does, or the lists would be looked for elsewhere.
+void TestProgramFolder::binaryFolderIsKnownBeforeTheApplication()
+{
+    QCOMPARE(ProgramFolder::runningBinaryFolder(), QCoreApplication::applicationDirPath());
 }
 
 QTEST_GUILESS_MAIN(TestProgramFolder)
