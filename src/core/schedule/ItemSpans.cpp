@@ -140,3 +140,47 @@ void ItemSpans::append(ItemSpans &&later)
     m_size += later.m_size;
     later.clear();
 }
+
+void ItemSpans::eraseRows(const std::vector<std::size_t> &rows)
+{
+    if (rows.empty())
+        return;
+    std::size_t next = 0;
+    std::size_t removed = 0;
+    for (std::size_t chunk = chunkOf(rows.front()); chunk < m_chunks.size(); ++chunk) {
+        // Where the chunk began before anything went.
+        const std::size_t start = m_starts[chunk];
+        m_starts[chunk] -= removed;
+        Chunk &chunkRows = m_chunks[chunk];
+        if (next == rows.size() || rows[next] >= start + chunkRows.size())
+            continue;
+        std::size_t kept = rows[next] - start;
+        for (std::size_t at = kept; at < chunkRows.size(); ++at) {
+            if (next < rows.size() && rows[next] == start + at) {
+                m_digitLed[chunk] -= isDigitLed(chunkRows[at]) ? 1 : 0;
+                ++next;
+                continue;
+            }
+            chunkRows[kept++] = chunkRows[at];
+        }
+        removed += chunkRows.size() - kept;
+        chunkRows.resize(kept);
+    }
+    m_size -= removed;
+    // Chunks left empty go, with their starts and counts.
+    std::size_t kept = 0;
+    for (std::size_t chunk = 0; chunk < m_chunks.size(); ++chunk) {
+        if (m_chunks[chunk].empty())
+            continue;
+        if (kept != chunk) {
+            m_chunks[kept] = std::move(m_chunks[chunk]);
+            m_starts[kept] = m_starts[chunk];
+            m_digitLed[kept] = m_digitLed[chunk];
+        }
+        ++kept;
+    }
+    m_chunks.resize(kept);
+    m_starts.resize(kept);
+    m_digitLed.resize(kept);
+    m_lastChunk = 0;
+}

@@ -82,6 +82,9 @@ public:
     // Before row; row == size() appends.
     void insert(std::size_t row, const ItemSpan &span);
     void erase(std::size_t row);
+    // The rows given (ascending, each once) go in one pass over the chunks that hold them: what
+    // removing them one at a time would leave, for the cost of moving each chunk's rows once.
+    void eraseRows(const std::vector<std::size_t> &rows);
     // The row becomes span, text and all.
     void replace(std::size_t row, const ItemSpan &span);
     void clear();

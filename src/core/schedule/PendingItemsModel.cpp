@@ -191,6 +191,41 @@ void PendingItemsModel::remove(int position)
     compactIfWasteful();
 }
 
+void PendingItemsModel::removeRows(const std::vector<int> &positions)
+{
+    if (positions.size() <= 1) {
+        if (!positions.empty())
+            remove(positions.front());
+        return;
+    }
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    // Where each persistent index goes: -1 with its row.
+    std::vector<int> rowsAfter;
+    rowsAfter.reserve(std::size_t(before.size()));
+    for (const QModelIndex &index : before) {
+        const auto at = std::lower_bound(positions.begin(), positions.end(), index.row());
+        const bool gone = at != positions.end() && *at == index.row();
+        rowsAfter.push_back(gone ? -1 : index.row() - int(at - positions.begin()));
+    }
+    std::vector<std::size_t> rows;
+    rows.reserve(positions.size());
+    for (const int position : positions) {
+        dropText(m_rows[std::size_t(position)]);
+        rows.push_back(std::size_t(position));
+    }
+    m_rows.eraseRows(rows);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        after.append(rowsAfter[std::size_t(i)] < 0
+                         ? QModelIndex()
+                         : index(rowsAfter[std::size_t(i)], before[i].column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
+    compactIfWasteful();
+}
+
 void PendingItemsModel::setText(int position, const QString &text)
 {
     ItemSpan entry = m_rows[std::size_t(position)];

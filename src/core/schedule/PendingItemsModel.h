@@ -79,6 +79,9 @@ public:
     void append(const Row &row);
     void insert(int position, const Row &row);
     void remove(int position);
+    // The rows given (ascending, each once) go at once: the views hear of one change of layout,
+    // in which the removed rows' indexes become invalid and the others move up.
+    void removeRows(const std::vector<int> &positions);
     void setText(int position, const QString &text);
     void setElapsed(int position, const QString &elapsed);
     // Text and elapsed value at once, each only where it differs; returns the row as it was.

@@ -244,6 +244,23 @@ void ScheduleList::removeRow(int row)
     touch();
 }
 
+void ScheduleList::removeRows(const std::vector<int> &rows)
+{
+    const Change change(*this);
+    if (rows.empty())
+        return;
+    // As removals from the bottom up, each at a row the ones before it have not moved: undone
+    // in reverse, every row comes back where it was.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        PendingItemsModel::Row gone;
+        if (m_collecting)
+            gone = m_pending.at(*row);
+        note(UndoHistory::Edit::removed(*row, std::move(gone)));
+    }
+    m_pending.removeRows(rows);
+    touch();
+}
+
 void ScheduleList::swapRows(int first, int second)
 {
     const Change change(*this);

@@ -96,6 +96,8 @@ public:
     void insertBefore(int row, const QString &text);
     void replaceRow(int row, const QString &text);
     void removeRow(int row);
+    // Rows ascending, each once; all go at once.
+    void removeRows(const std::vector<int> &rows);
     void swapRows(int first, int second);
     void promote(int row);
     void complete();

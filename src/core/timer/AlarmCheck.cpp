@@ -91,16 +91,16 @@ void apply(ScheduleList &schedule, const Outcome &outcome)
     const ScheduleList::Change change(schedule);
     if (outcome.newActive)
         schedule.setActive(*outcome.newActive);
-    // Rewrites first, while the scanned rows still stand where they were; then removals from the
-    // bottom up, so that each removal leaves the rows above it in place.
+    // Rewrites first, while the scanned rows still stand where they were; then the removals, all
+    // in one pass however many items were due.
+    std::vector<int> removals;
     for (const PendingChange &change : outcome.pendingChanges) {
         if (change.newText)
             schedule.replaceRow(change.row, *change.newText);
+        else
+            removals.push_back(change.row);
     }
-    for (auto it = outcome.pendingChanges.crbegin(); it != outcome.pendingChanges.crend(); ++it) {
-        if (!it->newText)
-            schedule.removeRow(it->row);
-    }
+    schedule.removeRows(removals);
 }
 
 Outcome tick(ScheduleList &schedule, QTime now, AfterNotification after)

@@ -62,6 +62,7 @@ private slots:
     void behavesAsAVector_data();
     void behavesAsAVector();
     void appendJoinsTwoLists();
+    void erasingManyRowsAtOnce();
     void longListGivesItsMemoryBack();
 };
 
@@ -141,6 +142,37 @@ void TestItemSpans::appendJoinsTwoLists()
     first.erase(4999);
     want.erase(want.begin() + 4999);
     QVERIFY(sameRows(first, want));
+}
+
+void TestItemSpans::erasingManyRowsAtOnce()
+{
+    auto *random = QRandomGenerator::global();
+    for (int round = 0; round < 40; ++round) {
+        const int count = int(random->bounded(1, 30000));
+        ItemSpans rows;
+        std::vector<quint32> want;
+        for (int i = 0; i < count; ++i) {
+            rows.push_back(row(quint32(i)));
+            want.push_back(quint32(i));
+        }
+        // From a few scattered rows to nearly all of them, runs and whole chunks included.
+        const int share = int(random->bounded(1, 101));
+        std::vector<std::size_t> gone;
+        for (int i = 0; i < count; ++i) {
+            if (int(random->bounded(100)) < share)
+                gone.push_back(std::size_t(i));
+        }
+        rows.eraseRows(gone);
+        for (auto at = gone.crbegin(); at != gone.crend(); ++at)
+            want.erase(want.begin() + std::ptrdiff_t(*at));
+        QVERIFY2(sameRows(rows, want), qPrintable(QStringLiteral("round %1").arg(round)));
+        // The rows stay usable: inserting at the far end and in the middle.
+        rows.insert(rows.size(), row(90000));
+        want.push_back(90000);
+        rows.insert(rows.size() / 2, row(90001));
+        want.insert(want.begin() + std::ptrdiff_t(want.size() / 2), 90001);
+        QVERIFY(sameRows(rows, want));
+    }
 }
 
 void TestItemSpans::longListGivesItsMemoryBack()

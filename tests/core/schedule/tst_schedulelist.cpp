@@ -4,9 +4,12 @@
 #include "core/schedule/DateStamp.h"
 #include "core/schedule/ScheduleList.h"
 
+#include <QAbstractItemModelTester>
+#include <QPersistentModelIndex>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -802,6 +805,52 @@ private slots:
         QCOMPARE(schedule.active(), QStringLiteral("99998"));
         QCOMPARE(schedule.pendingCount(), 100000);
         verifyAligned(schedule);
+    }
+
+    // Many rows at once, across chunks and whole chunks: what one-at-a-time removal leaves, the
+    // views' indexes kept on the rows that stay, and one step to undo.
+    void removingManyRowsAtOnce()
+    {
+        ScheduleList schedule(clock);
+        ListFileData data{QStringLiteral("a"), {}, {}};
+        for (int i = 0; i < 20000; ++i)
+            data.pending.append(QString::number(i));
+        schedule.load(data);
+        for (int i = 0; i < schedule.pendingCount(); ++i)
+            schedule.pending()->setElapsed(i, QString::number(i));
+
+        std::vector<int> rows = {0, 1, 4095, 4096, 19999};
+        for (int i = 5000; i < 13300; ++i) // two whole chunks and the ends of two more
+            rows.push_back(i);
+        for (int i = 14001; i < 19000; i += 7)
+            rows.push_back(i);
+        std::sort(rows.begin(), rows.end());
+        QStringList want = data.pending;
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+            want.removeAt(*row);
+
+        const QPersistentModelIndex staying = schedule.pending()->index(4097, 0);
+        const QPersistentModelIndex going = schedule.pending()->index(6000, 0);
+        QSignalSpy changed(&schedule, &ScheduleList::changed);
+        {
+            // Qt's own checks of what a model tells its views, around the removal alone: undoing
+            // it puts the rows back one by one, which the tester would check whole each time.
+            const QAbstractItemModelTester tester(schedule.pending());
+            schedule.removeRows(rows);
+        }
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(schedule.pending()->texts(), want);
+        // Each row kept its own elapsed value.
+        QCOMPARE(schedule.pending()->elapsedValues(), want);
+        QCOMPARE(staying.row(), 4097 - 4);
+        QCOMPARE(staying.data().toString(), QStringLiteral("4097"));
+        QVERIFY(!going.isValid());
+
+        QVERIFY(schedule.undo().done);
+        QCOMPARE(schedule.pending()->texts(), data.pending);
+        QCOMPARE(schedule.pending()->elapsedValues(), data.pending);
+        QVERIFY(schedule.redo().done);
+        QCOMPARE(schedule.pending()->texts(), want);
     }
 };
 
