@@ -23,8 +23,8 @@
 #include "core/lists/StartupList.h"
 #include "core/lists/TextFile.h"
 #include "core/lists/TextFileCodec.h"
-#include "core/timer/AlarmCheck.h"
 #include "core/schedule/ScheduleList.h"
+#include "core/timer/AlarmCheck.h"
 #include "core/tools/SystemRandomSource.h"
 #include "gui/app/MainWindowAssembly.h"
 #include "gui/arrange/AutoArrangeDialog.h"
@@ -274,10 +274,10 @@ void startupFigures(const QString &program, const QString &root, int rounds)
         std::printf("%9d %11lld %9.1f %9.1f %9.2fx %11.0f %13.2fx\n", count,
                     static_cast<long long>(bytes.size()), median(emptyMs), median(listMs), ratio,
                     grow, grow * 1024 / double(bytes.size()));
-        Summary::instance().add(QStringLiteral("start-up vs empty, %1 items").arg(count),
-                                QString::asprintf("%.2fx (%.0f / %.0f ms)", ratio,
-                                                  median(listMs), median(emptyMs)),
-                                QStringLiteral("<= 1.50x"), ratio <= 1.5);
+        Summary::instance().add(
+            QStringLiteral("start-up vs empty, %1 items").arg(count),
+            QString::asprintf("%.2fx (%.0f / %.0f ms)", ratio, median(listMs), median(emptyMs)),
+            QStringLiteral("<= 1.50x"), ratio <= 1.5);
     }
 }
 
@@ -314,8 +314,8 @@ void alarmFigures(Form1 &form, int rounds)
     const int count = schedule.pendingCount();
     const QTime now(9, 5);
     const std::vector<double> quiet = alarmTicks(schedule, now, AfterNotification::Mark, rounds);
-    std::printf("%-26s %8.3f ms median %8.3f ms worst\n", "alarm check, nothing due",
-                median(quiet), *std::max_element(quiet.begin(), quiet.end()));
+    std::printf("%-26s %8.3f ms median %8.3f ms worst\n", "alarm check, nothing due", median(quiet),
+                *std::max_element(quiet.begin(), quiet.end()));
     Summary::instance().add(QStringLiteral("alarm check on 1M items"),
                             QString::asprintf("%.3f ms median", median(quiet)),
                             QStringLiteral("<= 3 ms"), median(quiet) <= 3);
@@ -339,8 +339,8 @@ void alarmFigures100k(const QString &folder, int rounds)
     schedule.load(read.active, std::move(read.pending), read.memo);
     const std::vector<double> quiet =
         alarmTicks(schedule, QTime(9, 5), AfterNotification::Mark, rounds);
-    std::printf("\nalarm check on %d items, nothing due: %.3f ms median\n",
-                schedule.pendingCount(), median(quiet));
+    std::printf("\nalarm check on %d items, nothing due: %.3f ms median\n", schedule.pendingCount(),
+                median(quiet));
     Summary::instance().add(QStringLiteral("alarm check on 100k items"),
                             QString::asprintf("%.3f ms median", median(quiet)),
                             QStringLiteral("<= 0.5 ms"), median(quiet) <= 0.5);
@@ -385,8 +385,8 @@ void commandFigures(const QString &folder, int rounds)
          [&] { sendKey(list, Qt::Key_Down, Qt::ControlModifier); }},
         {"move up (Ctrl+Up)", [&] { select(middle); },
          [&] { sendKey(list, Qt::Key_Up, Qt::ControlModifier); }},
-        {"promote (Enter, middle)", [&] { select(middle); },
-         [&] { sendKey(list, Qt::Key_Return); }, true},
+        {"promote (Enter, middle)", [&] { select(middle); }, [&] { sendKey(list, Qt::Key_Return); },
+         true},
         {"add", [&] { typeInput(u"新しい予定"_qs); },
          [&] { form.findChild<QPushButton *>(u"Command3"_qs)->click(); }, true},
         {"change (middle row)",
@@ -643,11 +643,11 @@ void wholeListFigures(const QString &root, int rounds)
             dialog.reset();
         }
         open.print("auto-arrange dialog open");
-        Summary::instance().add(QStringLiteral("auto-arrange dialog open"),
-                                QString::asprintf("%.1f ms CPU, +%.0f kB", median(open.cpuMs),
-                                                  open.worstGrowKb()),
-                                QStringLiteral("<= 100 ms, <= +20 MB"),
-                                median(open.cpuMs) <= 100 && open.worstGrowKb() <= 20480);
+        Summary::instance().add(
+            QStringLiteral("auto-arrange dialog open"),
+            QString::asprintf("%.1f ms CPU, +%.0f kB", median(open.cpuMs), open.worstGrowKb()),
+            QStringLiteral("<= 100 ms, <= +20 MB"),
+            median(open.cpuMs) <= 100 && open.worstGrowKb() <= 20480);
     }
 
     {
@@ -700,11 +700,10 @@ void wholeListFigures(const QString &root, int rounds)
         const double wallRatio = median(save.ms) / median(iconvTrip.ms);
         std::printf("Ctrl+S / iconv: %.2fx CPU, %.2fx wall\n", cpuRatio, wallRatio);
         Summary::instance().add(QStringLiteral("Ctrl+S against iconv round trip"),
-                                QString::asprintf("%.2fx CPU, %.2fx wall, peak +%.0f kB",
-                                                  cpuRatio, wallRatio, save.worstPeakKb()),
+                                QString::asprintf("%.2fx CPU, %.2fx wall, peak +%.0f kB", cpuRatio,
+                                                  wallRatio, save.worstPeakKb()),
                                 QStringLiteral("<= 1.3x, peak <= +8 MB"),
-                                std::max(cpuRatio, wallRatio) <= 1.3 &&
-                                    save.worstPeakKb() <= 8192);
+                                std::max(cpuRatio, wallRatio) <= 1.3 && save.worstPeakKb() <= 8192);
     }
     memoryAfterDialogs(form, startKb);
 }
@@ -720,8 +719,8 @@ int main(int argc, char *argv[])
     const bool child = argc >= 3 && QByteArray(argv[1]) == "--child";
     std::unique_ptr<ListPreload> childPreload;
     if (child)
-        childPreload = std::make_unique<ListPreload>(
-            Window::todaysListIn(QString::fromLocal8Bit(argv[2])));
+        childPreload =
+            std::make_unique<ListPreload>(Window::todaysListIn(QString::fromLocal8Bit(argv[2])));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     if (child)

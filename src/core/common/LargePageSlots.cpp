@@ -38,7 +38,10 @@ struct Pool
     std::mutex mutex;
     SizeClass classes[2] = {{smallestSlot, {}}, {largestSlot, {}}};
 
-    SizeClass &classFor(std::size_t bytes) { return bytes <= smallestSlot ? classes[0] : classes[1]; }
+    SizeClass &classFor(std::size_t bytes)
+    {
+        return bytes <= smallestSlot ? classes[0] : classes[1];
+    }
 };
 
 Pool &pool()

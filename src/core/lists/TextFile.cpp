@@ -13,9 +13,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
-#include <thread>
 #include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include <QDir>
@@ -264,8 +264,7 @@ struct FilePart
                 end = *further;
                 continue;
             }
-            const ssize_t got =
-                ::pread(fd, buffer, std::size_t(std::min(pieceSize, end - at)), at);
+            const ssize_t got = ::pread(fd, buffer, std::size_t(std::min(pieceSize, end - at)), at);
             if (got <= 0)
                 return false;
             const QByteArrayView bytes(buffer, got);
@@ -358,8 +357,8 @@ SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
 
     const std::optional<FileFingerprint::Stamp> after = FileFingerprint::Stamp::of(fd);
     const bool whole = firstRead && secondTaken && splitAt && first.to == *splitAt &&
-                       (*splitAt == size || first.last == '\n') && second.to == size &&
-                       after && after->size == size;
+                       (*splitAt == size || first.last == '\n') && second.to == size && after &&
+                       after->size == size;
     if (!whole || !first.stream->certainWith(*second.stream))
         return {};
     SplitRead result;

@@ -56,15 +56,16 @@ std::unique_ptr<Form1> create(const AppServices &services)
     new AppearanceCommands(context);
     window->refreshMenuState();
     auto *recovery = new RecoveryWriter(window->schedule(), shown);
-    window->setSequences([shown, recovery, preload = services.preload] {
-                             return StartupSequence(*shown, *recovery, preload).run();
-                         },
-                         [shown, recovery, memo] {
-                             if (!ShutdownSequence(*shown, *recovery).run())
-                                 return false;
-                             memo->close();
-                             return true;
-                         });
+    window->setSequences(
+        [shown, recovery, preload = services.preload] {
+            return StartupSequence(*shown, *recovery, preload).run();
+        },
+        [shown, recovery, memo] {
+            if (!ShutdownSequence(*shown, *recovery).run())
+                return false;
+            memo->close();
+            return true;
+        });
     return window;
 }
 

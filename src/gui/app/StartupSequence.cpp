@@ -120,9 +120,9 @@ void StartupSequence::openTodaysList()
         return;
     }
     if (!found.path.isEmpty()) {
-        openAtStartup(found.path, found.isYotei ? ListIdentity::yotei()
-                                                : ListIdentity::dateNamedAtStartup(
-                                                      todays.name(), today.day()));
+        openAtStartup(found.path,
+                      found.isYotei ? ListIdentity::yotei()
+                                    : ListIdentity::dateNamedAtStartup(todays.name(), today.day()));
         return;
     }
     schedule.setIdentity(ListIdentity::newList());

@@ -3,8 +3,8 @@
 #include "core/common/MemoryTrim.h"
 #include "core/lists/ListFile.h"
 #include "gui/context/CommandContext.h"
-#include "gui/context/MainView.h"
 #include "gui/context/ListFileWatcher.h"
+#include "gui/context/MainView.h"
 
 namespace ListLoading {
 

@@ -53,12 +53,10 @@ void TestSplitRead::readsAsInOnePiece_data()
     QTest::newRow("one line across the middle")
         << half + QByteArray(TextFile::splitReadMinimum, 'x') + "\r\n" + half << true;
     QTest::newRow("first half blank: the active item comes from the second")
-        << QByteArray("\r\n   \r\n\t\r\n").repeated(TextFile::splitReadMinimum / 8) + half
-        << true;
+        << QByteArray("\r\n   \r\n\t\r\n").repeated(TextFile::splitReadMinimum / 8) + half << true;
     QTest::newRow("memo begins in the first half")
         << half + memo + lines(cp932(QStringLiteral("メモの続き\r\n"))) << false;
-    QTest::newRow("memo markers in both halves")
-        << half + memo + half + memo + half << false;
+    QTest::newRow("memo markers in both halves") << half + memo + half + memo + half << false;
     QTest::newRow("items of spaces and the marker with a space")
         << lines(cp932(QStringLiteral("　\r\n  予定  \r\n/memo \r\n"))) << true;
     QTest::newRow("lead bytes before line ends")

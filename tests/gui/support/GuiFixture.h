@@ -8,9 +8,9 @@
 #include "core/lists/SaveJournal.h"
 #include "core/lists/StartupList.h"
 #include "gui/app/MainWindowAssembly.h"
+#include "gui/lists/ListFileDialog.h"
 #include "gui/main/Form1.h"
 #include "gui/main/MainMenu.h"
-#include "gui/lists/ListFileDialog.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"
 
