@@ -1,5 +1,7 @@
 #include "core/lists/ListPreload.h"
 
+#include <QThread>
+
 #include <new>
 #include <system_error>
 
@@ -7,6 +9,10 @@ ListPreload::ListPreload(const QString &path) : m_path(path)
 {
     if (m_path.isEmpty())
         return;
+    // Qt takes the first thread that touches it for its main thread. A read-ahead may begin
+    // before the application exists, and its thread opens files; the thread starting it must
+    // be known to Qt first, or the application would find itself on a thread not its main one.
+    QThread::currentThread();
     try {
         m_thread = std::thread([this] {
             try {

@@ -5,9 +5,16 @@
 #include "core/lists/TextFile.h"
 #include "core/lists/TextFileCodec.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -17,8 +24,16 @@ QByteArray lines(const QByteArray &line, qint64 atLeast = TextFile::splitReadMin
     return line.repeated(atLeast / line.size() + 1);
 }
 
-const QByteArray kanjiLine = cp932(QStringLiteral("会議資料の準備　第十件（担当 営業部）\r\n"));
-const QByteArray memo = cp932(QStringLiteral("\r\n/memo\r\n\r\nメモの一行目\r\n二行目\r\n"));
+// Made when first asked for, not as the program starts: the process that reads ahead before the
+// application exists must touch nothing of Qt before it does.
+QByteArray kanjiLineBytes()
+{
+    return cp932(QStringLiteral("会議資料の準備　第十件（担当 営業部）\r\n"));
+}
+QByteArray memoBytes()
+{
+    return cp932(QStringLiteral("\r\n/memo\r\n\r\nメモの一行目\r\n二行目\r\n"));
+}
 
 } // namespace
 
@@ -34,6 +49,7 @@ private slots:
     void readsAsInOnePiece();
     void fingerprintKnowsBothHalves();
     void readAheadIsTakenOnlyForItsFile();
+    void readAheadBeforeTheApplicationLeavesItTheMainThread();
 
 private:
     QTemporaryDir m_dir;
@@ -41,6 +57,8 @@ private:
 
 void TestSplitRead::readsAsInOnePiece_data()
 {
+    const QByteArray kanjiLine = kanjiLineBytes();
+    const QByteArray memo = memoBytes();
     QTest::addColumn<QByteArray>("bytes");
     // Whether the halves could be joined; otherwise the file was read in one piece.
     QTest::addColumn<bool>("inTwo");
@@ -89,6 +107,8 @@ void TestSplitRead::readsAsInOnePiece()
 
 void TestSplitRead::fingerprintKnowsBothHalves()
 {
+    const QByteArray kanjiLine = kanjiLineBytes();
+    const QByteArray memo = memoBytes();
     const QString path = m_dir.filePath("halves.txt");
     const QByteArray bytes = lines(kanjiLine) + memo;
     for (const qsizetype at : {qsizetype(10), bytes.size() - 10}) {
@@ -108,6 +128,8 @@ void TestSplitRead::fingerprintKnowsBothHalves()
 
 void TestSplitRead::readAheadIsTakenOnlyForItsFile()
 {
+    const QByteArray kanjiLine = kanjiLineBytes();
+    const QByteArray memo = memoBytes();
     const QString path = m_dir.filePath("ahead.txt");
     QVERIFY(putBytes(path, lines(kanjiLine) + memo));
 
@@ -127,5 +149,50 @@ void TestSplitRead::readAheadIsTakenOnlyForItsFile()
     QVERIFY(!ahead.take(path));
 }
 
-QTEST_GUILESS_MAIN(TestSplitRead)
+// The program begins reading before Qt's application exists. Qt takes the first thread that
+// touches it for its main thread; were that the reading thread, the application would be made on
+// a thread not its main one, and windows and timers would misbehave.
+void TestSplitRead::readAheadBeforeTheApplicationLeavesItTheMainThread()
+{
+    const QString path = m_dir.filePath("first.txt");
+    QVERIFY(putBytes(path, cp932(QStringLiteral("予定\r\n"))));
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--read-ahead-first"), path});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.readAllStandardError(), QByteArray());
+    QCOMPARE(child.exitCode(), 0);
+}
+
+namespace {
+// In a process of its own: a read-ahead begins before anything else of Qt, and a thread opens a
+// file meanwhile, as the reading thread may at any moment, and is still running as the
+// application is made.
+int readAheadFirst(int argc, char *argv[])
+{
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    ListPreload preload(path);
+    std::atomic<bool> applicationMade = false;
+    std::thread reader([&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        while (!applicationMade)
+            QThread::msleep(1);
+    });
+    QThread::msleep(50);
+    QCoreApplication app(argc, argv);
+    applicationMade = true;
+    reader.join();
+    return preload.take(path) ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && std::strcmp(argv[1], "--read-ahead-first") == 0)
+        return readAheadFirst(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestSplitRead test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_splitread.moc"
