@@ -155,22 +155,10 @@ ListFileData parse(const QStringList &lines)
     return {parser.takeActive(), std::move(store.items), parser.takeMemo()};
 }
 
-LoadResult parseText(CharBlock text, qsizetype size)
-{
-    LoadResult result;
-    BlockStore store(text);
-    LineParser parser(store);
-    TextFileCodec::forEachLine(QStringView(text.data(), size),
-                               [&](QStringView line, bool hasTab) { parser.take(line, hasTab); });
-    result.active = parser.takeActive();
-    result.memo = parser.takeMemo();
-    result.pending = store.finish();
-    return result;
-}
-
 namespace {
 
-// One part of a file read in two, parsed on the thread that read it.
+// A text parsed with its items in its own block, and what a part of a file read in two must tell
+// the part after it.
 struct ParsedPart
 {
     LoadResult parsed;
@@ -178,6 +166,7 @@ struct ParsedPart
     bool endsInMemo = false;
 };
 
+// first: the first item is the active one, as for a whole file or its first part.
 ParsedPart parsePart(CharBlock text, qsizetype size, bool first)
 {
     ParsedPart part;
@@ -225,6 +214,11 @@ std::optional<LoadResult> loadInTwo(const QString &path)
 }
 
 } // namespace
+
+LoadResult parseText(CharBlock text, qsizetype size)
+{
+    return parsePart(std::move(text), size, true).parsed;
+}
 
 LoadResult load(const QString &path)
 {
