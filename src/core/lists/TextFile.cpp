@@ -2,6 +2,7 @@
 
 #include "core/lists/ContentHash.h"
 #include "core/lists/FileErrorText.h"
+#include "core/lists/FilePart.h"
 #include "core/lists/FileSystem.h"
 #include "core/lists/InPlaceWrite.h"
 #include "core/lists/SaveJournal.h"
@@ -10,7 +11,6 @@
 #include <QScopeGuard>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <optional>
@@ -230,76 +230,6 @@ CharsResult readChars(const QString &path)
     return result;
 }
 
-namespace {
-
-// One part of a file read in two: its bytes from `from` on, decoded and hashed as they come, a
-// piece at a time, straight from the file at their offset.
-struct FilePart
-{
-    qint64 from = 0;
-    qint64 to = 0;
-    CharBlock chars;
-    qsizetype size = 0;
-    std::optional<TextFileCodec::CodePage932Stream> stream;
-    ContentHash hash;
-    char last = 0;
-    bool read = false;
-
-    // Reads and decodes up to end; where more is given, it is asked there how much further the
-    // part goes, once. False on a failing or short read.
-    bool run(int fd, qint64 end, std::function<std::optional<qint64>()> more)
-    {
-        constexpr qint64 pieceSize = 1 << 18;
-        const CharBlock piece(pieceSize / 2);
-        char *const buffer = reinterpret_cast<char *>(piece.data());
-        stream.emplace(chars.data());
-        qint64 at = from;
-        for (;;) {
-            if (at >= end) {
-                if (!more)
-                    break;
-                const std::optional<qint64> further = std::exchange(more, {})();
-                if (!further)
-                    return false;
-                end = *further;
-                continue;
-            }
-            const ssize_t got = ::pread(fd, buffer, std::size_t(std::min(pieceSize, end - at)), at);
-            if (got <= 0)
-                return false;
-            const QByteArrayView bytes(buffer, got);
-            stream->feed(bytes);
-            hash.add(bytes);
-            last = bytes.back();
-            at += got;
-        }
-        to = at;
-        size = stream->finish() - chars.data();
-        read = true;
-        return true;
-    }
-};
-
-// Where the second part begins: just after the first line end at or past `middle`, or at the
-// end when there is none. Neither code page 932 nor UTF-8 ever has a line end byte inside a
-// character, so a part that begins there begins with a character, and with a line.
-std::optional<qint64> splitPoint(int fd, qint64 middle, qint64 size)
-{
-    char buffer[4096];
-    for (qint64 at = middle; at < size;) {
-        const ssize_t got =
-            ::pread(fd, buffer, std::size_t(std::min<qint64>(sizeof buffer, size - at)), at);
-        if (got <= 0)
-            return std::nullopt;
-        if (const void *lineEnd = std::memchr(buffer, '\n', std::size_t(got)))
-            return at + (static_cast<const char *>(lineEnd) - buffer) + 1;
-        at += got;
-    }
-    return size;
-}
-
-} // namespace
-
 SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
 {
     if (currentOpener() || !FileSystem::fileExists(path))
@@ -325,7 +255,7 @@ SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
         // middle, and what it leaves unused is never touched.
         first.chars = CharBlock(size + 1);
         later = std::thread([&] {
-            const std::optional<qint64> at = splitPoint(fd, middle, size);
+            const std::optional<qint64> at = FilePart::lineStartFrom(fd, middle, size);
             split.set_value(at);
             if (!at)
                 return;
