@@ -70,13 +70,27 @@ void ScheduleList::insertPending(int row, const PendingItemsModel::Row &item)
     note(UndoHistory::Edit::inserted(row, item));
 }
 
-void ScheduleList::removePending(int row)
+void ScheduleList::noteRemoval(int row)
 {
     PendingItemsModel::Row gone;
     if (m_collecting)
         gone = m_pending.at(row);
-    m_pending.remove(row);
     note(UndoHistory::Edit::removed(row, std::move(gone)));
+}
+
+void ScheduleList::removePending(int row)
+{
+    noteRemoval(row);
+    m_pending.remove(row);
+}
+
+void ScheduleList::removePendingRows(const std::vector<int> &rows)
+{
+    // As removals from the bottom up, each at a row the ones before it have not moved: undone
+    // in reverse, every row comes back where it was.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        noteRemoval(*row);
+    m_pending.removeRows(rows);
 }
 
 void ScheduleList::setPendingRow(int row, const PendingItemsModel::Row &item)
@@ -249,15 +263,7 @@ void ScheduleList::removeRows(const std::vector<int> &rows)
     const Change change(*this);
     if (rows.empty())
         return;
-    // As removals from the bottom up, each at a row the ones before it have not moved: undone
-    // in reverse, every row comes back where it was.
-    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
-        PendingItemsModel::Row gone;
-        if (m_collecting)
-            gone = m_pending.at(*row);
-        note(UndoHistory::Edit::removed(*row, std::move(gone)));
-    }
-    m_pending.removeRows(rows);
+    removePendingRows(rows);
     touch();
 }
 

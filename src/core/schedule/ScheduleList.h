@@ -176,6 +176,10 @@ private:
     // The pending rows change only through these, so that the step being collected sees it all.
     void insertPending(int row, const PendingItemsModel::Row &item);
     void removePending(int row);
+    // Rows ascending, each once.
+    void removePendingRows(const std::vector<int> &rows);
+    // The row about to go, as the step being collected keeps it.
+    void noteRemoval(int row);
     void setPendingRow(int row, const PendingItemsModel::Row &item);
     void swapPending(int first, int second);
     void resetPending(const QList<PendingItemsModel::Row> &rows);
