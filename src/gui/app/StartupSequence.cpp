@@ -35,9 +35,6 @@ bool StartupSequence::run()
         m_window.stopAlarmCheck();
     applyOptionString();
     openTodaysList();
-    // A list read ahead for a file that was not opened after all goes now.
-    if (m_preload)
-        m_preload->take(QString());
     showStartupMessage();
     switch (readCommandLine()) {
     case CommandLineOutcome::Quit:
@@ -109,6 +106,10 @@ void StartupSequence::openTodaysList()
     const ProgramFolder &folder = m_window.context().programFolder();
     const StartupList found = StartupList::find(folder, today);
     const DateNamedList &todays = found.todays;
+    // What was read ahead, if it is the file opened here; a reading of any other goes now.
+    std::optional<ListFile::LoadResult> read;
+    if (m_preload)
+        read = m_preload->take(found.path);
 
     if (todays.bothExist()) {
         m_window.context().feedback().report(
@@ -122,7 +123,8 @@ void StartupSequence::openTodaysList()
     if (!found.path.isEmpty()) {
         openAtStartup(found.path,
                       found.isYotei ? ListIdentity::yotei()
-                                    : ListIdentity::dateNamedAtStartup(todays.name(), today.day()));
+                                    : ListIdentity::dateNamedAtStartup(todays.name(), today.day()),
+                      std::move(read));
         return;
     }
     schedule.setIdentity(ListIdentity::newList());
@@ -130,15 +132,13 @@ void StartupSequence::openTodaysList()
         m_window.setStatus(QStringLiteral("自動的に開くリストはありません。"));
 }
 
-void StartupSequence::openAtStartup(const QString &path, const ListIdentity &identity)
+void StartupSequence::openAtStartup(const QString &path, const ListIdentity &identity,
+                                    std::optional<ListFile::LoadResult> alreadyRead)
 {
     // A file that cannot be read (no permission, say) leaves the run a list without file, so that
     // no save can replace the file the user could not even see.
     m_window.schedule().setIdentity(ListIdentity::newList());
-    std::optional<ListFile::LoadResult> read;
-    if (m_preload)
-        read = m_preload->take(m_window.context().programFolder().resolve(path));
-    ListLoading::load(m_window.context(), path, identity, std::move(read));
+    ListLoading::load(m_window.context(), path, identity, std::move(alreadyRead));
 }
 
 void StartupSequence::showStartupMessage()

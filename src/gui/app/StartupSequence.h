@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/common/StoredSettings.h"
+#include "core/lists/ListFile.h"
+
+#include <optional>
 
 struct ListIdentity;
 class QString;
@@ -29,7 +32,8 @@ private:
     void readSettings();
     void applyOptionString();
     void openTodaysList();
-    void openAtStartup(const QString &path, const ListIdentity &identity);
+    void openAtStartup(const QString &path, const ListIdentity &identity,
+                       std::optional<ListFile::LoadResult> alreadyRead);
     void showStartupMessage();
     enum class CommandLineOutcome
     {
