@@ -1,11 +1,14 @@
-// Figures for long lists: start-up to the window and resident memory against an empty start
-// (separate processes, empty and big starts interleaved), the GUI-thread time of single-item
+// Figures for long lists: start-up to the window (its first painting) and to the whole list in
+// place, and resident memory, against an empty start (separate processes, empty and big starts
+// interleaved), the GUI-thread time of single-item
 // commands and of the alarm check on a million items with layout and repaint, the commands that
 // read the whole list, the memory left after their dialogs close, and list reading plus writing
 // against glibc iconv on the same bytes. A summary at the end sets each figure against its goal.
 //
 //   biglist_bench [rounds]          all figures (BIGLIST_CODEC_ONLY=1: reading and writing only)
-//   biglist_bench --child FOLDER    one start-up; prints the resident size and exits
+//   biglist_bench --child FOLDER    one start-up; prints the resident size and when the window
+//                                   was first painted (BIGLIST_LAUNCHED: the launch's monotonic
+//                                   clock, in ns), and exits
 //   biglist_bench --commands FOLDER the command figures alone, on the list in FOLDER
 //   BIGLIST_STARTUP_ONLY=1 biglist_bench [rounds]
 //                                   only the start-up figures
@@ -105,7 +108,8 @@ double median(std::vector<double> values)
     return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
-// Every figure that has a goal, gathered as it is taken and printed with the goal at the end.
+// Every figure that has a goal, gathered as it is taken and printed with the goal at the end; a
+// figure without a goal (an empty goal) stands beside the one it explains.
 class Summary
 {
 public:
@@ -124,7 +128,10 @@ public:
             return;
         std::printf("\nsummary: each figure against its goal (load: 1-minute average as taken)\n");
         for (const Row &row : m_rows)
-            std::printf("%-4s %-46s %-34s goal %-26s load %s\n", row.met ? "ok" : "MISS",
+            std::printf("%-4s %-46s %-34s goal %-26s load %s\n",
+                        row.goal.isEmpty() ? ""
+                        : row.met          ? "ok"
+                                           : "MISS",
                         qPrintable(row.figure), qPrintable(row.measured), qPrintable(row.goal),
                         row.load.constData());
     }
@@ -212,14 +219,41 @@ struct Window
     }
 };
 
+qint64 monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Notes when anything of the window is painted for the first time.
+class FirstPaint : public QObject
+{
+public:
+    qint64 at = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!at && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            !static_cast<QWidget *>(watched)->window()->parentWidget())
+            at = monotonicNs();
+        return false;
+    }
+};
+
 int runChild(const QString &folder, ListPreload *preload)
 {
+    FirstPaint firstPaint;
+    qApp->installEventFilter(&firstPaint);
     Window window(folder, preload);
     if (!window.startAndShow())
         return 1;
     if (qEnvironmentVariableIsSet("BIGLIST_TRIM"))
         malloc_trim(0);
-    std::printf("%ld\n", residentKb());
+    const qint64 launched = qgetenv("BIGLIST_LAUNCHED").toLongLong();
+    std::printf("%ld %.3f\n", residentKb(),
+                firstPaint.at && launched ? double(firstPaint.at - launched) / 1e6 : 0.0);
     std::fflush(stdout);
     if (qEnvironmentVariableIsSet("BIGLIST_MALLOC_STATS")) {
         malloc_stats();
@@ -233,20 +267,26 @@ int runChild(const QString &folder, ListPreload *preload)
 
 struct Start
 {
-    double ms = 0;
+    // To the window's first painting, and to the end of the start-up with the whole list in place.
+    double shownMs = 0;
+    double wholeMs = 0;
     long kb = 0;
 };
 
 Start startOnce(const QString &program, const QString &folder)
 {
     QProcess child;
-    QElapsedTimer timer;
-    timer.start();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const qint64 launched = monotonicNs();
+    environment.insert(QStringLiteral("BIGLIST_LAUNCHED"), QString::number(launched));
+    child.setProcessEnvironment(environment);
     child.start(program, {QStringLiteral("--child"), folder});
     child.waitForFinished(-1);
     Start start;
-    start.ms = timer.nsecsElapsed() / 1e6;
-    start.kb = child.readAllStandardOutput().trimmed().toLong();
+    start.wholeMs = double(monotonicNs() - launched) / 1e6;
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    start.kb = figures.value(0).toLong();
+    start.shownMs = figures.value(1).toDouble();
     return start;
 }
 
@@ -254,30 +294,40 @@ void startupFigures(const QString &program, const QString &root, int rounds)
 {
     const QString empty = root + u"/empty"_qs;
     prepareFolder(empty, 0);
-    std::printf("\nstart-up to the window (median of %d, interleaved with empty starts)\n", rounds);
-    std::printf("%9s %11s %9s %9s %10s %11s %14s\n", "items", "file bytes", "empty ms", "list ms",
-                "ratio", "RSS grow kB", "grow/file byte");
+    std::printf("\nstart-up (median of %d, interleaved with empty starts): to the window's first "
+                "painting, and to the whole list in place\n",
+                rounds);
+    std::printf("%9s %11s %9s %9s %8s %9s %9s %8s %11s %9s\n", "items", "file bytes", "empty ms",
+                "list ms", "ratio", "empty ms", "whole ms", "ratio", "RSS grow kB", "grow/file");
     for (const int count : {100000, 1000000}) {
         const QString folder = root + u"/list"_qs + QString::number(count);
         const QByteArray bytes = prepareFolder(folder, count);
-        std::vector<double> emptyMs, listMs, emptyKb, listKb;
+        std::vector<double> emptyShown, listShown, emptyWhole, listWhole, emptyKb, listKb;
         for (int r = 0; r < rounds; ++r) {
             const Start a = startOnce(program, empty);
             const Start b = startOnce(program, folder);
-            emptyMs.push_back(a.ms);
-            listMs.push_back(b.ms);
+            emptyShown.push_back(a.shownMs);
+            listShown.push_back(b.shownMs);
+            emptyWhole.push_back(a.wholeMs);
+            listWhole.push_back(b.wholeMs);
             emptyKb.push_back(double(a.kb));
             listKb.push_back(double(b.kb));
         }
         const double grow = median(listKb) - median(emptyKb);
-        const double ratio = median(listMs) / median(emptyMs);
-        std::printf("%9d %11lld %9.1f %9.1f %9.2fx %11.0f %13.2fx\n", count,
-                    static_cast<long long>(bytes.size()), median(emptyMs), median(listMs), ratio,
-                    grow, grow * 1024 / double(bytes.size()));
-        Summary::instance().add(
-            QStringLiteral("start-up vs empty, %1 items").arg(count),
-            QString::asprintf("%.2fx (%.0f / %.0f ms)", ratio, median(listMs), median(emptyMs)),
-            QStringLiteral("<= 1.50x"), ratio <= 1.5);
+        const double shown = median(listShown) / median(emptyShown);
+        const double whole = median(listWhole) / median(emptyWhole);
+        std::printf("%9d %11lld %9.1f %9.1f %7.2fx %9.1f %9.1f %7.2fx %11.0f %8.2fx\n", count,
+                    static_cast<long long>(bytes.size()), median(emptyShown), median(listShown),
+                    shown, median(emptyWhole), median(listWhole), whole, grow,
+                    grow * 1024 / double(bytes.size()));
+        Summary::instance().add(QStringLiteral("start-up vs empty, %1 items").arg(count),
+                                QString::asprintf("%.2fx (%.0f / %.0f ms)", shown,
+                                                  median(listShown), median(emptyShown)),
+                                QStringLiteral("<= 1.50x"), shown <= 1.5);
+        Summary::instance().add(QStringLiteral("whole list in place, %1 items").arg(count),
+                                QString::asprintf("%.2fx (%.0f / %.0f ms)", whole,
+                                                  median(listWhole), median(emptyWhole)),
+                                QString(), true);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "core/schedule/CleanItemText.h"
 #include "core/schedule/ItemBlock.h"
 
+#include <QFile>
+
 #include <cstring>
 
 namespace {
@@ -229,6 +231,23 @@ LoadResult load(const QString &path)
     result.opened = file.opened;
     result.complete = file.complete;
     result.fingerprint = file.fingerprint;
+    return result;
+}
+
+LoadResult loadHead(const QString &path, qsizetype bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray head = file.read(bytes);
+    // A line cut short would show as an item the file does not hold.
+    if (head.size() == bytes)
+        head.truncate(head.lastIndexOf('\n') + 1);
+    CharBlock chars(TextFileCodec::decodedCapacity(head));
+    const qsizetype size = head.isEmpty() ? 0 : TextFileCodec::decodeInto(head, chars.data());
+    LoadResult result = parseText(std::move(chars), size);
+    result.memo.clear();
+    result.opened = true;
     return result;
 }
 

@@ -41,6 +41,10 @@ struct LoadResult
     std::optional<FileFingerprint> fingerprint;
 };
 LoadResult load(const QString &path);
+// The lines in the first bytes of a list file, whole lines only: what the window shows of a long
+// list while the rest is still being read. Never complete, and without a memo; not opened when the
+// file cannot be read.
+LoadResult loadHead(const QString &path, qsizetype bytes);
 // The parsing of load, over the first size characters of a decoded text; the items stay in its
 // block, which is cut to fit them.
 LoadResult parseText(CharBlock text, qsizetype size);

@@ -15,6 +15,7 @@
 #include "gui/texts/StartupTexts.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -43,7 +44,7 @@ bool StartupSequence::run()
         // The user declined to exit after the command line was refused: the window opens, but
         // the rest of the start-up does not run.
         m_window.show();
-        return true;
+        return finishOpening();
     case CommandLineOutcome::Continue:
         break;
     }
@@ -51,6 +52,8 @@ bool StartupSequence::run()
     // The first control of the tab order takes the focus, as the window opens.
     m_window.focusActive();
     m_window.show();
+    if (!finishOpening())
+        return false;
     announceTodaysEvents();
     m_window.schedule().resetAllElapsed();
     // Last, so that the list left unsaved replaces today's with the elapsed values it had, and
@@ -106,6 +109,11 @@ void StartupSequence::openTodaysList()
     const ProgramFolder &folder = m_window.context().programFolder();
     const StartupList found = StartupList::find(folder, today);
     const DateNamedList &todays = found.todays;
+    const ListIdentity identity =
+        found.isYotei ? ListIdentity::yotei()
+                      : ListIdentity::dateNamedAtStartup(todays.name(), today.day());
+    if (!todays.bothExist() && !found.path.isEmpty() && showFirstLines(found.path, identity))
+        return;
     // What was read ahead, if it is the file opened here; a reading of any other goes now.
     std::optional<ListFile::LoadResult> read;
     if (m_preload)
@@ -121,15 +129,63 @@ void StartupSequence::openTodaysList()
         return;
     }
     if (!found.path.isEmpty()) {
-        openAtStartup(found.path,
-                      found.isYotei ? ListIdentity::yotei()
-                                    : ListIdentity::dateNamedAtStartup(todays.name(), today.day()),
-                      std::move(read));
+        openAtStartup(found.path, identity, std::move(read));
         return;
     }
     schedule.setIdentity(ListIdentity::newList());
     if (m_window.options().startupMessage() == StartupMessage::Kind::ListStep)
         m_window.setStatus(QStringLiteral("自動的に開くリストはありません。"));
+}
+
+bool StartupSequence::showFirstLines(const QString &path, const ListIdentity &identity)
+{
+    if (!m_preload || !m_preload->isReadingLong(path))
+        return false;
+    ListFile::LoadResult head =
+        ListFile::loadHead(m_window.context().programFolder().resolve(path), firstLinesBytes);
+    if (!head.opened)
+        return false;
+    ScheduleList &schedule = m_window.schedule();
+    schedule.load(std::move(head.active), std::move(head.pending), QString());
+    // The caption alone: the list is not the file's until the whole file is read. (Naming the
+    // file would also have it hashed whole here.)
+    m_window.setWindowTitle(identity.caption);
+    m_stillReading = Opening{path, identity};
+    return true;
+}
+
+bool StartupSequence::finishOpening()
+{
+    if (!m_stillReading)
+        return true;
+    const Opening opening = *std::exchange(m_stillReading, std::nullopt);
+    std::optional<ListFile::LoadResult> read;
+    // An alarm would see only the first lines too, should the reading take long: it waits as well.
+    const bool alarm = m_window.isAlarmCheckRunning();
+    m_window.stopAlarmCheck();
+    {
+        // The window is mapped and painted meanwhile; keys and clicks stay queued until the whole
+        // list is in place, so that no command ever sees only its first lines.
+        QEventLoop shown;
+        m_preload->whenDone([&shown] {
+            QMetaObject::invokeMethod(&shown, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        m_preload->readOn();
+        shown.exec(QEventLoop::ExcludeUserInputEvents);
+        // Waits for the reading thread, which has then left the loop alone for good.
+        read = m_preload->take(opening.path);
+    }
+    // Ended meanwhile (by a signal or the session): what was shown was never more than a view.
+    if (!m_window.isVisible())
+        return false;
+    if (alarm)
+        m_window.startAlarmCheck();
+    // What was shown goes even should the whole file now fail to open: it was not the list.
+    m_window.schedule().load(QString(), ItemBlock(), QString());
+    openAtStartup(opening.path, opening.identity, std::move(read));
+    // The status as the start-up leaves it when the list was read before the window showed.
+    showStartupMessage();
+    return true;
 }
 
 void StartupSequence::openAtStartup(const QString &path, const ListIdentity &identity,

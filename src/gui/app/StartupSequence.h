@@ -2,10 +2,10 @@
 
 #include "core/common/StoredSettings.h"
 #include "core/lists/ListFile.h"
+#include "core/schedule/ListIdentity.h"
 
 #include <optional>
 
-struct ListIdentity;
 class QString;
 
 class Form1;
@@ -32,6 +32,11 @@ private:
     void readSettings();
     void applyOptionString();
     void openTodaysList();
+    // A long list read ahead: the schedule shows its first lines while the window is built and
+    // shown, and finishOpening() opens the whole. False for any other list.
+    bool showFirstLines(const QString &path, const ListIdentity &identity);
+    // False when the program was ended while the window waited for the list.
+    bool finishOpening();
     void openAtStartup(const QString &path, const ListIdentity &identity,
                        std::optional<ListFile::LoadResult> alreadyRead);
     void showStartupMessage();
@@ -50,4 +55,12 @@ private:
     RecoveryWriter &m_recovery;
     ListPreload *m_preload;
     StoredSettings m_stored;
+    struct Opening
+    {
+        QString path;
+        ListIdentity identity;
+    };
+    std::optional<Opening> m_stillReading;
+    // More lines than a window shows, read in well under a millisecond.
+    static constexpr qsizetype firstLinesBytes = 64 << 10;
 };

@@ -49,6 +49,9 @@ private slots:
     void readsAsInOnePiece();
     void fingerprintKnowsBothHalves();
     void readAheadIsTakenOnlyForItsFile();
+    void longReadAheadWaitsUntilLetOn();
+    void firstLines_data();
+    void firstLines();
     void readAheadBeforeTheApplicationLeavesItTheMainThread();
 
 private:
@@ -147,6 +150,88 @@ void TestSplitRead::readAheadIsTakenOnlyForItsFile()
     QCOMPARE(read->memo, again.memo);
     QCOMPARE(read->fingerprint, again.fingerprint);
     QVERIFY(!ahead.take(path));
+}
+
+// A long list is read once the window shows its first lines (readOn), not while it is built; one
+// nobody takes is not read at all. A short one is read at once.
+void TestSplitRead::longReadAheadWaitsUntilLetOn()
+{
+    const QString path = m_dir.filePath("long.txt");
+    QVERIFY(putBytes(path, lines(kanjiLineBytes(), ListPreload::longList)));
+    std::atomic<int> reads = 0;
+    const ListPreload::Reader counted = [&reads](const QString &file) {
+        ++reads;
+        return ListFile::load(file);
+    };
+
+    {
+        const ListPreload dropped(path, counted);
+        QVERIFY(dropped.isReadingLong(path));
+    }
+    QCOMPARE(reads.load(), 0);
+
+    ListPreload ahead(path, counted);
+    std::atomic<int> ends = 0;
+    ahead.whenDone([&ends] { ++ends; });
+    QThread::msleep(20);
+    QCOMPARE(reads.load(), 0);
+    QVERIFY(!ahead.isReadingLong(m_dir.filePath("other.txt")));
+    ahead.readOn();
+    QTRY_COMPARE(ends.load(), 1);
+    QVERIFY(!ahead.isReadingLong(path));
+    const std::optional<ListFile::LoadResult> read = ahead.take(path);
+    QVERIFY(read && read->complete);
+    QCOMPARE(qint64(read->pending.spans.size()), ListPreload::longList / kanjiLineBytes().size());
+    bool endedAlready = false;
+    ahead.whenDone([&endedAlready] { endedAlready = true; });
+    QVERIFY(endedAlready);
+
+    // Taken without being let on: read then.
+    ListPreload taken(path, counted);
+    QVERIFY(taken.take(path));
+    QCOMPARE(reads.load(), 2);
+
+    const QString shortPath = m_dir.filePath("short.txt");
+    QVERIFY(putBytes(shortPath, kanjiLineBytes()));
+    ListPreload shortList(shortPath, counted);
+    QVERIFY(!shortList.isReadingLong(shortPath));
+    QTRY_COMPARE(reads.load(), 3);
+    QVERIFY(shortList.take(shortPath));
+}
+
+// What the window shows of a long list while the rest is read: the whole lines within the first
+// bytes, the first of them active, and no memo.
+void TestSplitRead::firstLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("firstBytes");
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QStringList>("pending");
+    const QByteArray plain = "first\r\nsecond\r\nthird\r\n";
+    QTest::newRow("a line cut short is left out") << plain << 12 << "first" << QStringList{};
+    QTest::newRow("cut at a line end") << plain << 15 << "first" << QStringList{"second"};
+    QTest::newRow("file shorter, memo left out")
+        << QByteArray("first\r\nsecond\r\n\r\n/memo\r\nnote\r\n") << 4096 << "first"
+        << QStringList{"second"};
+    QTest::newRow("no line end within") << plain << 4 << "" << QStringList{};
+    // Cut inside the second character of the second line.
+    QTest::newRow("kanji cut inside a character")
+        << cp932(QStringLiteral("会議\r\n資料\r\n")) << 9 << "会議" << QStringList{};
+}
+
+void TestSplitRead::firstLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, firstBytes);
+    const QString path = m_dir.filePath("first-lines.txt");
+    QVERIFY(putBytes(path, bytes));
+    const ListFile::LoadResult head = ListFile::loadHead(path, firstBytes);
+    QVERIFY(head.opened);
+    QVERIFY(!head.complete);
+    QTEST(head.active, "active");
+    QTEST(head.pending.texts(), "pending");
+    QCOMPARE(head.memo, QString());
+    QVERIFY(!ListFile::loadHead(m_dir.filePath("missing.txt"), firstBytes).opened);
 }
 
 // The program begins reading before Qt's application exists. Qt takes the first thread that

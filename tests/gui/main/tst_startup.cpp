@@ -2,6 +2,7 @@
 #include "GuiFixture.h"
 #include "core/common/MenuName.h"
 #include "core/common/SettingsStore.h"
+#include "core/lists/ListPreload.h"
 #include "core/lists/TextFile.h"
 #include "core/schedule/ListIdentity.h"
 #include "gui/main/MainMenu.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <future>
 #include <stdexcept>
 
 namespace {
@@ -134,6 +137,75 @@ private slots:
         } else {
             QVERIFY(fx.dialogs.messages.isEmpty());
         }
+    }
+
+    // A long list read ahead: the window shows its first lines while the rest is read, then
+    // stands exactly as when the list was read before the window showed.
+    void longListShowsItsFirstLinesUntilReadWhole()
+    {
+        QByteArray bytes = "first\r\n";
+        int items = 1;
+        for (; bytes.size() < ListPreload::longList; ++items)
+            bytes += "item " + QByteArray::number(items) + "\r\n";
+        bytes += "\r\n/memo\r\nnote\r\n";
+        const auto prepared = [&bytes](GuiFixture &fx) {
+            fx.writeSettings({{"onoff/tsettei", "111215"}, {"onoff/taima", "True"}});
+            fx.writeFile(QStringLiteral("yotei.txt"), bytes);
+        };
+        GuiFixture before;
+        prepared(before);
+        QVERIFY(before.start());
+
+        GuiFixture fx;
+        prepared(fx);
+        // The reading waits until the window has been looked at (or, should it never be shown
+        // before the list is read, for long enough to tell).
+        std::promise<void> looked;
+        fx.readAhead([seen = looked.get_future().share()](const QString &path) {
+            seen.wait_for(std::chrono::seconds(5));
+            return ListFile::load(path);
+        });
+        struct Shown
+        {
+            bool visible = false;
+            int rows = 0;
+            QString active, caption, memo;
+            bool namesTheFile = true, alarm = true;
+        } shown;
+        QTimer::singleShot(0, [&] {
+            Form1 &window = *fx.window;
+            shown = {window.isVisible(),          pendingList(window)->model()->rowCount(),
+                     activeBox(window)->text(),   window.windowTitle(),
+                     window.schedule().memo(),    !window.schedule().identity().isNewList(),
+                     window.isAlarmCheckRunning()};
+            looked.set_value();
+        });
+        QVERIFY(fx.start());
+        QVERIFY(shown.visible);
+        QVERIFY(shown.rows > 100);
+        QVERIFY(shown.rows < items - 1);
+        QCOMPARE(shown.active, QStringLiteral("first"));
+        QCOMPARE(shown.caption, title + " [yotei.txt]");
+        QCOMPARE(shown.memo, QString());
+        // Not the file's until it is read whole: nothing could save the first lines over it.
+        QVERIFY(!shown.namesTheFile);
+        QVERIFY(!shown.alarm);
+
+        Form1 &window = *fx.window;
+        Form1 &expected = *before.window;
+        QCOMPARE(pendingList(window)->model()->rowCount(), items - 1);
+        QCOMPARE(pendingList(window)->model()->rowCount(),
+                 pendingList(expected)->model()->rowCount());
+        QCOMPARE(activeBox(window)->text(), activeBox(expected)->text());
+        QCOMPARE(window.windowTitle(), expected.windowTitle());
+        QCOMPARE(window.schedule().identity(), expected.schedule().identity());
+        QCOMPARE(window.schedule().memo(), QStringLiteral("note"));
+        QCOMPARE(window.status(), expected.status());
+        QCOMPARE(window.isAlarmCheckRunning(), expected.isAlarmCheckRunning());
+        QVERIFY(window.isAlarmCheckRunning());
+        QVERIFY(!window.schedule().isModified());
+        QVERIFY(!window.schedule().canUndo());
+        QVERIFY(fx.dialogs.messages.isEmpty());
     }
 
     void bothFormsAtLowLevelOnlySetTheStatus()

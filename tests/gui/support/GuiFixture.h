@@ -106,12 +106,13 @@ struct GuiFixture
     void trigger(const QString &name) { ::trigger(*window, name); }
 
     // Today's list read ahead on a thread of its own, as the program begins to before it builds
-    // the window: from the files as they are now.
+    // the window: from the files as they are now, by read.
     std::unique_ptr<ListPreload> preload;
-    void readAhead()
+    void readAhead(ListPreload::Reader read = &ListFile::load)
     {
         preload = std::make_unique<ListPreload>(
-            StartupList::find(ProgramFolder(programFolder()), clock.now().date()).path);
+            StartupList::find(ProgramFolder(programFolder()), clock.now().date()).path,
+            std::move(read));
     }
 
     Form1 &create(const QString &commandLine = {})
