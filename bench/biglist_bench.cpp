@@ -6,9 +6,10 @@
 // against glibc iconv on the same bytes. A summary at the end sets each figure against its goal.
 //
 //   biglist_bench [rounds]          all figures (BIGLIST_CODEC_ONLY=1: reading and writing only)
-//   biglist_bench --child FOLDER    one start-up; prints the resident size and when the window
-//                                   was first painted (BIGLIST_LAUNCHED: the launch's monotonic
-//                                   clock, in ns), and exits
+//   biglist_bench --child FOLDER    one start-up; prints the resident size, when the window was
+//                                   first painted and when the start-up ended with the whole
+//                                   list in place (since BIGLIST_LAUNCHED, the launch's monotonic
+//                                   clock in ns), and exits
 //   biglist_bench --commands FOLDER the command figures alone, on the list in FOLDER
 //   BIGLIST_STARTUP_ONLY=1 biglist_bench [rounds]
 //                                   only the start-up figures
@@ -49,6 +50,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -249,11 +251,14 @@ int runChild(const QString &folder, ListPreload *preload)
     Window window(folder, preload);
     if (!window.startAndShow())
         return 1;
+    const qint64 whole = monotonicNs();
     if (qEnvironmentVariableIsSet("BIGLIST_TRIM"))
         malloc_trim(0);
     const qint64 launched = qgetenv("BIGLIST_LAUNCHED").toLongLong();
-    std::printf("%ld %.3f\n", residentKb(),
-                firstPaint.at && launched ? double(firstPaint.at - launched) / 1e6 : 0.0);
+    const auto sinceLaunch = [launched](qint64 at) {
+        return at && launched ? double(at - launched) / 1e6 : 0.0;
+    };
+    std::printf("%ld %.3f %.3f\n", residentKb(), sinceLaunch(firstPaint.at), sinceLaunch(whole));
     std::fflush(stdout);
     if (qEnvironmentVariableIsSet("BIGLIST_MALLOC_STATS")) {
         malloc_stats();
@@ -282,11 +287,14 @@ Start startOnce(const QString &program, const QString &folder)
     child.setProcessEnvironment(environment);
     child.start(program, {QStringLiteral("--child"), folder});
     child.waitForFinished(-1);
-    Start start;
-    start.wholeMs = double(monotonicNs() - launched) / 1e6;
     const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    Start start;
     start.kb = figures.value(0).toLong();
     start.shownMs = figures.value(1).toDouble();
+    start.wholeMs = figures.value(2).toDouble();
+    // The system takes a big list's memory back after the process has gone; the next start, of
+    // either kind, should not pay for it.
+    QThread::msleep(150);
     return start;
 }
 

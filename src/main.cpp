@@ -29,7 +29,8 @@ int main(int argc, char *argv[])
     const ProgramFolder folder =
         ProgramFolder::locate(ProgramFolder::runningBinaryFolder(),
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    // Today's list is read on threads of its own while Qt starts and the window is built.
+    // Today's list is read on threads of its own: a short one while Qt starts and the window is
+    // built, a long one once the window shows its first lines.
     ListPreload preload(StartupList::find(folder, clock.now().date()).path);
 
     // The command line is the program's alone: Qt's own options (-reverse, -title, ...) would
