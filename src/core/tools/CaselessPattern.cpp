@@ -2,7 +2,20 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
+
+using UnitBits = std::array<quint64, 0x10000 / 64>;
+
+bool hasBit(const UnitBits &bits, char16_t c)
+{
+    return (bits[c >> 6] >> (c & 63)) & 1;
+}
+void setBit(UnitBits &bits, char16_t c)
+{
+    bits[c >> 6] |= quint64(1) << (c & 63);
+}
 
 // The characters of the basic plane whose lower-case form is more than one code unit, or not
 // the one QChar::toLower gives, as QString::toLower makes them; taken once from QString itself.
@@ -10,9 +23,17 @@ namespace {
 struct LongLowerForms
 {
     QHash<char16_t, QString> forms;
-    std::array<quint64, 0x10000 / 64> marked{};
+    UnitBits marked{};
+    // The units that some other character lower-cases to, or into.
+    UnitBits fromOthers{};
 
-    bool has(char16_t c) const { return (marked[c >> 6] >> (c & 63)) & 1; }
+    bool has(char16_t c) const { return hasBit(marked, c); }
+    // Found only where the text holds this very unit: kana, kanji, digits and most signs.
+    bool standsForItselfAlone(char16_t c) const
+    {
+        return !QChar::isSurrogate(c) && !has(c) && !hasBit(fromOthers, c) &&
+               QChar::toLower(c) == c;
+    }
 };
 
 const LongLowerForms &longLowerForms()
@@ -35,7 +56,11 @@ const LongLowerForms &longLowerForms()
             const char16_t c = all.at(i).unicode();
             if (form.size() != 1 || form.front().unicode() != QChar::toLower(c)) {
                 result.forms.insert(c, form.toString());
-                result.marked[c >> 6] |= quint64(1) << (c & 63);
+                setBit(result.marked, c);
+                for (const QChar unit : form)
+                    setBit(result.fromOthers, unit.unicode());
+            } else if (form.front().unicode() != c) {
+                setBit(result.fromOthers, form.front().unicode());
             }
             at = end + 1;
         }
@@ -50,9 +75,14 @@ CaselessPattern::CaselessPattern(const QString &text) : m_lowered(text.toLower()
 {
     if (m_lowered.isEmpty())
         return;
+    const LongLowerForms &longForms = longLowerForms();
+    m_exact = std::all_of(m_lowered.cbegin(), m_lowered.cend(), [&longForms](QChar unit) {
+        return longForms.standsForItselfAlone(unit.unicode());
+    });
+    if (m_exact)
+        return;
     const char16_t first = m_lowered.front().unicode();
     const auto mark = [this](char32_t c) { m_starts[c >> 6] |= quint64(1) << (c & 63); };
-    const LongLowerForms &longForms = longLowerForms();
     int marked = 0;
     for (char32_t c = 0; c < 0x10000; ++c) {
         // A pair lower-cases to a pair: only a pattern that begins with a surrogate can begin in
@@ -132,6 +162,9 @@ bool CaselessPattern::foundIn(QStringView text) const
 {
     if (m_lowered.isEmpty())
         return true;
+    // Each unit of the pattern then matches only itself: a plain search, many units at a time.
+    if (m_exact)
+        return text.indexOf(QStringView(m_lowered)) >= 0;
     const char16_t *const units = text.utf16();
     const qsizetype size = text.size();
     const char16_t first = m_lowered.front().unicode();

@@ -33,6 +33,8 @@ private:
     bool mayStart(char16_t c) const { return (m_starts[c >> 6] >> (c & 63)) & 1; }
 
     QString m_lowered;
+    // No other character lower-cases to any unit of the pattern: found where the text holds it.
+    bool m_exact = false;
     // Only the pattern's first unit itself can begin a match.
     bool m_onlyFirst = false;
     // Bit c: the lower-case form of code unit c holds the pattern's first unit, so a match may

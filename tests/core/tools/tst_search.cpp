@@ -112,7 +112,7 @@ private slots:
     {
         const QStringList patterns{u"i"_qs, u"\u0307"_qs, u"i\u0307x"_qs, u"k"_qs,  u"ss"_qs,
                                    u"ß"_qs, u"σ"_qs,      u"ω"_qs,        u"ｒ"_qs, u"𐐨"_qs,
-                                   u"ǆ"_qs, u"ǅ"_qs,      u"a"_qs};
+                                   u"ǆ"_qs, u"ǅ"_qs,      u"a"_qs,        u"5"_qs,  u"会"_qs};
         for (const QString &text : patterns) {
             const CaselessPattern pattern(text);
             const QString lowered = text.toLower();
