@@ -588,7 +588,7 @@ void runModal(Form1 &form, const char *entry, const std::function<void(QDialog &
 
 // What stays resident once the dialogs that read the whole list have been used and closed, the
 // way the user opens them: against the figure just after the start.
-void memoryAfterDialogs(Form1 &form, long startKb)
+void memoryAfterDialogs(Form1 &form, long startKb, long startAnonKb)
 {
     struct Use
     {
@@ -613,14 +613,21 @@ void memoryAfterDialogs(Form1 &form, long startKb)
              settings.preview();
          }},
     };
-    std::printf("\nresident memory after closing the dialogs (start %ld kB)\n", startKb);
+    // startAnonKb, beside the whole: the part that is the program's own memory rather than pages
+    // of the libraries it has mapped (printing maps some megabytes of them, whatever the list).
+    std::printf(
+        "\nresident memory after closing the dialogs (start %ld kB, %ld kB of it anonymous)\n",
+        startKb, startAnonKb);
     for (const Use &use : uses) {
         runModal(form, use.entry, use.act);
         const long kb = statusKb("VmRSS:");
+        const long anonKb = statusKb("RssAnon:");
         const double ratio = double(kb) / double(startKb);
-        std::printf("after %-16s %8ld kB  %.2fx the start\n", use.name, kb, ratio);
+        std::printf("after %-16s %8ld kB  %.2fx the start; anonymous %ld kB, %.2fx\n", use.name, kb,
+                    ratio, anonKb, double(anonKb) / double(startAnonKb));
         Summary::instance().add(QStringLiteral("resident after closing %1").arg(use.name),
-                                QString::asprintf("%ld kB (start %ld kB)", kb, startKb),
+                                QString::asprintf("%ld kB (start %ld kB), anon %+ld kB", kb,
+                                                  startKb, anonKb - startAnonKb),
                                 QStringLiteral("<= 1.10x the start"), ratio <= 1.10);
     }
 }
@@ -653,6 +660,7 @@ void wholeListFigures(const QString &root, int rounds)
     Form1 &form = *window.form;
     Window::settle();
     const long startKb = statusKb("VmRSS:");
+    const long startAnonKb = statusKb("RssAnon:");
 
     {
         // The word stands once, in the middle; the next search finds nothing further down.
@@ -763,7 +771,7 @@ void wholeListFigures(const QString &root, int rounds)
                                 QStringLiteral("<= 1.3x, peak <= +8 MB"),
                                 std::max(cpuRatio, wallRatio) <= 1.3 && save.worstPeakKb() <= 8192);
     }
-    memoryAfterDialogs(form, startKb);
+    memoryAfterDialogs(form, startKb, startAnonKb);
 }
 
 } // namespace
