@@ -5,7 +5,7 @@
 bin=$(readlink -f "$1")
 
 if [[ -z ${E2E_IN_X:-} ]]; then
-  for tool in xvfb-run xdotool openbox iconv "${e2e_tools[@]}"; do
+  for tool in xvfb-run xdotool xprop openbox iconv "${e2e_tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup.sh installs it)"; exit 77; }
   done
   E2E_IN_X=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"
@@ -16,6 +16,12 @@ fi
 unset QT_QPA_PLATFORM
 openbox >/dev/null 2>&1 &
 wm=$!
+# The window manager must own the screen before the program maps its window: a window mapped while
+# it was still taking the screen over was seen to stay unmapped for good.
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
 work=$(mktemp -d)
 trap 'kill $wm 2>/dev/null; [[ -n ${pid:-} ]] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
