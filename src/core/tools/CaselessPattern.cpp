@@ -76,32 +76,27 @@ CaselessPattern::CaselessPattern(const QString &text) : m_lowered(text.toLower()
     if (m_lowered.isEmpty())
         return;
     const LongLowerForms &longForms = longLowerForms();
-    m_exact = std::all_of(m_lowered.cbegin(), m_lowered.cend(), [&longForms](QChar unit) {
+    const auto alone = [&longForms](QChar unit) {
         return longForms.standsForItselfAlone(unit.unicode());
-    });
-    if (m_exact)
+    };
+    m_exact = std::all_of(m_lowered.cbegin(), m_lowered.cend(), alone);
+    // Kana, kanji and most signs: only the first unit itself can begin a match.
+    m_onlyFirst = alone(m_lowered.front());
+    if (m_exact || m_onlyFirst)
         return;
     const char16_t first = m_lowered.front().unicode();
-    const auto mark = [this](char32_t c) { m_starts[c >> 6] |= quint64(1) << (c & 63); };
-    int marked = 0;
     for (char32_t c = 0; c < 0x10000; ++c) {
         // A pair lower-cases to a pair: only a pattern that begins with a surrogate can begin in
         // one.
         if (QChar::isSurrogate(c) ? QChar::isSurrogate(first)
-                                  : QChar::toLower(c) == first && !longForms.has(char16_t(c))) {
-            mark(c);
-            ++marked;
-        }
+                                  : QChar::toLower(c) == first && !longForms.has(char16_t(c)))
+            setBit(m_starts, char16_t(c));
     }
     // A match may begin at any unit of a longer form.
     for (auto form = longForms.forms.constBegin(); form != longForms.forms.constEnd(); ++form) {
-        if (form->contains(QChar(first))) {
-            mark(form.key());
-            ++marked;
-        }
+        if (form->contains(QChar(first)))
+            setBit(m_starts, form.key());
     }
-    // Kana, kanji and most signs are the only units that lower-case to themselves.
-    m_onlyFirst = marked == 1 && mayStart(first);
 }
 
 CaselessPattern::Lowered CaselessPattern::lowerAt(QStringView text, qsizetype i)

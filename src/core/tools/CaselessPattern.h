@@ -37,7 +37,8 @@ private:
     bool m_exact = false;
     // Only the pattern's first unit itself can begin a match.
     bool m_onlyFirst = false;
-    // Bit c: the lower-case form of code unit c holds the pattern's first unit, so a match may
-    // begin there; every other unit is passed over with one look at this table.
+    // Bit c, unless only the first unit begins a match: the lower-case form of code unit c holds
+    // the pattern's first unit, so a match may begin there; every other unit is passed over with
+    // one look at this table.
     std::array<quint64, 0x10000 / 64> m_starts{};
 };
