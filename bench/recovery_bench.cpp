@@ -42,22 +42,23 @@ int main(int argc, char *argv[])
         const ScheduleSnapshot copy = schedule.snapshot();
         copyMs = std::min(copyMs, timer.nsecsElapsed() / 1e6);
     }
-    ScheduleSnapshot snapshot = schedule.snapshot();
+    const RecoveryFile::Contents contents{schedule.snapshot(), dir.path(), std::nullopt};
     QByteArray bytes;
-    const double encodeMs = bestOfThree([&] { bytes = RecoveryFile::encode(snapshot); });
+    const double encodeMs = bestOfThree([&] { bytes = RecoveryFile::encode(contents); });
     const QString path = dir.filePath(u"recovery.zumok"_qs);
     bool written = true;
     const double writeMs =
-        bestOfThree([&] { written = RecoveryFile::write(path, snapshot) && written; });
-    std::optional<ScheduleSnapshot> read;
+        bestOfThree([&] { written = RecoveryFile::write(path, contents).ok && written; });
+    RecoveryFile::Read read;
     const double readMs = bestOfThree([&] { read = RecoveryFile::read(path); });
-    if (!written || !read || read->pending.rows.size() != std::size_t(schedule.pendingCount())) {
+    if (!written || read.found != RecoveryFile::Found::Recovered ||
+        read.contents.snapshot.pending.rows.size() != std::size_t(schedule.pendingCount())) {
         std::fprintf(stderr, "the recovery file did not come back whole\n");
         return 1;
     }
     QElapsedTimer timer;
     timer.start();
-    schedule.restore(std::move(*read));
+    schedule.restore(std::move(read.contents.snapshot));
     const double restoreMs = timer.nsecsElapsed() / 1e6;
 
     std::printf("%d items, %lld bytes\n", count, static_cast<long long>(bytes.size()));

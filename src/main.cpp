@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("zumok"));
     // A list rewritten in place when the program died gets its old bytes back before anything
     // reads it.
-    SaveJournal::repairInterrupted();
+    const SaveJournal::Repairs repairs = SaveJournal::repairInterrupted();
     SystemClock clock;
     const ProgramFolder folder =
         ProgramFolder::locate(ProgramFolder::runningBinaryFolder(),
@@ -59,7 +59,8 @@ int main(int argc, char *argv[])
                                folder,
                                SettingsStore(SettingsStore::defaultFilePath()),
                                CommandLine::join(arguments),
-                               &preload};
+                               &preload,
+                               repairs.notices};
 
     const std::unique_ptr<Form1> owned = MainWindowAssembly::create(services);
     Form1 &window = *owned;

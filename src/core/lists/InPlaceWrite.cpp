@@ -59,12 +59,20 @@ Result overwrite(int fd, const QByteArray &bytes)
 
 Result overwrite(int fd, const Producer &produce)
 {
+    // The bytes go to the file in whole pieces of a fixed size, at offsets that are multiples of
+    // it, however the producer cuts them: a write cut short then leaves whole blocks of the new
+    // bytes before the old ones, which the journal can tell from a change made by hand.
+    static_assert(pieceSize % SaveJournal::Fingerprint::blockSize == 0);
+    QByteArray buffer;
+    buffer.reserve(pieceSize);
     qint64 done = 0;
     int error = 0;
-    const bool written = produce([&](QByteArrayView piece) {
-        for (qint64 at = 0; at < piece.size();) {
-            const qint64 length = std::min(pieceSize, piece.size() - at);
-            const ssize_t put = ::pwrite(fd, piece.data() + at, size_t(length), off_t(done));
+    const auto flush = [&]() {
+        if (buffer.isEmpty())
+            return true;
+        for (qint64 at = 0; at < buffer.size();) {
+            const ssize_t put =
+                ::pwrite(fd, buffer.constData() + at, size_t(buffer.size() - at), off_t(done));
             if (put < 0 && errno == EINTR)
                 continue;
             if (put < 0) {
@@ -74,11 +82,22 @@ Result overwrite(int fd, const Producer &produce)
             at += put;
             done += put;
         }
+        buffer.clear();
         if (pieceHook())
             pieceHook()(done);
         return true;
+    };
+    const bool written = produce([&](QByteArrayView piece) {
+        while (!piece.isEmpty()) {
+            const qint64 take = std::min<qint64>(pieceSize - buffer.size(), piece.size());
+            buffer.append(piece.first(take));
+            piece = piece.sliced(take);
+            if (buffer.size() == pieceSize && !flush())
+                return false;
+        }
+        return true;
     });
-    if (!written)
+    if (!written || !flush())
         return failure(error != 0 ? error : EIO);
     if (::ftruncate(fd, off_t(done)) != 0 || ::fsync(fd) != 0)
         return failure(errno);

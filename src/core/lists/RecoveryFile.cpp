@@ -1,17 +1,27 @@
 #include "core/lists/RecoveryFile.h"
 
-#include <QFile>
+#include "core/lists/FileErrorText.h"
+#include "core/lists/StateFolder.h"
+#include "core/schedule/CleanItemText.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace RecoveryFile {
 
 namespace {
 
-constexpr QByteArrayView versionLine = "zumok recovery 1\n";
+constexpr QByteArrayView firstVersionLine = "zumok recovery 1\n";
+constexpr QByteArrayView versionLine = "zumok recovery 2\n";
+constexpr qsizetype checksumSize = 32;
 constexpr QByteArrayView endLine = "end\n";
 
 class Writer
@@ -29,12 +39,18 @@ public:
         qToLittleEndian(value, m_bytes.data() + m_at);
         m_at += 4;
     }
+    void wide(quint64 value)
+    {
+        qToLittleEndian(value, m_bytes.data() + m_at);
+        m_at += 8;
+    }
     void text(QStringView text)
     {
         number(quint32(text.size()));
         qToLittleEndian<quint16>(text.utf16(), text.size(), m_bytes.data() + m_at);
         m_at += 2 * text.size();
     }
+    QByteArrayView written() const { return QByteArrayView(m_bytes).first(m_at); }
     QByteArray take()
     {
         Q_ASSERT(m_at == m_bytes.size());
@@ -66,6 +82,14 @@ public:
             return std::nullopt;
         const quint32 value = qFromLittleEndian<quint32>(m_bytes.data() + m_at);
         m_at += 4;
+        return value;
+    }
+    std::optional<quint64> wide()
+    {
+        if (left() < 8)
+            return std::nullopt;
+        const quint64 value = qFromLittleEndian<quint64>(m_bytes.data() + m_at);
+        m_at += 8;
         return value;
     }
     // The length of the text that comes next, if the bytes hold all of it.
@@ -111,10 +135,102 @@ template <typename Snapshot> auto headsOf(Snapshot &snapshot)
 
 } // namespace
 
-QByteArray encode(const ScheduleSnapshot &snapshot)
+namespace {
+
+QByteArray checksumOf(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+constexpr qsizetype fingerprintSize = 4 + 7 * 8;
+
+void putFingerprint(Writer &out, const std::optional<FileFingerprint> &fingerprint)
+{
+    out.number(fingerprint ? 1 : 0);
+    const FileFingerprint print = fingerprint.value_or(FileFingerprint{});
+    for (const quint64 value :
+         {quint64(print.stamp.size), quint64(print.stamp.modified), quint64(print.stamp.changed),
+          print.stamp.device, print.stamp.inode, print.hash, quint64(print.hashSplit)})
+        out.wide(value);
+}
+
+std::optional<std::optional<FileFingerprint>> takeFingerprint(Reader &in)
+{
+    const std::optional<quint32> present = in.number();
+    if (!present || *present > 1)
+        return std::nullopt;
+    std::array<quint64, 7> values{};
+    for (quint64 &value : values) {
+        const std::optional<quint64> read = in.wide();
+        if (!read)
+            return std::nullopt;
+        value = *read;
+    }
+    if (*present == 0)
+        return std::optional<FileFingerprint>();
+    FileFingerprint print;
+    print.stamp = {qint64(values[0]), qint64(values[1]), qint64(values[2]), values[3], values[4]};
+    print.hash = values[5];
+    print.hashSplit = qint64(values[6]);
+    return std::optional<FileFingerprint>(print);
+}
+
+// The schedule itself, from the identity to the last pending item, and the end line.
+bool takeSchedule(Reader &in, ScheduleSnapshot &snapshot)
 {
     const auto heads = headsOf(snapshot);
-    qsizetype size = versionLine.size() + endLine.size() + 8;
+    for (QString *head : heads) {
+        std::optional<QString> text = in.text();
+        if (!text)
+            return false;
+        *head = std::move(*text);
+    }
+    const std::optional<quint32> elapsedCount = in.number();
+    // Every entry takes four bytes at least: a count beyond that is no file of ours.
+    if (!elapsedCount || *elapsedCount > quint32(in.left() / 4))
+        return false;
+    for (quint32 i = 0; i < *elapsedCount; ++i) {
+        std::optional<QString> elapsed = in.text();
+        if (!elapsed)
+            return false;
+        snapshot.pending.elapsedTable.append(std::move(*elapsed));
+    }
+    const std::optional<quint32> itemCount = in.number();
+    if (!itemCount || *itemCount > quint32(in.left() / 8))
+        return false;
+    // Room for every character the rest of the file could hold; the unused end goes back below.
+    CharBlock chars(in.left() / 2);
+    char16_t *cursor = chars.data();
+    const quint32 tableSize = quint32(snapshot.pending.elapsedTable.size());
+    for (quint32 i = 0; i < *itemCount; ++i) {
+        const std::optional<quint32> elapsed = in.number();
+        if (!elapsed || *elapsed >= tableSize)
+            return false;
+        const std::optional<qsizetype> length = in.textLength();
+        if (!length)
+            return false;
+        if (*length > 0)
+            in.textInto(cursor, *length);
+        snapshot.pending.rows.push_back({*length == 0 ? u"" : cursor, quint32(*length), *elapsed});
+        cursor += *length;
+    }
+    if (!in.raw(endLine))
+        return false;
+    if (chars.data()) {
+        chars.shrink(cursor - chars.data());
+        snapshot.pending.blocks.push_back(std::make_shared<CharBlock>(std::move(chars)));
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray encode(const Contents &contents)
+{
+    const ScheduleSnapshot &snapshot = contents.snapshot;
+    const auto heads = headsOf(snapshot);
+    qsizetype size = versionLine.size() + Writer::sizeOf(contents.programFolder) + fingerprintSize +
+                     endLine.size() + 8 + checksumSize;
     for (const QString *head : heads)
         size += Writer::sizeOf(*head);
     for (const QString &elapsed : snapshot.pending.elapsedTable)
@@ -124,6 +240,8 @@ QByteArray encode(const ScheduleSnapshot &snapshot)
 
     Writer out(size);
     out.raw(versionLine);
+    out.text(contents.programFolder);
+    putFingerprint(out, contents.fingerprint);
     for (const QString *head : heads)
         out.text(*head);
     out.number(quint32(snapshot.pending.elapsedTable.size()));
@@ -135,80 +253,169 @@ QByteArray encode(const ScheduleSnapshot &snapshot)
         out.text(span.view());
     }
     out.raw(endLine);
+    out.raw(checksumOf(out.written()));
     return out.take();
 }
 
-std::optional<ScheduleSnapshot> decode(QByteArrayView bytes)
+std::optional<Contents> decode(QByteArrayView bytes)
 {
-    Reader in(bytes);
-    if (!in.raw(versionLine))
-        return std::nullopt;
-    ScheduleSnapshot snapshot;
-    const auto heads = headsOf(snapshot);
-    for (QString *head : heads) {
-        std::optional<QString> text = in.text();
-        if (!text)
+    Contents contents;
+    if (bytes.startsWith(firstVersionLine)) {
+        Reader in(bytes.sliced(firstVersionLine.size()));
+        if (!takeSchedule(in, contents.snapshot) || in.left() != 0)
             return std::nullopt;
-        *head = std::move(*text);
+        return contents;
     }
-    const std::optional<quint32> elapsedCount = in.number();
-    // Every entry takes four bytes at least: a count beyond that is no file of ours.
-    if (!elapsedCount || *elapsedCount > quint32(in.left() / 4))
+    if (!bytes.startsWith(versionLine) || bytes.size() < versionLine.size() + checksumSize)
         return std::nullopt;
-    for (quint32 i = 0; i < *elapsedCount; ++i) {
-        std::optional<QString> elapsed = in.text();
-        if (!elapsed)
-            return std::nullopt;
-        snapshot.pending.elapsedTable.append(std::move(*elapsed));
-    }
-    const std::optional<quint32> itemCount = in.number();
-    if (!itemCount || *itemCount > quint32(in.left() / 8))
+    const QByteArrayView checked = bytes.first(bytes.size() - checksumSize);
+    if (checksumOf(checked) != bytes.last(checksumSize))
         return std::nullopt;
-    // Room for every character the rest of the file could hold; the unused end goes back below.
-    CharBlock chars(in.left() / 2);
-    char16_t *cursor = chars.data();
-    const quint32 tableSize = quint32(snapshot.pending.elapsedTable.size());
-    for (quint32 i = 0; i < *itemCount; ++i) {
-        const std::optional<quint32> elapsed = in.number();
-        if (!elapsed || *elapsed >= tableSize)
-            return std::nullopt;
-        const std::optional<qsizetype> length = in.textLength();
-        if (!length)
-            return std::nullopt;
-        if (*length > 0)
-            in.textInto(cursor, *length);
-        snapshot.pending.rows.push_back({*length == 0 ? u"" : cursor, quint32(*length), *elapsed});
-        cursor += *length;
-    }
-    if (!in.raw(endLine) || in.left() != 0)
+    Reader in(checked.sliced(versionLine.size()));
+    std::optional<QString> folder = in.text();
+    if (!folder)
         return std::nullopt;
-    if (chars.data()) {
-        chars.shrink(cursor - chars.data());
-        snapshot.pending.blocks.push_back(std::make_shared<CharBlock>(std::move(chars)));
-    }
-    return snapshot;
+    contents.programFolder = std::move(*folder);
+    std::optional<std::optional<FileFingerprint>> fingerprint = takeFingerprint(in);
+    if (!fingerprint)
+        return std::nullopt;
+    contents.fingerprint = *fingerprint;
+    if (!takeSchedule(in, contents.snapshot) || in.left() != 0)
+        return std::nullopt;
+    return contents;
 }
 
-bool write(const QString &path, const ScheduleSnapshot &snapshot)
+FileOutcome write(const QString &path, const Contents &contents)
 {
-    const QByteArray bytes = encode(snapshot);
+    const QByteArray bytes = encode(contents);
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return FileOutcome::failure(FileErrorText::reason(errno, file.errorString()));
     // What the user wrote is nobody else's to read, whatever the folder allows.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.write(bytes) == bytes.size() && file.commit();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return FileOutcome::failure(FileErrorText::reason(errno, file.errorString()));
+    // Whatever follows relies on this file being there after a power cut: the name too.
+    StateFolder::syncFolder(QFileInfo(path).absolutePath());
+    return FileOutcome::success();
 }
 
-std::optional<ScheduleSnapshot> read(const QString &path)
+Read read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return decode(bytes);
+    StateFolder::Read file = StateFolder::readTrusted(path);
+    switch (file.trust) {
+    case StateFolder::Trust::Missing:
+        return {Found::Missing, {}};
+    case StateFolder::Trust::Untrusted:
+        return {Found::Untrusted, {}};
+    case StateFolder::Trust::Unreadable:
+        return {Found::Unreadable, {}};
+    case StateFolder::Trust::Trusted:
+        break;
+    }
+    std::optional<Contents> contents = decode(file.bytes);
+    if (!contents)
+        return {Found::Unreadable, {}};
+    return {Found::Recovered, std::move(*contents)};
+}
+
+namespace {
+
+// The lines of a text as a list file splits them.
+QList<QStringView> linesOf(QStringView text)
+{
+    QList<QStringView> lines;
+    qsizetype begin = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.append(text.sliced(begin, i - begin));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        begin = i + 1;
+    }
+    lines.append(text.sliced(begin));
+    return lines;
+}
+
+bool keptAsItIs(QStringView text)
+{
+    if (text.isEmpty() || text.contains(u'\t') || text.contains(u'\r') || text.contains(u'\n'))
+        return false;
+    return TrimItemSpaces(text).size() == text.size();
+}
+
+} // namespace
+
+ScheduleSnapshot withListRules(ScheduleSnapshot snapshot)
+{
+    PendingItemsModel::Copy &pending = snapshot.pending;
+    const bool activeKept = keptAsItIs(snapshot.active);
+    const bool rowsKept = std::all_of(pending.rows.begin(), pending.rows.end(),
+                                      [](const ItemSpan &row) { return keptAsItIs(row.view()); });
+    if (activeKept && rowsKept)
+        return snapshot;
+
+    // Every item as the file would hold it: (text, its elapsed index); the active item's pieces
+    // carry no index.
+    constexpr quint32 ofActive = std::numeric_limits<quint32>::max();
+    std::vector<std::pair<QString, quint32>> items;
+    const auto take = [&items](QStringView text, quint32 elapsed) {
+        for (QStringView line : linesOf(text)) {
+            QString item = CleanItemText(line.toString());
+            if (!item.isEmpty())
+                items.emplace_back(std::move(item), elapsed);
+        }
+    };
+    take(snapshot.active, ofActive);
+    for (const ItemSpan &row : pending.rows)
+        take(row.view(), row.elapsed);
+
+    ScheduleSnapshot result;
+    result.identity = snapshot.identity;
+    result.memo = snapshot.memo;
+    result.activeSince = snapshot.activeSince;
+    result.activeElapsed = snapshot.activeElapsed;
+    result.pending.elapsedTable = pending.elapsedTable;
+    std::size_t first = 0;
+    if (!items.empty()) {
+        result.active = items.front().first;
+        result.activeElapsed = items.front().second == ofActive
+                                   ? snapshot.activeElapsed
+                                   : pending.elapsedTable.at(items.front().second);
+        first = 1;
+    }
+    qsizetype chars = 0;
+    for (std::size_t i = first; i < items.size(); ++i)
+        chars += items[i].first.size();
+    if (chars == 0)
+        return result;
+    CharBlock block(chars);
+    char16_t *cursor = block.data();
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const QString &text = items[i].first;
+        quint32 elapsed = items[i].second;
+        // A piece of the former active item becomes a pending one with the active item's value.
+        if (elapsed == ofActive) {
+            elapsed = quint32(result.pending.elapsedTable.indexOf(snapshot.activeElapsed));
+            if (elapsed == quint32(-1)) {
+                elapsed = quint32(result.pending.elapsedTable.size());
+                result.pending.elapsedTable.append(snapshot.activeElapsed);
+            }
+        }
+        std::copy_n(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), cursor);
+        result.pending.rows.push_back({cursor, quint32(text.size()), elapsed});
+        cursor += text.size();
+    }
+    result.pending.blocks.push_back(std::make_shared<CharBlock>(std::move(block)));
+    return result;
+}
+
+bool isEmpty(const ScheduleSnapshot &snapshot)
+{
+    return snapshot.active.isEmpty() && snapshot.pending.rows.size() == 0 &&
+           snapshot.memo.isEmpty();
 }
 
 } // namespace RecoveryFile

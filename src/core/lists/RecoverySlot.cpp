@@ -1,12 +1,17 @@
 #include "core/lists/RecoverySlot.h"
 
+#include "core/lists/FileErrorText.h"
 #include "core/lists/SaveJournal.h"
+#include "core/lists/StateFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QUuid>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -29,6 +34,26 @@ std::unique_ptr<QLockFile> lockOf(const QString &path)
     return lock;
 }
 
+// A copy killed while it wrote its file leaves the temporary copy under the file's name and six
+// letters; nobody will ever finish it.
+void removeDeadTemporaries(const QDir &folder)
+{
+    static const QRegularExpression temporary(
+        QStringLiteral("^recovery-[^/]*\\.zumok\\.[A-Za-z0-9]{6}$"));
+    const QStringList names =
+        folder.entryList({prefix + QLatin1Char('*') + suffix + QStringLiteral(".??????")},
+                         QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : names) {
+        if (!temporary.match(name).hasMatch())
+            continue;
+        const QString path = folder.filePath(name);
+        if (StateFolder::trustOf(path) != StateFolder::Trust::Trusted)
+            continue;
+        if (lockOf(path.chopped(7)))
+            QFile::remove(path);
+    }
+}
+
 } // namespace
 
 RecoverySlot::RecoverySlot(const QString &path, std::unique_ptr<QLockFile> lock)
@@ -38,25 +63,30 @@ RecoverySlot::RecoverySlot(const QString &path, std::unique_ptr<QLockFile> lock)
 
 RecoverySlot::~RecoverySlot() = default;
 
-std::unique_ptr<RecoverySlot> RecoverySlot::claim()
+RecoverySlot::Claim RecoverySlot::claim()
 {
+    const FileOutcome prepared = StateFolder::prepare();
+    if (!prepared.ok)
+        return {nullptr, prepared.reason};
     const QDir folder(SaveJournal::folder());
-    if (!folder.mkpath(QStringLiteral(".")))
-        return nullptr;
     const QString path =
         folder.filePath(prefix + QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix);
     std::unique_ptr<QLockFile> lock = lockOf(path);
     if (!lock)
-        return nullptr;
-    return std::unique_ptr<RecoverySlot>(new RecoverySlot(path, std::move(lock)));
+        return {nullptr, FileErrorText::reason(EACCES, QString())};
+    return {std::unique_ptr<RecoverySlot>(new RecoverySlot(path, std::move(lock))), QString()};
 }
 
 std::vector<std::unique_ptr<RecoverySlot>> RecoverySlot::leftBehind()
 {
     std::vector<std::unique_ptr<RecoverySlot>> found;
     const QDir folder(SaveJournal::folder());
+    removeDeadTemporaries(folder);
+    // Whatever bears such a name, links and other files included: what may not be used is still
+    // to be reported.
     const QStringList names =
-        folder.entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Time);
+        folder.entryList({prefix + QLatin1Char('*') + suffix},
+                         QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
     for (const QString &name : names) {
         const QString path = folder.filePath(name);
         if (std::unique_ptr<QLockFile> lock = lockOf(path))
@@ -74,6 +104,9 @@ bool RecoverySlot::takeOver(const RecoverySlot &other)
 {
     // A rename within the folder replaces this slot's file whole: there is never a moment
     // without either file.
-    return std::rename(QFile::encodeName(other.m_path).constData(),
-                       QFile::encodeName(m_path).constData()) == 0;
+    if (std::rename(QFile::encodeName(other.m_path).constData(),
+                    QFile::encodeName(m_path).constData()) != 0)
+        return false;
+    StateFolder::syncFolder(QFileInfo(m_path).absolutePath());
+    return true;
 }

@@ -13,11 +13,13 @@ class QLockFile;
 class RecoverySlot
 {
 public:
-    // A slot of this copy's own under a fresh name, locked until the slot goes; nothing when the
-    // state folder cannot be made or the lock cannot be taken.
-    static std::unique_ptr<RecoverySlot> claim();
+    struct Claim;
+    // A slot of this copy's own under a fresh name, locked until the slot goes; or, when the
+    // state folder cannot be used or the lock cannot be taken, why not.
+    static Claim claim();
     // The files of copies that ended without taking them away, newest first, each now locked by
-    // this copy. A file whose copy is still running is not among them.
+    // this copy. A file whose copy is still running is not among them. Unfinished temporary
+    // copies such copies left behind are removed on the way.
     static std::vector<std::unique_ptr<RecoverySlot>> leftBehind();
 
     ~RecoverySlot();
@@ -34,4 +36,11 @@ private:
 
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
+};
+
+struct RecoverySlot::Claim
+{
+    std::unique_ptr<RecoverySlot> slot;
+    // When there is no slot: the system's reason, as a sentence.
+    QString reason;
 };

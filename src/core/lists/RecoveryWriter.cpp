@@ -6,9 +6,9 @@
 
 #include <QThread>
 
-RecoveryWriter::RecoveryWriter(ScheduleList &schedule, QObject *parent,
-                               std::chrono::milliseconds delay)
-    : QObject(parent), m_schedule(schedule)
+RecoveryWriter::RecoveryWriter(ScheduleList &schedule, const QString &programFolder,
+                               QObject *parent, std::chrono::milliseconds delay)
+    : QObject(parent), m_schedule(schedule), m_programFolder(programFolder)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(delay);
@@ -28,16 +28,36 @@ RecoveryWriter::~RecoveryWriter()
 
 bool RecoveryWriter::haveSlot()
 {
+    if (m_slot)
+        return true;
+    RecoverySlot::Claim claimed = RecoverySlot::claim();
+    m_slot = std::move(claimed.slot);
     if (!m_slot)
-        m_slot = RecoverySlot::claim();
+        failed(claimed.reason);
     return m_slot != nullptr;
+}
+
+void RecoveryWriter::failed(const QString &reason)
+{
+    if (!std::exchange(m_failureTold, true))
+        emit unavailable(reason);
+}
+
+bool RecoveryWriter::worthKeeping() const
+{
+    return m_schedule.isModified() && !(m_schedule.isBlank() && m_schedule.memo().isEmpty());
+}
+
+RecoveryFile::Contents RecoveryWriter::contents() const
+{
+    return {m_schedule.snapshot(), m_programFolder, m_fingerprint ? m_fingerprint() : std::nullopt};
 }
 
 void RecoveryWriter::scheduleChanged()
 {
     if (m_finished)
         return;
-    if (!m_schedule.isModified()) {
+    if (!worthKeeping()) {
         m_timer.stop();
         m_writeWanted = false;
         removeFile();
@@ -56,7 +76,7 @@ void RecoveryWriter::writeSoon()
 
 void RecoveryWriter::startWrite()
 {
-    if (m_finished || !m_schedule.isModified())
+    if (m_finished || !worthKeeping())
         return;
     // While a dialog has moved the active item among the pending ones, the list is not as the
     // user knows it; it is written once the item is back.
@@ -66,9 +86,14 @@ void RecoveryWriter::startWrite()
     }
     if (!haveSlot())
         return;
-    auto snapshot = std::make_shared<const ScheduleSnapshot>(m_schedule.snapshot());
-    m_job = QThread::create(
-        [snapshot, path = m_slot->filePath()] { RecoveryFile::write(path, *snapshot); });
+    auto written = std::make_shared<const RecoveryFile::Contents>(contents());
+    auto failure = std::make_shared<QString>();
+    m_jobFailure = failure;
+    m_job = QThread::create([written, failure, path = m_slot->filePath()] {
+        const FileOutcome outcome = RecoveryFile::write(path, *written);
+        if (!outcome.ok)
+            *failure = outcome.reason;
+    });
     // A job may be waited for and dropped before its end is heard of, and the next one be under
     // way by then: only the end of the job under way counts.
     connect(m_job, &QThread::finished, this, [this, job = ++m_jobsStarted] {
@@ -83,6 +108,9 @@ void RecoveryWriter::dropJob()
     m_job->wait();
     delete m_job;
     m_job = nullptr;
+    if (m_jobFailure && !m_jobFailure->isEmpty())
+        failed(*m_jobFailure);
+    m_jobFailure.reset();
 }
 
 void RecoveryWriter::writeDone()
@@ -91,7 +119,7 @@ void RecoveryWriter::writeDone()
     if (m_finished)
         return;
     // Saved while the file was being written: what it holds is on disk as a list now.
-    if (!m_schedule.isModified())
+    if (!worthKeeping())
         removeFile();
     else if (std::exchange(m_writeWanted, false))
         m_timer.start();
@@ -112,7 +140,7 @@ void RecoveryWriter::adopt(std::unique_ptr<RecoverySlot> left)
     if (!haveSlot() || m_slot->takeOver(*left))
         return;
     // The earlier file goes only once this copy's own holds the list.
-    if (RecoveryFile::write(m_slot->filePath(), m_schedule.snapshot()))
+    if (RecoveryFile::write(m_slot->filePath(), contents()).ok)
         left->removeFile();
 }
 
@@ -122,9 +150,9 @@ void RecoveryWriter::finish(bool keepUnsaved)
     m_timer.stop();
     if (m_job)
         dropJob();
-    if (keepUnsaved && m_schedule.isModified()) {
+    if (keepUnsaved && worthKeeping()) {
         if (haveSlot())
-            RecoveryFile::write(m_slot->filePath(), m_schedule.snapshot());
+            RecoveryFile::write(m_slot->filePath(), contents());
     } else if (m_slot) {
         m_slot->removeFile();
     }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "core/lists/ContentHash.h"
+#include "core/lists/StateNotice.h"
+
 #include <QByteArray>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLockFile;
 
@@ -24,7 +27,7 @@ public:
 
     // Takes the lock of the file at target (an absolute path, links resolved), waiting a little
     // for another copy of the program to finish. Old bytes a save cut short left behind are put
-    // back first.
+    // back first, where the file is still as that save left it.
     explicit SaveJournal(const QString &target);
     ~SaveJournal();
     SaveJournal(const SaveJournal &) = delete;
@@ -34,29 +37,68 @@ public:
     // When the last save of this file began, if it ended without giving the lock back.
     std::optional<QDateTime> interruptedSince() const { return m_interruptedSince; }
 
-    // What identifies the new bytes of a file, taken as they go past in pieces.
+    // What identifies the new bytes of a file, taken as they go past in pieces: their length
+    // and a hash of every block, so that a file cut anywhere in its rewriting can be told from
+    // one changed by hand since.
     class Fingerprint
     {
     public:
+        static constexpr qsizetype blockSize = 4096;
+
         void add(QByteArrayView bytes);
         qint64 size() const { return m_size; }
-        QByteArray digest() const;
+        // One per block, the last one of the bytes of a block not yet full.
+        std::vector<quint64> blockHashes() const;
 
     private:
-        QCryptographicHash m_hash{QCryptographicHash::Sha256};
+        std::vector<quint64> m_blocks;
+        QByteArray m_partial;
         qint64 m_size = 0;
     };
 
     // Keeps the old bytes, with what identifies the new ones, safely on disk before the file is
-    // touched.
+    // touched. Refused while old bytes an earlier save left are still waiting to be dealt with.
     bool keepOldBytes(const QByteArray &old, const QByteArray &replacement);
     bool keepOldBytes(const QByteArray &old, const Fingerprint &replacement);
     // The new bytes are safely on disk: the copy goes.
     void forgetOldBytes();
 
-    // Puts back the old bytes of every file whose in-place save was cut short, unless the file
-    // holds the new bytes in full; run once at start. Returns the files put back.
-    static QStringList repairInterrupted();
+    // Puts back the old bytes of every file whose in-place save was cut short and that still is
+    // exactly as the save left it (in any block either the old or the new bytes); a file that
+    // holds the new bytes in full keeps them. Old bytes of a file changed since, and whatever in
+    // the folder cannot be trusted or read, are moved aside and told. Run once at start.
+    struct Repairs
+    {
+        QStringList repaired;
+        std::vector<StateNotice> notices;
+    };
+    static Repairs repairInterrupted();
+
+    // A copy of old bytes as the state folder keeps it, and what a file found now is in its
+    // light.
+    struct OldBytes
+    {
+        QString target;
+        qint64 newSize = -1;
+        std::vector<quint64> newBlocks;
+        // Copies of the first version identify the new bytes only as a whole.
+        bool firstVersion = false;
+        QByteArray newDigest;
+        QByteArray old;
+    };
+    static std::optional<OldBytes> parse(QByteArrayView bytes);
+    enum class FileState
+    {
+        // The old bytes, all of them.
+        Untouched,
+        // The new bytes, all of them.
+        Finished,
+        // Each block either old or new: a rewrite (or its undoing) cut short.
+        Interrupted,
+        // Anything else: the file has been changed since.
+        ChangedSince
+    };
+    static FileState stateOf(QByteArrayView now, const OldBytes &copy);
 
 private:
     QString m_target;

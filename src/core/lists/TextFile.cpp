@@ -6,6 +6,7 @@
 #include "core/lists/FileSystem.h"
 #include "core/lists/InPlaceWrite.h"
 #include "core/lists/SaveJournal.h"
+#include "core/lists/StateFolder.h"
 #include "core/lists/TextFileCodec.h"
 
 #include <QScopeGuard>
@@ -417,6 +418,10 @@ FileOutcome replaceWith(const QString &path, const Pieces &pieces, const QString
     }
     if (!file.commit())
         return writeFailure(path, FileErrorText::reason(errno, file.errorString()));
+    // The rename that put the new file in place lives in the folder: until that is on disk a power
+    // cut may bring the old list back, and what follows a save (the recovery file going, a list
+    // moved away) must not reach the disk before it.
+    StateFolder::syncFolder(QFileInfo(target).absolutePath());
     return FileOutcome::success();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/app/MainWindowAssembly.h"
 
 #include "core/lists/RecoveryWriter.h"
+#include "core/lists/SaveJournal.h"
 #include "gui/app/ShutdownSequence.h"
 #include "gui/app/StartupSequence.h"
 #include "gui/appearance/AppearanceCommands.h"
@@ -55,10 +56,18 @@ std::unique_ptr<Form1> create(const AppServices &services)
     new PrintCommands(context);
     new AppearanceCommands(context);
     window->refreshMenuState();
-    auto *recovery = new RecoveryWriter(window->schedule(), shown);
+    auto *recovery = new RecoveryWriter(window->schedule(), services.programFolder.path(), shown);
+    recovery->setFingerprintSource([watcher] { return watcher->fingerprint(); });
+    QObject::connect(
+        recovery, &RecoveryWriter::unavailable, shown, [&context](const QString &reason) {
+            context.view().setStatus(
+                QStringLiteral(
+                    "「%1」に書き込めないため、異常終了に備えたリストの控えを残せません。%2")
+                    .arg(SaveJournal::folder(), reason));
+        });
     window->setSequences(
-        [shown, recovery, preload = services.preload] {
-            return StartupSequence(*shown, *recovery, preload).run();
+        [shown, recovery, preload = services.preload, notices = services.stateNotices] {
+            return StartupSequence(*shown, *recovery, preload, notices).run();
         },
         [shown, recovery, memo] {
             if (!ShutdownSequence(*shown, *recovery).run())

@@ -8,8 +8,10 @@
 #include "core/lists/RecoverySlot.h"
 #include "core/lists/RecoveryWriter.h"
 #include "core/lists/StartupList.h"
+#include "core/lists/StateFolder.h"
 #include "core/texts/StartupMessage.h"
 #include "gui/appearance/WindowAppearance.h"
+#include "gui/context/ListFileWatcher.h"
 #include "gui/lists/ListLoading.h"
 #include "gui/main/Form1.h"
 #include "gui/texts/StartupTexts.h"
@@ -58,6 +60,7 @@ bool StartupSequence::run()
     m_window.schedule().resetAllElapsed();
     // Last, so that the list left unsaved replaces today's with the elapsed values it had, and
     // its question comes over the window once the start-up's own boxes are done.
+    tellNotices(m_notices);
     offerRecovery();
     // Once more with the window's final width (a wide layout widens it) and, where the window
     // manager has framed it by now, with its real frame.
@@ -234,14 +237,36 @@ void StartupSequence::announceTodaysEvents()
 
 void StartupSequence::offerRecovery()
 {
+    const CommandContext &context = m_window.context();
+    const QString ownFolder = QDir::cleanPath(context.programFolder().path());
     // Several copies may have died at once (a power cut): each is asked about, newest first,
     // until one is taken; those not asked about wait for the next start.
     for (std::unique_ptr<RecoverySlot> &left : RecoverySlot::leftBehind()) {
-        std::optional<ScheduleSnapshot> kept = RecoveryFile::read(left->filePath());
-        // A file another version wrote, or a broken one, is left alone.
-        if (!kept)
+        RecoveryFile::Read kept = RecoveryFile::read(left->filePath());
+        if (kept.found == RecoveryFile::Found::Missing)
             continue;
-        const bool yes = m_window.context().dialogs().askYesNo(
+        if (kept.found != RecoveryFile::Found::Recovered) {
+            // Never offered, never read again: moved aside and told once, since what the user
+            // did not save may be in there.
+            const QString aside = StateFolder::setAside(left->filePath());
+            tellNotices({{kept.found == RecoveryFile::Found::Untrusted
+                              ? StateNotice::Kind::Untrusted
+                              : StateNotice::Kind::UnreadableRecovery,
+                          aside.isEmpty() ? left->filePath() : aside, QString()}});
+            continue;
+        }
+        RecoveryFile::Contents &contents = kept.contents;
+        // A copy in another program folder saves its lists by bare name there: the file is that
+        // copy's to offer.
+        if (!contents.programFolder.isEmpty() &&
+            QDir::cleanPath(contents.programFolder) != ownFolder)
+            continue;
+        // Nothing the user could lose: no item and no memo.
+        if (RecoveryFile::isEmpty(contents.snapshot)) {
+            left->removeFile();
+            continue;
+        }
+        const bool yes = context.dialogs().askYesNo(
             QStringLiteral("リストの復元"),
             QStringLiteral(
                 "前回は保存されずに終了しました。保存されていなかったリストを復元しますか？"),
@@ -254,11 +279,51 @@ void StartupSequence::offerRecovery()
             left->removeFile();
             continue;
         }
-        m_window.schedule().restore(std::move(*kept));
+        const std::optional<FileFingerprint> fingerprint = contents.fingerprint;
+        m_window.schedule().restore(RecoveryFile::withListRules(std::move(contents.snapshot)));
+        // The file is compared with what the list last knew of it, not with what it holds now:
+        // a change made by another program after the crash gets the question at the first save.
+        const ListIdentity &identity = m_window.schedule().identity();
+        if (!identity.isNewList())
+            context.listFileWatcher().rememberRestored(
+                context.programFolder().resolve(identity.path), fingerprint);
         m_recovery.adopt(std::move(left));
         m_window.clearInput();
         m_window.setStatus(QStringLiteral("リストを復元しました。"));
         MemoryTrim::releaseFreed();
         return;
+    }
+}
+
+void StartupSequence::tellNotices(const std::vector<StateNotice> &notices)
+{
+    for (const StateNotice &notice : notices) {
+        QString text;
+        switch (notice.kind) {
+        case StateNotice::Kind::UnreadableRecovery:
+            text = QStringLiteral("前回保存されなかったリストを読めませんでした。\r\n"
+                                  "ファイルは次の場所にあります。\r\n%1")
+                       .arg(notice.path);
+            break;
+        case StateNotice::Kind::Untrusted:
+            text = QStringLiteral("状態フォルダーに、他のユーザーのものか、他のユーザーも書き換え"
+                                  "られるファイルがありました。使わずに次の場所へ移しました。"
+                                  "\r\n%1")
+                       .arg(notice.path);
+            break;
+        case StateNotice::Kind::OldBytesKept:
+            text = QStringLiteral("「%1」は保存の途中で中断されましたが、その後変更されている"
+                                  "ため、元に戻しませんでした。保存前の内容は次の場所にあります。"
+                                  "\r\n%2")
+                       .arg(notice.list, notice.path);
+            break;
+        case StateNotice::Kind::UnreadableOldBytes:
+            text = QStringLiteral("保存の途中で中断されたリストの、保存前の内容を読めませんでした。"
+                                  "\r\nファイルは次の場所にあります。\r\n%1")
+                       .arg(notice.path);
+            break;
+        }
+        m_window.context().dialogs().inform(QStringLiteral("リストの復元"), text,
+                                            MessageIcon::Exclamation);
     }
 }

@@ -2,9 +2,11 @@
 
 #include "core/common/StoredSettings.h"
 #include "core/lists/ListFile.h"
+#include "core/lists/StateNotice.h"
 #include "core/schedule/ListIdentity.h"
 
 #include <optional>
+#include <vector>
 
 class QString;
 
@@ -17,8 +19,10 @@ class StartupSequence
 {
 public:
     // preload, when not null, may hold today's list already read.
-    StartupSequence(Form1 &window, RecoveryWriter &recovery, ListPreload *preload = nullptr)
-        : m_window(window), m_recovery(recovery), m_preload(preload)
+    // notices: what the state folder held that was not used, to be told once the window shows.
+    StartupSequence(Form1 &window, RecoveryWriter &recovery, ListPreload *preload = nullptr,
+                    std::vector<StateNotice> notices = {})
+        : m_window(window), m_recovery(recovery), m_preload(preload), m_notices(std::move(notices))
     {
     }
 
@@ -50,10 +54,13 @@ private:
     void applyFeatureSwitches();
     void announceTodaysEvents();
     void offerRecovery();
+    // Tells what the state folder held that was moved aside instead of used, one box each.
+    void tellNotices(const std::vector<StateNotice> &notices);
 
     Form1 &m_window;
     RecoveryWriter &m_recovery;
     ListPreload *m_preload;
+    std::vector<StateNotice> m_notices;
     StoredSettings m_stored;
     struct Opening
     {

@@ -35,22 +35,51 @@ void ListFileWatcher::remember(const QString &path,
 {
     forget();
     m_path = resolved(path);
+    m_named = QFileInfo(path).absoluteFilePath();
     m_name = QFileInfo(path).fileName();
     m_fingerprint = fingerprint ? fingerprint : FileFingerprint::take(m_path);
     watch();
 }
 
+void ListFileWatcher::rememberRestored(const QString &path,
+                                       const std::optional<FileFingerprint> &fingerprint)
+{
+    FileFingerprint unknown;
+    // No file has this size: any file found there differs.
+    unknown.stamp.size = -1;
+    remember(path, fingerprint.value_or(unknown));
+}
+
+bool ListFileWatcher::isCurrent(const QString &path) const
+{
+    return !m_path.isEmpty() &&
+           (resolved(path) == m_path || QFileInfo(path).absoluteFilePath() == m_named);
+}
+
+FileFingerprint::Comparison ListFileWatcher::compare() const
+{
+    // The name leads to another file than the one read or written (a link replaced by a file of
+    // its own, as editors and sync tools do it): whatever that file holds, it is not what the
+    // list knows.
+    if (resolved(m_named) != m_path) {
+        const std::optional<FileFingerprint::Stamp> seen = FileFingerprint::Stamp::of(m_named);
+        return {
+            seen ? FileFingerprint::Change::Rewritten : FileFingerprint::Change::Removed, seen, {}};
+    }
+    return m_fingerprint->compareWith(m_path);
+}
+
 void ListFileWatcher::deletedHere(const QString &path)
 {
-    if (!m_path.isEmpty() && resolved(path) == m_path)
+    if (isCurrent(path))
         forget();
 }
 
 bool ListFileWatcher::changedElsewhere(const QString &path)
 {
-    if (!m_fingerprint || resolved(path) != m_path)
+    if (!m_fingerprint || !isCurrent(path))
         return false;
-    const FileFingerprint::Comparison found = m_fingerprint->compareWith(m_path);
+    const FileFingerprint::Comparison found = compare();
     if (found.change == FileFingerprint::Change::None)
         m_fingerprint = found.current;
     return found.change == FileFingerprint::Change::Rewritten;
@@ -77,6 +106,7 @@ void ListFileWatcher::forget()
     if (!m_watcher.directories().isEmpty())
         m_watcher.removePaths(m_watcher.directories());
     m_path.clear();
+    m_named.clear();
     m_name.clear();
     m_fingerprint.reset();
     m_told.reset();
@@ -90,9 +120,11 @@ void ListFileWatcher::watch()
     // file's own watch on the old file, and for a file that is gone and comes back.
     if (QFileInfo(m_path).isFile() && !m_watcher.files().contains(m_path))
         m_watcher.addPath(m_path);
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
+    for (const QString &folder :
+         {QFileInfo(m_path).absolutePath(), QFileInfo(m_named).absolutePath()}) {
+        if (!m_watcher.directories().contains(folder))
+            m_watcher.addPath(folder);
+    }
 }
 
 void ListFileWatcher::lookAgain()
@@ -100,7 +132,7 @@ void ListFileWatcher::lookAgain()
     if (!m_fingerprint)
         return;
     watch();
-    const FileFingerprint::Comparison found = m_fingerprint->compareWith(m_path);
+    const FileFingerprint::Comparison found = compare();
     if (found.change == FileFingerprint::Change::None) {
         // Written back as it was, or only touched: nothing to tell.
         m_fingerprint = found.current;

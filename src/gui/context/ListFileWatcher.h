@@ -28,6 +28,14 @@ public:
     // fingerprint says; without one, the file as it is now stands for it.
     void remember(const QString &path, const std::optional<FileFingerprint> &fingerprint);
 
+    // A list kept from an earlier run names the file at path again: what that run last read or
+    // wrote stands for the file, and without it (nothing known) any file there now counts as
+    // changed by another program.
+    void rememberRestored(const QString &path, const std::optional<FileFingerprint> &fingerprint);
+
+    // What the current list's file held when the program last read or wrote it.
+    std::optional<FileFingerprint> fingerprint() const { return m_fingerprint; }
+
     // The program itself has deleted the file at path: when it is the current list's, there is
     // nothing left to compare with, and its going is no other program's doing.
     void deletedHere(const QString &path);
@@ -42,6 +50,8 @@ private:
     void forget();
     void watch();
     void lookAgain();
+    bool isCurrent(const QString &path) const;
+    FileFingerprint::Comparison compare() const;
 
     const ProgramFolder &m_folder;
     MainView &m_view;
@@ -49,8 +59,10 @@ private:
     // Changes come in bursts (a temporary file, then the rename); the file is looked at once
     // they have settled.
     QTimer m_settle;
-    // The file with links resolved, and the name the user knows it by.
+    // The file with links resolved, the path it was reached by (links kept: a link replaced by a
+    // file of its own names another file), and the name the user knows it by.
     QString m_path;
+    QString m_named;
     QString m_name;
     std::optional<FileFingerprint> m_fingerprint;
     // The file as it was when a change was last told (nothing inside: it had gone), so that the

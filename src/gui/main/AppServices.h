@@ -4,9 +4,12 @@
 #include "core/common/ProgramFolder.h"
 #include "core/common/SettingsStore.h"
 #include "core/common/UserDialogs.h"
+#include "core/lists/StateNotice.h"
 #include "core/tools/RandomSource.h"
 
 #include <QString>
+
+#include <vector>
 
 class ListPreload;
 
@@ -22,4 +25,6 @@ struct AppServices
     QString commandLine;
     // Today's list, when its reading began before the window was built; may be null.
     ListPreload *preload = nullptr;
+    // What the state folder held that was not used, found before the window existed.
+    std::vector<StateNotice> stateNotices = {};
 };

@@ -8,6 +8,12 @@
 
 int TerminationWatcher::s_fds[2] = {-1, -1};
 
+namespace {
+// Every signal that asks a program to end rather than kills it outright: from a task manager, a
+// terminal going away, Ctrl+C or the quit key in the terminal it was started from.
+constexpr int handled[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+} // namespace
+
 TerminationWatcher::TerminationWatcher(std::function<void()> onTerminate, QObject *parent)
     : QObject(parent), m_onTerminate(std::move(onTerminate))
 {
@@ -23,14 +29,14 @@ TerminationWatcher::TerminationWatcher(std::function<void()> onTerminate, QObjec
     action.sa_handler = &TerminationWatcher::handleSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (const int number : handled)
+        sigaction(number, &action, nullptr);
 }
 
 TerminationWatcher::~TerminationWatcher()
 {
-    signal(SIGTERM, SIG_DFL);
-    signal(SIGHUP, SIG_DFL);
+    for (const int number : handled)
+        signal(number, SIG_DFL);
     for (int &fd : s_fds) {
         if (fd >= 0)
             ::close(fd);

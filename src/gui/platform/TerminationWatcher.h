@@ -5,8 +5,9 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGHUP (a task manager ending the program, the terminal going away) into a
-// call on the user-interface thread, so the program can still close in order.
+// Turns SIGTERM, SIGHUP, SIGINT and SIGQUIT (a task manager ending the program, the terminal
+// going away or interrupting it) into a call on the user-interface thread, so the program can
+// still close in order.
 class TerminationWatcher : public QObject
 {
     Q_OBJECT

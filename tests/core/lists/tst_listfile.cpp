@@ -9,8 +9,10 @@
 #include "core/lists/TextFile.h"
 #include "core/lists/TextFileCodec.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -34,6 +36,7 @@ class TestListFile : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void parse_data();
     void parse();
     void compose_data();
@@ -76,10 +79,19 @@ private slots:
     void fullDiskInPlaceChangesNothing();
     void killedInPlaceWriteIsRepaired_data();
     void killedInPlaceWriteIsRepaired();
+    void journalTellsACutFromAChange_data();
+    void journalTellsACutFromAChange();
+    void plantedJournalIsNotUsed_data();
+    void plantedJournalIsNotUsed();
 
 private:
+    // The state folder, fresh for every test and owned by the user who writes: the program
+    // trusts no other's. Tests whose writes run unprivileged hand it to that user.
+    static void makeStateFolder(bool unprivileged = false);
+    static QStringList stateFiles() { return QDir(SaveJournal::folder()).entryList(QDir::Files); }
+
     QTemporaryDir m_dir;
-    // Where saves keep their locks and old bytes; open to the unprivileged user of the tests.
+    // Holds the state folder; open to the unprivileged user of the tests.
     QTemporaryDir m_state;
 };
 
@@ -87,7 +99,22 @@ void TestListFile::initTestCase()
 {
     QVERIFY(m_state.isValid());
     QVERIFY(::chmod(QFile::encodeName(m_state.path()).constData(), 0777) == 0);
-    SaveJournal::setFolderForTests(m_state.path());
+    SaveJournal::setFolderForTests(m_state.filePath(QStringLiteral("zumok")));
+}
+
+void TestListFile::init()
+{
+    makeStateFolder();
+}
+
+void TestListFile::makeStateFolder(bool unprivileged)
+{
+    QDir(SaveJournal::folder()).removeRecursively();
+    QVERIFY(QDir().mkpath(SaveJournal::folder()));
+    QVERIFY(::chmod(QFile::encodeName(SaveJournal::folder()).constData(), 0700) == 0);
+    constexpr uid_t nobody = 65534;
+    if (unprivileged && ::geteuid() == 0)
+        QVERIFY(::chown(QFile::encodeName(SaveJournal::folder()).constData(), nobody, nobody) == 0);
 }
 
 void TestListFile::parse_data()
@@ -482,6 +509,7 @@ void TestListFile::refusalMidStreamLeavesFileIntact()
     };
 
     if (inPlace) {
+        makeStateFolder(true);
         QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
         QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
         const auto writable =
@@ -495,7 +523,7 @@ void TestListFile::refusalMidStreamLeavesFileIntact()
     }
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
-    QCOMPARE(QDir(m_state.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(stateFiles(), QStringList());
 }
 
 // The failure names the file, and the folder holds nothing but what was there before.
@@ -564,6 +592,7 @@ void TestListFile::writableFileInReadOnlyFolder()
                                             QFile::WriteOther));
     QVERIFY(QFile::setPermissions(dir.path(), everyone | enter));
 
+    makeStateFolder(true);
     const std::optional<bool> written =
         runUnprivileged([&] { return TextFile::write(path, u"新しい\r\n"_qs).ok; });
     QFile::setPermissions(dir.path(), everyone | enter | QFile::WriteOwner);
@@ -827,7 +856,7 @@ void TestListFile::clearsTemporariesOfASaveThatDied()
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files, QDir::Name),
         (QStringList{"other.txt.AbCdEf", "yotei.txt", "yotei.txt.AbCdEfG", "yotei.txt.backup"}));
-    QCOMPARE(QDir(m_state.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(stateFiles(), QStringList());
 }
 
 // A full disk fails the in-place write before any byte of the list changes.
@@ -856,6 +885,7 @@ void TestListFile::fullDiskInPlaceChangesNothing()
     // No temporary file can go beside the list: it is written in place.
     QVERIFY(::chmod(QFile::encodeName(mountPoint).constData(), 0555) == 0);
 
+    makeStateFolder(true);
     const std::optional<bool> refused = runUnprivileged([&] {
         const FileOutcome result = TextFile::write(path, QString(20000, u'n') + "\r\n");
         return !result.ok && result.reason.endsWith(u"ディスクの空き容量が足りません。"_qs);
@@ -866,22 +896,29 @@ void TestListFile::fullDiskInPlaceChangesNothing()
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"filler", "list.txt"}));
-    QCOMPARE(QDir(m_state.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(stateFiles(), QStringList());
 }
 
 void TestListFile::killedInPlaceWriteIsRepaired_data()
 {
-    QTest::addColumn<bool>("everyByteWritten");
-    QTest::addColumn<bool>("oldBytesBack");
-    QTest::newRow("cut after the first piece: the old list comes back") << false << true;
-    QTest::newRow("killed once the new list was written: it stays") << true << false;
+    QTest::addColumn<qint64>("stopAt");
+    QTest::addColumn<bool>("editedSince");
+    QTest::addColumn<QString>("after");
+    // Bytes written when the writer dies: 1 stops after the first piece, -1 once all are in.
+    QTest::newRow("cut after the first piece: the old list comes back") << 1LL << false << "old";
+    QTest::newRow("killed once the new list was written: it stays") << -1LL << false << "new";
+    QTest::newRow("cut, then the list rewritten by hand: the hand's version stays")
+        << 1LL << true << "edited";
 }
 
-// A long list written in place, the writer killed mid-way: the next start puts it right.
+// A long list written in place, the writer killed mid-way: the next start puts it right, but only
+// where the file is still as the cut left it. The old bytes of a file changed since are kept
+// aside and told, never written over the user's own repair.
 void TestListFile::killedInPlaceWriteIsRepaired()
 {
-    QFETCH(bool, everyByteWritten);
-    QFETCH(bool, oldBytesBack);
+    QFETCH(qint64, stopAt);
+    QFETCH(bool, editedSince);
+    QFETCH(QString, after);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("list.txt");
@@ -902,29 +939,155 @@ void TestListFile::killedInPlaceWriteIsRepaired()
     QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
     const auto writable =
         qScopeGuard([&] { ::chmod(QFile::encodeName(dir.path()).constData(), 0755); });
+    makeStateFolder(true);
 
-    const qint64 stopAt = everyByteWritten ? replacement.size() : 1;
+    const qint64 stop = stopAt < 0 ? replacement.size() : stopAt;
     QVERIFY(killedWhile([&] {
         constexpr uid_t nobody = 65534;
         if (::geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
             _exit(2);
-        InPlaceWrite::setPieceHookForTests([stopAt](qint64 written) {
-            if (written >= stopAt)
+        InPlaceWrite::setPieceHookForTests([stop](qint64 written) {
+            if (written >= stop)
                 ::raise(SIGKILL);
         });
         TextFile::write(path, newText);
     }));
     const QByteArray left = fileBytes(path);
-    QCOMPARE(left == replacement, everyByteWritten);
+    QCOMPARE(left == replacement, stopAt < 0);
     QVERIFY(left != old);
+    const QByteArray edited = "edited by hand\r\n\r\n";
+    if (editedSince) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(edited), edited.size());
+    }
 
-    const QStringList repaired = SaveJournal::repairInterrupted();
+    // The next start, as the user who saved.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const std::optional<bool> repairedAsExpected = runUnprivileged([&] {
+        const SaveJournal::Repairs repairs = SaveJournal::repairInterrupted();
+        const bool putBack = after == "old";
+        if (repairs.repaired != (putBack ? QStringList{canonical} : QStringList()))
+            return false;
+        if (!editedSince)
+            return repairs.notices.empty();
+        return repairs.notices.size() == 1 &&
+               repairs.notices.front().kind == StateNotice::Kind::OldBytesKept &&
+               repairs.notices.front().list == canonical &&
+               repairs.notices.front().path.startsWith(SaveJournal::folder() + "/set-aside/");
+    });
+    if (!repairedAsExpected)
+        QSKIP("could not run as an unprivileged user");
+    QVERIFY(*repairedAsExpected);
 
-    QCOMPARE(repaired,
-             oldBytesBack ? QStringList{QFileInfo(path).canonicalFilePath()} : QStringList());
-    QVERIFY(fileBytes(path) == (oldBytesBack ? old : replacement));
-    QCOMPARE(QDir(m_state.path()).entryList(QDir::Files), QStringList());
+    const QByteArray expected = after == "old" ? old : after == "new" ? replacement : edited;
+    QVERIFY(fileBytes(path) == expected);
+    QCOMPARE(stateFiles(), QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"list.txt"});
+    if (editedSince) {
+        // The old bytes wait aside, whole, for the user to take back by hand.
+        const QStringList aside = QDir(SaveJournal::folder() + "/set-aside").entryList(QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(fileBytes(SaveJournal::folder() + "/set-aside/" + aside.first()).endsWith(old));
+    }
+}
+
+// Which states of a file a copy of its old bytes takes for a rewrite cut short: every block the
+// old bytes' or the new ones', at any length a rewrite passes through. Anything else is a change.
+void TestListFile::journalTellsACutFromAChange_data()
+{
+    QTest::addColumn<QByteArray>("now");
+    QTest::addColumn<int>("state");
+    const qsizetype block = SaveJournal::Fingerprint::blockSize;
+    const QByteArray oldBytes = QByteArray(3 * block + 100, 'o');
+    const QByteArray newBytes = QByteArray(4 * block + 10, 'n');
+    const auto mix = [&](qsizetype newUpTo, qsizetype size) {
+        QByteArray bytes =
+            newBytes.first(newUpTo) + oldBytes.sliced(std::min(newUpTo, oldBytes.size()));
+        bytes = bytes.leftJustified(size, '\0', true);
+        return bytes;
+    };
+    using State = SaveJournal::FileState;
+    QTest::newRow("old bytes") << oldBytes << int(State::Untouched);
+    QTest::newRow("new bytes") << newBytes << int(State::Finished);
+    QTest::newRow("first block new") << mix(block, oldBytes.size()) << int(State::Interrupted);
+    QTest::newRow("room reserved, nothing written yet")
+        << mix(0, newBytes.size()) << int(State::Interrupted);
+    QTest::newRow("all but the end new, room reserved")
+        << mix(3 * block, newBytes.size()) << int(State::Interrupted);
+    QByteArray handEdit = mix(block, oldBytes.size());
+    handEdit[2 * block + 5] = 'x';
+    QTest::newRow("a byte changed by hand") << handEdit << int(State::ChangedSince);
+    QTest::newRow("cut shorter than either") << oldBytes.first(block) << int(State::ChangedSince);
+    QTest::newRow("a new block in the middle of old ones")
+        << QByteArray(oldBytes.first(block) + newBytes.sliced(block, block) +
+                      oldBytes.sliced(2 * block))
+        << int(State::Interrupted);
+    QTest::newRow("empty") << QByteArray() << int(State::ChangedSince);
+}
+
+void TestListFile::journalTellsACutFromAChange()
+{
+    QFETCH(QByteArray, now);
+    QFETCH(int, state);
+    const qsizetype block = SaveJournal::Fingerprint::blockSize;
+    const QByteArray oldBytes = QByteArray(3 * block + 100, 'o');
+    const QByteArray newBytes = QByteArray(4 * block + 10, 'n');
+    SaveJournal::Fingerprint fingerprint;
+    // In pieces that do not follow the blocks.
+    fingerprint.add(QByteArrayView(newBytes).first(7));
+    fingerprint.add(QByteArrayView(newBytes).sliced(7));
+    SaveJournal::OldBytes copy;
+    copy.target = "/x/list.txt";
+    copy.newSize = newBytes.size();
+    copy.newBlocks = fingerprint.blockHashes();
+    copy.old = oldBytes;
+    QCOMPARE(int(SaveJournal::stateOf(now, copy)), state);
+}
+
+// A copy of old bytes is used only when it is the user's own file, under the name of the file it
+// names; anything else is moved aside and told, never written over a file.
+void TestListFile::plantedJournalIsNotUsed_data()
+{
+    QTest::addColumn<QString>("plant");
+    QTest::newRow("others may write it") << "mode";
+    QTest::newRow("under another file's name") << "name";
+    QTest::newRow("a link") << "link";
+}
+
+void TestListFile::plantedJournalIsNotUsed()
+{
+    QFETCH(QString, plant);
+    QTemporaryDir dir;
+    const QString victim = dir.filePath("victim.txt");
+    QVERIFY(putBytes(victim, "precious\r\n"));
+    const QString canonical = QFileInfo(victim).canonicalFilePath();
+    const QString keyOfVictim = QString::fromLatin1(
+        QCryptographicHash::hash(QFile::encodeName(canonical), QCryptographicHash::Sha1).toHex());
+    const QByteArray copy = "zumok old bytes 2\n" +
+                            QFile::encodeName(canonical).toPercentEncoding() + "\n3\n1\n" +
+                            QByteArray(16, '0') + "\nplanted bytes";
+    const QString name = (plant == "name" ? QString(40, u'a') : keyOfVictim) + ".old";
+    const QString planted = QDir(SaveJournal::folder()).filePath(name);
+    if (plant == "link") {
+        QVERIFY(putBytes(dir.filePath("elsewhere"), copy));
+        QVERIFY(QFile::link(dir.filePath("elsewhere"), planted));
+    } else {
+        QVERIFY(putBytes(planted, copy));
+        QVERIFY(::chmod(QFile::encodeName(planted).constData(), plant == "mode" ? 0666 : 0600) ==
+                0);
+    }
+
+    const SaveJournal::Repairs repairs = SaveJournal::repairInterrupted();
+
+    QCOMPARE(fileBytes(victim), QByteArray("precious\r\n"));
+    QVERIFY(repairs.repaired.isEmpty());
+    QCOMPARE(repairs.notices.size(), std::size_t(1));
+    QCOMPARE(repairs.notices.front().kind, StateNotice::Kind::Untrusted);
+    QCOMPARE(repairs.notices.front().path, SaveJournal::folder() + "/set-aside/" + name);
+    QVERIFY(!QFileInfo::exists(planted) && !QFileInfo(planted).isSymLink());
+    // Told once: the next start finds nothing.
+    QVERIFY(SaveJournal::repairInterrupted().notices.empty());
 }
 
 QTEST_GUILESS_MAIN(TestListFile)

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +21,7 @@ QString slotOfADeadCopy(const QByteArray &content)
     const QString pathFile = QDir(SaveJournal::folder()).filePath(QStringLiteral("child-path"));
     const pid_t child = fork();
     if (child == 0) {
-        const std::unique_ptr<RecoverySlot> slot = RecoverySlot::claim();
+        const std::unique_ptr<RecoverySlot> slot = RecoverySlot::claim().slot;
         const bool ok = slot && putBytes(slot->filePath(), content) &&
                         putBytes(pathFile, QFile::encodeName(slot->filePath()));
         _exit(ok ? 0 : 1);
@@ -61,10 +63,10 @@ private slots:
     // to one copy only: the start that took it holds its lock until it lets go.
     void onlyFilesOfEndedCopiesAreOffered()
     {
-        const std::unique_ptr<RecoverySlot> running = RecoverySlot::claim();
+        const std::unique_ptr<RecoverySlot> running = RecoverySlot::claim().slot;
         QVERIFY(running);
         QVERIFY(putBytes(running->filePath(), "running"));
-        const std::unique_ptr<RecoverySlot> other = RecoverySlot::claim();
+        const std::unique_ptr<RecoverySlot> other = RecoverySlot::claim().slot;
         QVERIFY(other);
         QVERIFY(other->filePath() != running->filePath());
 
@@ -101,10 +103,34 @@ private slots:
         QCOMPARE(pathsOf(RecoverySlot::leftBehind()), (QStringList{newer, older}));
     }
 
+    // The folder is the user's alone, even when an earlier version made it open to reading.
+    void folderIsClosedToOthers()
+    {
+        QVERIFY(QDir().mkpath(SaveJournal::folder()));
+        QVERIFY(::chmod(QFile::encodeName(SaveJournal::folder()).constData(), 0755) == 0);
+        QVERIFY(RecoverySlot::claim().slot);
+        QCOMPARE(QFileInfo(SaveJournal::folder()).permissions() & 0x0077, 0);
+    }
+
+    // The unfinished temporary copy of an ended copy's file goes; a running copy's stays.
+    void temporariesOfEndedCopiesGo()
+    {
+        const QString dead = slotOfADeadCopy("x");
+        const std::unique_ptr<RecoverySlot> running = RecoverySlot::claim().slot;
+        QVERIFY(!dead.isEmpty() && running);
+        const QString deadTemporary = dead + QStringLiteral(".aB3dEf");
+        const QString runningTemporary = running->filePath() + QStringLiteral(".Qw9rTy");
+        QVERIFY(putBytes(deadTemporary, "half"));
+        QVERIFY(putBytes(runningTemporary, "half"));
+        QCOMPARE(pathsOf(RecoverySlot::leftBehind()), QStringList{dead});
+        QVERIFY(!QFileInfo::exists(deadTemporary));
+        QVERIFY(QFileInfo::exists(runningTemporary));
+    }
+
     // Taking over an ended copy's file is one rename: its content is this copy's file now.
     void takeOverMovesTheFile()
     {
-        const std::unique_ptr<RecoverySlot> mine = RecoverySlot::claim();
+        const std::unique_ptr<RecoverySlot> mine = RecoverySlot::claim().slot;
         QVERIFY(mine);
         QVERIFY(putBytes(mine->filePath(), "mine"));
         const QString dead = slotOfADeadCopy("recovered");

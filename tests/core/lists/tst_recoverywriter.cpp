@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +20,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto delay = 300ms;
+const QString programFolder = QStringLiteral("/home/user/zumok");
 
 QStringList recoveryFiles()
 {
@@ -37,8 +40,10 @@ QString writtenItems()
         return QStringLiteral("-");
     if (files.size() > 1)
         return QStringLiteral("%1 files").arg(files.size());
-    const std::optional<ScheduleSnapshot> read = RecoveryFile::read(files.first());
-    return read ? read->pending.texts().join(QLatin1Char(',')) : QStringLiteral("?");
+    const RecoveryFile::Read read = RecoveryFile::read(files.first());
+    return read.found == RecoveryFile::Found::Recovered
+               ? read.contents.snapshot.pending.texts().join(QLatin1Char(','))
+               : QStringLiteral("?");
 }
 
 struct Ending
@@ -71,7 +76,7 @@ private slots:
     void writesAChangeAfterTheDelay()
     {
         ScheduleList schedule(m_clock);
-        RecoveryWriter writer(schedule, nullptr, delay);
+        RecoveryWriter writer(schedule, programFolder, nullptr, delay);
         schedule.load(QStringLiteral("a"), ItemBlock::fromTexts(QStringList{"b"}), {});
         QTest::qWait(int(delay.count()) * 2);
         QCOMPARE(writtenItems(), QStringLiteral("-"));
@@ -88,7 +93,7 @@ private slots:
     void steadyChangesAreWrittenAsTheyGo()
     {
         ScheduleList schedule(m_clock);
-        RecoveryWriter writer(schedule, nullptr, delay);
+        RecoveryWriter writer(schedule, programFolder, nullptr, delay);
         QElapsedTimer timer;
         timer.start();
         int added = 0;
@@ -108,13 +113,15 @@ private slots:
             {"another list opened",
              [](ScheduleList &s) { s.load(QStringLiteral("x"), ItemBlock(), {}); }},
             {"new list", [](ScheduleList &s) { s.emptyAsNewList(); }},
+            // Unsaved, but nothing the user could lose.
+            {"every item cleared, no memo", [](ScheduleList &s) { s.clearAll(); }},
         });
     }
     void fileGoesWhenNothingIsUnsaved()
     {
         QFETCH(Ending, row);
         ScheduleList schedule(m_clock);
-        RecoveryWriter writer(schedule, nullptr, delay);
+        RecoveryWriter writer(schedule, programFolder, nullptr, delay);
         schedule.addAtEnd(QStringLiteral("a"));
         QTRY_COMPARE_WITH_TIMEOUT(writtenItems(), QStringLiteral("a"), 5000);
         row.step(schedule);
@@ -128,7 +135,7 @@ private slots:
     void saveDuringAWriteRemovesTheFile()
     {
         ScheduleList schedule(m_clock);
-        RecoveryWriter writer(schedule, nullptr, 0ms);
+        RecoveryWriter writer(schedule, programFolder, nullptr, 0ms);
         QStringList many;
         for (int i = 0; i < 300000; ++i)
             many.append(QStringLiteral("item %1").arg(i));
@@ -158,7 +165,7 @@ private slots:
         QFETCH(bool, saved);
         QFETCH(QString, left);
         ScheduleList schedule(m_clock);
-        RecoveryWriter writer(schedule, nullptr, delay);
+        RecoveryWriter writer(schedule, programFolder, nullptr, delay);
         schedule.addAtEnd(QStringLiteral("a"));
         QTRY_COMPARE_WITH_TIMEOUT(writtenItems(), QStringLiteral("a"), 5000);
         schedule.addAtEnd(QStringLiteral("b"));
@@ -173,20 +180,57 @@ private slots:
         QCOMPARE(writtenItems(), left);
     }
 
+    // The file says which program folder the list's bare name is in, and what the list's file
+    // held when the list last read or wrote it.
+    void fileNamesTheFolderAndTheListFile()
+    {
+        ScheduleList schedule(m_clock);
+        RecoveryWriter writer(schedule, programFolder, nullptr, delay);
+        FileFingerprint known;
+        known.stamp = {12, 34, 56, 78, 90};
+        known.hash = 0x1234567890abcdefULL;
+        writer.setFingerprintSource([known] { return known; });
+        schedule.addAtEnd(QStringLiteral("a"));
+        QTRY_COMPARE_WITH_TIMEOUT(writtenItems(), QStringLiteral("a"), 5000);
+        const RecoveryFile::Read read = RecoveryFile::read(recoveryFiles().first());
+        QCOMPARE(read.contents.programFolder, programFolder);
+        QVERIFY(read.contents.fingerprint == known);
+    }
+
+    // A state folder that cannot be written is said once, however often the list changes.
+    void unwritableFolderIsToldOnce()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(SaveJournal::folder()).absolutePath()));
+        QFile inTheWay(SaveJournal::folder());
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        ScheduleList schedule(m_clock);
+        RecoveryWriter writer(schedule, programFolder, nullptr, 0ms);
+        QSignalSpy told(&writer, &RecoveryWriter::unavailable);
+        schedule.addAtEnd(QStringLiteral("a"));
+        QTRY_COMPARE(told.size(), 1);
+        schedule.addAtEnd(QStringLiteral("b"));
+        QTest::qWait(int(delay.count()));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(!told.first().first().toString().isEmpty());
+        QVERIFY(QFile::remove(SaveJournal::folder()));
+    }
+
     // Two copies running at once write a file each.
     void twoWritersKeepTheirOwnFiles()
     {
         ScheduleList first(m_clock);
         ScheduleList second(m_clock);
-        RecoveryWriter firstWriter(first, nullptr, delay);
-        RecoveryWriter secondWriter(second, nullptr, delay);
+        RecoveryWriter firstWriter(first, programFolder, nullptr, delay);
+        RecoveryWriter secondWriter(second, programFolder, nullptr, delay);
         first.addAtEnd(QStringLiteral("first"));
         second.addAtEnd(QStringLiteral("second"));
         QTRY_COMPARE_WITH_TIMEOUT(recoveryFiles().size(), 2, 5000);
         QStringList items;
         for (const QString &path : recoveryFiles()) {
-            QTRY_VERIFY_WITH_TIMEOUT(RecoveryFile::read(path), 5000);
-            items.append(RecoveryFile::read(path)->pending.texts());
+            QTRY_COMPARE_WITH_TIMEOUT(RecoveryFile::read(path).found,
+                                      RecoveryFile::Found::Recovered, 5000);
+            items.append(RecoveryFile::read(path).contents.snapshot.pending.texts());
         }
         items.sort();
         QCOMPARE(items, (QStringList{"first", "second"}));

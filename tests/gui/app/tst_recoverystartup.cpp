@@ -4,9 +4,14 @@
 #include "core/lists/ListFile.h"
 #include "core/lists/RecoveryFile.h"
 #include "core/lists/RecoverySlot.h"
+#include "core/lists/SaveJournal.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -25,17 +30,30 @@ QStringList recoveryFiles(const GuiFixture &fx)
     return QDir(stateFolder(fx)).entryList({QStringLiteral("recovery-*.zumok")}, QDir::Files);
 }
 
-// What a run of yotei.txt that was killed left: its items, elapsed values and memo.
-void leaveRecoveryFile(GuiFixture &fx, const QString &name)
+// What a run of yotei.txt that was killed left: its items, elapsed values and memo, and
+// yotei.txt as that run last read it (the file as it is now, unless told otherwise).
+struct LeftBehind
 {
-    ScheduleList left(fx.clock);
-    left.load(QStringLiteral("a"), ItemBlock::fromTexts(QStringList{"b", "c"}),
-              QStringLiteral("memo"));
-    left.pending()->setElapsed(1, QStringLiteral("15"));
-    left.setActiveElapsed(QStringLiteral("40"));
-    left.setIdentity(ListIdentity::yotei());
+    QString active = QStringLiteral("a");
+    QStringList pending{"b", "c"};
+    QString memo = QStringLiteral("memo");
+    // Empty: the fixture's program folder.
+    QString programFolder;
+    std::optional<FileFingerprint> fingerprint;
+};
+void leaveRecoveryFile(GuiFixture &fx, const QString &name, const LeftBehind &left = {})
+{
+    ScheduleList list(fx.clock);
+    list.load(left.active, ItemBlock::fromTexts(left.pending), left.memo);
+    if (left.pending.size() > 1)
+        list.pending()->setElapsed(1, QStringLiteral("15"));
+    list.setActiveElapsed(QStringLiteral("40"));
+    list.setIdentity(ListIdentity::yotei());
     QVERIFY(QDir().mkpath(stateFolder(fx)));
-    QVERIFY(RecoveryFile::write(QDir(stateFolder(fx)).filePath(name), left.snapshot()));
+    const RecoveryFile::Contents contents{
+        list.snapshot(), left.programFolder.isEmpty() ? fx.programFolder() : left.programFolder,
+        left.fingerprint ? left.fingerprint : FileFingerprint::take(fx.pathOf("yotei.txt"))};
+    QVERIFY(RecoveryFile::write(QDir(stateFolder(fx)).filePath(name), contents).ok);
 }
 
 } // namespace
@@ -113,13 +131,16 @@ private slots:
         QTEST(int(recoveryFiles(fx).size()), "filesLeft");
     }
 
-    // Only a file whose copy has ended, and which this version can read, is asked about.
+    // Only a file whose copy has ended, that this copy saves where it belongs, and that holds
+    // something to lose, is asked about; another folder's file waits for its own copy.
     void nothingToOffer_data()
     {
         QTest::addColumn<QString>("left");
-        QTest::newRow("no file") << "";
-        QTest::newRow("a running copy's file") << "running";
-        QTest::newRow("a damaged file") << "damaged";
+        QTest::addColumn<int>("filesLeft");
+        QTest::newRow("no file") << "" << 0;
+        QTest::newRow("a running copy's file") << "running" << 1;
+        QTest::newRow("a copy's in another program folder") << "elsewhere" << 1;
+        QTest::newRow("no item and no memo") << "empty" << 0;
     }
     void nothingToOffer()
     {
@@ -127,17 +148,131 @@ private slots:
         GuiFixture fx;
         std::unique_ptr<RecoverySlot> running;
         if (left == QStringLiteral("running")) {
-            running = RecoverySlot::claim();
+            running = RecoverySlot::claim().slot;
             QVERIFY(running);
             leaveRecoveryFile(fx, QFileInfo(running->filePath()).fileName());
-        } else if (left == QStringLiteral("damaged")) {
-            QVERIFY(QDir().mkpath(stateFolder(fx)));
-            QVERIFY(putBytes(QDir(stateFolder(fx)).filePath("recovery-x.zumok"),
-                             "zumok recovery 1\nshort"));
+        } else if (left == QStringLiteral("elsewhere")) {
+            LeftBehind other;
+            other.programFolder = fx.root.filePath(QStringLiteral("other-copy"));
+            leaveRecoveryFile(fx, QStringLiteral("recovery-x.zumok"), other);
+        } else if (left == QStringLiteral("empty")) {
+            leaveRecoveryFile(fx, QStringLiteral("recovery-x.zumok"), {{}, {}, {}, {}, {}});
         }
         QVERIFY(fx.start());
         QVERIFY(fx.dialogs.messages.isEmpty());
-        QCOMPARE(recoveryFiles(fx).size(), left.isEmpty() ? 0 : 1);
+        QTEST(int(recoveryFiles(fx).size()), "filesLeft");
+    }
+
+    // A file that may not be used (cut short, changed, another user's, a link) is never offered
+    // and never read again: it is moved aside and said once, with where it is now.
+    void unusableFileIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("text");
+        const QString unreadable = QStringLiteral("前回保存されなかったリストを読めませんでした。");
+        const QString untrusted = QStringLiteral("状態フォルダーに、他のユーザーのものか");
+        QTest::newRow("cut short") << "cut" << unreadable;
+        QTest::newRow("a byte changed") << "flip" << unreadable;
+        QTest::newRow("another version") << "version" << unreadable;
+        QTest::newRow("others may write it") << "mode" << untrusted;
+        QTest::newRow("a link") << "link" << untrusted;
+    }
+    void unusableFileIsToldOnce()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, text);
+        GuiFixture fx;
+        const QString name = QStringLiteral("recovery-x.zumok");
+        const QString path = QDir(stateFolder(fx)).filePath(name);
+        leaveRecoveryFile(fx, name);
+        QByteArray bytes = fileBytes(path);
+        if (damage == QStringLiteral("cut"))
+            QVERIFY(putBytes(path, bytes.first(bytes.size() / 2)));
+        if (damage == QStringLiteral("flip")) {
+            bytes[bytes.indexOf(QByteArray("m\0e\0m\0o\0", 8))] = 'M';
+            QVERIFY(putBytes(path, bytes));
+        }
+        if (damage == QStringLiteral("version"))
+            QVERIFY(putBytes(path, bytes.replace("zumok recovery 2", "zumok recovery 9")));
+        if (damage == QStringLiteral("mode"))
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        if (damage == QStringLiteral("link")) {
+            const QString elsewhere = fx.root.filePath(QStringLiteral("elsewhere.zumok"));
+            QVERIFY(QFile::rename(path, elsewhere));
+            QVERIFY(QFile::link(elsewhere, path));
+        }
+        QVERIFY(fx.start());
+        QCOMPARE(fx.dialogs.messages.size(), 1);
+        const MessageRequest told = fx.dialogs.messages.first();
+        QCOMPARE(told.title, QStringLiteral("リストの復元"));
+        QVERIFY2(told.text.startsWith(text), qPrintable(told.text));
+        const QString aside = QDir(stateFolder(fx)).filePath(QStringLiteral("set-aside/") + name);
+        QVERIFY2(told.text.endsWith(aside), qPrintable(told.text));
+        QVERIFY(QFileInfo(aside).exists() || QFileInfo(aside).isSymLink());
+        QCOMPARE(fx.window->schedule().active(), QString());
+        QVERIFY(fx.window->close());
+
+        GuiFixture again;
+        SaveJournal::setFolderForTests(stateFolder(fx));
+        QVERIFY(again.start());
+        QVERIFY(again.dialogs.messages.isEmpty());
+    }
+
+    // What another program wrote into the list's file after the crash is not written over
+    // unasked by the restored list's first save; a file left as the list knew it is not asked
+    // about.
+    void restoredListAsksBeforeOverwritingAChange_data()
+    {
+        QTest::addColumn<bool>("changedAfterTheCrash");
+        QTest::newRow("changed after the crash") << true;
+        QTest::newRow("as the list last read it") << false;
+    }
+    void restoredListAsksBeforeOverwritingAChange()
+    {
+        QFETCH(bool, changedAfterTheCrash);
+        GuiFixture fx;
+        fx.writeFile("yotei.txt", cp932("a\r\nb\r\n\r\n"));
+        LeftBehind left;
+        left.pending = QStringList{"b", "milk"};
+        left.memo.clear();
+        leaveRecoveryFile(fx, QStringLiteral("recovery-left.zumok"), left);
+        const QByteArray theirs = cp932("a\r\nb\r\nphone\r\n\r\n");
+        if (changedAfterTheCrash)
+            fx.writeFile("yotei.txt", theirs);
+        fx.dialogs.queueAnswer(MessageButton::Yes);
+        QVERIFY(fx.start());
+        QCOMPARE(fx.window->schedule().pending()->texts(), (QStringList{"b", "milk"}));
+
+        fx.dialogs.clear();
+        fx.dialogs.queueAnswer(MessageButton::No);
+        fx.trigger(MenuName::uwagakih);
+        if (changedAfterTheCrash) {
+            QCOMPARE(fx.dialogs.messages.size(), 1);
+            QCOMPARE(fx.dialogs.messages.first().title, QStringLiteral("上書きの確認"));
+            QCOMPARE(fileBytes(fx.pathOf("yotei.txt")), theirs);
+            QVERIFY(fx.window->schedule().isModified());
+        } else {
+            QVERIFY(fx.dialogs.messages.isEmpty());
+            QCOMPARE(fileBytes(fx.pathOf("yotei.txt")), cp932("a\r\nb\r\nmilk\r\n\r\n"));
+        }
+    }
+
+    // The restored items are those the list's file would give back once saved: a line break
+    // makes two items, tabs and framing spaces go, empty items go, each keeps its elapsed value.
+    void restoredItemsFollowTheListRules()
+    {
+        GuiFixture fx;
+        LeftBehind left;
+        left.active = QStringLiteral(" first\r\nsecond");
+        left.pending = QStringList{"\t", "th\tird\nfourth ", ""};
+        leaveRecoveryFile(fx, QStringLiteral("recovery-left.zumok"), left);
+        fx.dialogs.queueAnswer(MessageButton::Yes);
+        QVERIFY(fx.start());
+        const ScheduleList &schedule = fx.window->schedule();
+        QCOMPARE(schedule.active(), QStringLiteral("first"));
+        QCOMPARE(schedule.pending()->texts(), (QStringList{"second", "third", "fourth"}));
+        QCOMPARE(schedule.pending()->elapsedValues(), (QStringList{"40", "15", "15"}));
+        QCOMPARE(schedule.activeElapsed(), QStringLiteral("40"));
     }
 
     // Closed by the user, the unsaved list goes with the window, as it always has; ended by the
@@ -163,7 +298,8 @@ private slots:
         std::vector<std::unique_ptr<RecoverySlot>> left = RecoverySlot::leftBehind();
         QCOMPARE(left.size(), std::size_t(forced ? 1 : 0));
         if (forced)
-            QCOMPARE(RecoveryFile::read(left.front()->filePath())->active, QStringLiteral("x"));
+            QCOMPARE(RecoveryFile::read(left.front()->filePath()).contents.snapshot.active,
+                     QStringLiteral("x"));
     }
 };
 

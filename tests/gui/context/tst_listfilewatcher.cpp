@@ -3,7 +3,9 @@
 #include "TestRows.h"
 #include "core/common/MenuName.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cstdio>
@@ -71,6 +73,7 @@ private slots:
     void changeByAnotherProgramShown();
     void ownSavesAndOtherFilesNotShown();
     void fileNoLongerTheListsNotShown();
+    void linkReplacedByAFileIsAChange();
 };
 
 void TestListFileWatcher::changeByAnotherProgramShown()
@@ -125,3 +128,28 @@ void TestListFileWatcher::fileNoLongerTheListsNotShown()
 
 QTEST_MAIN(TestListFileWatcher)
 #include "tst_listfilewatcher.moc"
+
+// A list reached through a symbolic link, and the link replaced by a file of its own (as an
+// editor's in-place edit or a sync tool does it): the name now names another file, which is
+// shown as a change and asked about before a save writes over it.
+void TestListFileWatcher::linkReplacedByAFileIsAChange()
+{
+    GuiFixture fx;
+    const QString target = fx.root.filePath(QStringLiteral("lists/yotei.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+    QVERIFY(putBytes(target, "a\r\n\r\n"));
+    QVERIFY(QFile::link(target, fx.pathOf("yotei.txt")));
+    QVERIFY(fx.start());
+    fx.window->schedule().addAtEnd(QStringLiteral("milk"));
+
+    const QByteArray theirs("a\r\nphone\r\n\r\n");
+    QVERIFY(replaceByRename(fx.pathOf("yotei.txt"), theirs));
+    QVERIFY(changeShown(*fx.window));
+
+    fx.dialogs.queueAnswer(MessageButton::No);
+    fx.trigger(MenuName::uwagakih);
+    QCOMPARE(fx.dialogs.messages.size(), 1);
+    QCOMPARE(fx.dialogs.messages.first().title, QStringLiteral("上書きの確認"));
+    QCOMPARE(fileBytes(fx.pathOf("yotei.txt")), theirs);
+    QCOMPARE(fileBytes(target), QByteArray("a\r\n\r\n"));
+}
