@@ -47,4 +47,47 @@ if start "$dir"; then
   fi
 fi
 
+# An item typed just before the program is ended (well within the two seconds a change may wait
+# before it is written) is in the file all the same: by a signal from the terminal, or by the loss
+# of the display, after which the toolkit ends the process on its own.
+holds_item() { LC_ALL=C grep -qaP "$(printf '%s' "$1" | sed 's/./&\\x00/g')" "$2"; }
+for ending in INT QUIT display; do
+  dir="$work/ended-$ending"; mkdir -p "$dir/.config"
+  cp932 'a\r\n' > "$dir/yotei.txt"
+  state="$dir/.state/zumok"
+  if [[ $ending == display ]]; then
+    # An X server of its own, so that killing it leaves the session's alone.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$dir/display" >/dev/null 2>&1 &
+    xserver=$!
+    for _ in $(seq 100); do [[ -s $dir/display ]] && break; sleep 0.1; done
+    number=$(head -1 "$dir/display")
+    saved_display=$DISPLAY
+    export DISPLAY=:$number
+    openbox >/dev/null 2>&1 &
+    sleep 1
+  fi
+  if start "$dir"; then
+    keys Tab Tab type:late Return
+    if [[ $ending == display ]]; then
+      kill -KILL "$xserver"
+    else
+      kill -"$ending" "$pid"
+    fi
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null && fail "$ending: the program did not end"
+    wait "$pid" 2>/dev/null
+    pid=""
+    file=$(recovery_files | head -1)
+    if [[ -z $file ]]; then
+      fail "$ending: no recovery file kept"
+    else
+      holds_item late "$file" || fail "$ending: the recovery file lacks the last item"
+    fi
+  fi
+  if [[ $ending == display ]]; then
+    kill "$xserver" 2>/dev/null
+    export DISPLAY=$saved_display
+  fi
+done
+
 finish "recovery"

@@ -6,6 +6,8 @@
 
 #include <QThread>
 
+#include <cstdlib>
+
 RecoveryWriter::RecoveryWriter(ScheduleList &schedule, const QString &programFolder,
                                QObject *parent, std::chrono::milliseconds delay)
     : QObject(parent), m_schedule(schedule), m_programFolder(programFolder)
@@ -18,8 +20,12 @@ RecoveryWriter::RecoveryWriter(ScheduleList &schedule, const QString &programFol
     connect(&schedule, &ScheduleList::saved, this, &RecoveryWriter::scheduleChanged);
 }
 
+RecoveryWriter *RecoveryWriter::s_atExit = nullptr;
+
 RecoveryWriter::~RecoveryWriter()
 {
+    if (s_atExit == this)
+        s_atExit = nullptr;
     if (m_job) {
         m_job->wait();
         delete m_job;
@@ -144,9 +150,20 @@ void RecoveryWriter::adopt(std::unique_ptr<RecoverySlot> left)
         left->removeFile();
 }
 
+void RecoveryWriter::keepAtExit()
+{
+    static const bool registered = std::atexit([] {
+                                       if (s_atExit)
+                                           s_atExit->finish(true);
+                                   }) == 0;
+    if (registered)
+        s_atExit = this;
+}
+
 void RecoveryWriter::finish(bool keepUnsaved)
 {
-    m_finished = true;
+    if (std::exchange(m_finished, true))
+        return;
     m_timer.stop();
     if (m_job)
         dropJob();

@@ -43,7 +43,13 @@ public:
     void adopt(std::unique_ptr<RecoverySlot> left);
     // The program ends: a write under way is waited for; the file then goes, or, with
     // keepUnsaved and something unsaved, holds the schedule as it is now, for the next start.
+    // Only the first call counts.
     void finish(bool keepUnsaved);
+
+    // Should the process end by exit() from anywhere but the end of main (the toolkit does so
+    // when the display connection is lost), this writer keeps the unsaved list as a termination
+    // signal would. Holds for as long as the writer lives.
+    void keepAtExit();
 
 signals:
     // No recovery file can be kept (the state folder cannot be written): said once a run, with
@@ -74,4 +80,5 @@ private:
     bool m_writeWanted = false;
     bool m_finished = false;
     bool m_failureTold = false;
+    static RecoveryWriter *s_atExit;
 };

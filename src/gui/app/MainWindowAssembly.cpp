@@ -58,6 +58,9 @@ std::unique_ptr<Form1> create(const AppServices &services)
     window->refreshMenuState();
     auto *recovery = new RecoveryWriter(window->schedule(), services.programFolder.path(), shown);
     recovery->setFingerprintSource([watcher] { return watcher->fingerprint(); });
+    // The toolkit ends the process with exit() when the display goes away (an X server killed, a
+    // remote session cut): no window closes then, but the list must outlive it.
+    recovery->keepAtExit();
     QObject::connect(
         recovery, &RecoveryWriter::unavailable, shown, [&context](const QString &reason) {
             context.view().setStatus(
