@@ -35,7 +35,8 @@ start() {
   local dir=$1
   shift
   cp "$bin" "$dir/zumok"
-  (cd / && XDG_CONFIG_HOME="$dir/.config" XDG_STATE_HOME="$dir/.state" XDG_DATA_HOME="$dir/.data" exec "$dir/zumok" "$@") &
+  # e2e_wrap: a command the program runs under (a tracer), which must keep the program's pid.
+  (cd / && XDG_CONFIG_HOME="$dir/.config" XDG_STATE_HOME="$dir/.state" XDG_DATA_HOME="$dir/.data" exec ${e2e_wrap[@]+"${e2e_wrap[@]}"} "$dir/zumok" "$@") &
   pid=$!
   win=""
   for _ in $(seq 300); do
