@@ -275,6 +275,26 @@ private slots:
         QCOMPARE(schedule.activeElapsed(), QStringLiteral("40"));
     }
 
+    // Where no recovery file can be kept, the user is told in the status bar, once a run.
+    void unwritableStateFolderIsTold()
+    {
+        GuiFixture fx;
+        QVERIFY(putBytes(stateFolder(fx), "a file where the folder should be"));
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        const QString told =
+            QStringLiteral("「%1」に書き込めないため、異常終了に備えたリストの控えを残せません。")
+                .arg(stateFolder(fx));
+        inputBox(window)->setText(QStringLiteral("x"));
+        QTest::keyClick(inputBox(window), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(window.status().startsWith(told), 5000);
+        window.setStatus(QString());
+        inputBox(window)->setText(QStringLiteral("y"));
+        QTest::keyClick(inputBox(window), Qt::Key_Return);
+        QTest::qWait(2500);
+        QVERIFY(!window.status().startsWith(told));
+    }
+
     // Closed by the user, the unsaved list goes with the window, as it always has; ended by the
     // session or a signal, it is kept as it was at that moment for the next start.
     void endOfTheRun_data()
