@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-noto-cjk libgl-dev dbus poppler-utils
           fonts-morisawa-bizud-gothic desktop-file-utils xvfb xauth xdotool openbox x11-utils
-          at-spi2-core
+          at-spi2-core strace
           python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do

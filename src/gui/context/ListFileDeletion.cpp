@@ -7,10 +7,10 @@
 
 namespace ListFileDeletion {
 
-FileOutcome discard(CommandContext &context, const QString &path)
+DiscardOutcome discard(CommandContext &context, const QString &path)
 {
-    const FileOutcome removed = FileSystem::discard(path);
-    if (removed.ok)
+    const DiscardOutcome removed = FileSystem::discard(path);
+    if (removed.gone())
         context.listFileWatcher().deletedHere(path);
     return removed;
 }
@@ -29,8 +29,8 @@ bool offerDeletion(CommandContext &context, const QString &question)
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return true;
     }
-    const FileOutcome removed = discard(context, path);
-    if (!removed.ok) {
+    const DiscardOutcome removed = discard(context, path);
+    if (!removed.gone()) {
         context.feedback().fileFailure(failed, removed.reason);
         return true;
     }

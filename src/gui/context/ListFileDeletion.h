@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lists/FileOutcome.h"
+#include "core/lists/DiscardOutcome.h"
 
 #include <QString>
 
@@ -10,9 +10,9 @@ class CommandContext;
 namespace ListFileDeletion {
 
 // Every deletion of a list file goes through here: into the desktop's trash where there is one
-// (FileSystem::discard), and the current list's file gone this way is not taken for another
+// (FileSystem::discard), and the current list's file gone either way is not taken for another
 // program's change.
-FileOutcome discard(CommandContext &context, const QString &path);
+DiscardOutcome discard(CommandContext &context, const QString &path);
 
 // Asks "リストデータの消去" with the given text at every assist level and on Yes deletes the file
 // CurrentListPath names (a bare name lies in the program folder) with discard: "ディスクから消去

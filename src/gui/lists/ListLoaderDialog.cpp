@@ -283,8 +283,8 @@ void ListLoaderDialog::deleteSelected()
     // A file that will not go stays listed; the rebuilt listing shows it, and the user learns why.
     QStringList reasons;
     for (const QString &path : existing) {
-        const FileOutcome removed = ListFileDeletion::discard(m_context, path);
-        if (!removed.ok)
+        const DiscardOutcome removed = ListFileDeletion::discard(m_context, path);
+        if (!removed.gone())
             reasons.append(removed.reason);
     }
     fillListing();
