@@ -30,11 +30,19 @@ bool offerDeletion(CommandContext &context, const QString &question)
         return true;
     }
     const DiscardOutcome removed = discard(context, path);
-    if (!removed.gone()) {
+    switch (removed.way) {
+    case DiscardOutcome::Way::Trashed:
+        context.view().setStatus(QStringLiteral("ディスクから消去しました。"));
+        break;
+    case DiscardOutcome::Way::DeletedForGood:
+        // The user must not count on the trash for this one.
+        context.view().setStatus(
+            QStringLiteral("ゴミ箱に移せなかったため、ディスクから完全に消去しました。"));
+        break;
+    case DiscardOutcome::Way::Failed:
         context.feedback().fileFailure(failed, removed.reason);
-        return true;
+        break;
     }
-    context.view().setStatus(QStringLiteral("ディスクから消去しました。"));
     return true;
 }
 
