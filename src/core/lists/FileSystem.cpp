@@ -1,10 +1,10 @@
 #include "core/lists/FileSystem.h"
 
 #include "core/lists/FileErrorText.h"
+#include "core/lists/Trash.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <unistd.h>
@@ -41,34 +41,15 @@ FileOutcome remove(const QString &path)
                                 FileErrorText::reason(errno, file.errorString()));
 }
 
-namespace {
-
-// The desktop's trash is $XDG_DATA_HOME/Trash, made when first needed. Where there is no data
-// folder to make it in, there is no desktop to take a file back from either, and the toolkit would
-// make its "files" and "info" folders in the working folder instead.
-bool desktopTrashAvailable()
+DiscardOutcome discard(const QString &path)
 {
-    const QString dataFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataFolder.isEmpty())
-        return false;
-    if (QFileInfo(dataFolder + QStringLiteral("/Trash")).isDir())
-        return true;
-    const QFileInfo folder(dataFolder);
-    return folder.isDir() && folder.isWritable();
-}
-
-} // namespace
-
-FileOutcome discard(const QString &path)
-{
-    // Whatever else keeps the file out of the trash (the trash lies on another file system, the
-    // folder may not be written) leaves deleting it, which the user has agreed to: the questions
-    // say a deleted list cannot be had back. A file that will not be deleted either is reported
-    // with the system's reason for that.
-    if (desktopTrashAvailable() && QFile::moveToTrash(path))
-        return FileOutcome::success();
-    return remove(path);
+    // Whatever keeps the file out of the trash (no trash on its disk that is safe to use, one that
+    // may not be written) leaves deleting it, which the user has agreed to: the questions say a
+    // deleted list cannot be had back. He is told it is not in the trash, though.
+    if (Trash::put(path))
+        return DiscardOutcome::trashed();
+    const FileOutcome removed = remove(path);
+    return removed.ok ? DiscardOutcome::deletedForGood() : DiscardOutcome::failed(removed.reason);
 }
 
 bool readEach(int fd, const std::function<void(QByteArrayView piece)> &take)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lists/DiscardOutcome.h"
 #include "core/lists/FileOutcome.h"
 
 #include <QByteArray>
@@ -21,10 +22,10 @@ bool hasTxtExtension(const QString &path);
 // Deletes the file and says why when it could not: the path and the system's reason, one line
 // each, for under a headline.
 FileOutcome remove(const QString &path);
-// Moves the file to the desktop's trash, where it can be taken back from; a file for which there
-// is no trash (none on its file system and none it could be moved to) is deleted instead, as
-// remove does, and only a failed deletion is reported.
-FileOutcome discard(const QString &path);
+// Moves the file to the desktop's trash (Trash::put), where it can be taken back from; a file no
+// trash will take is deleted for good instead, as remove does. Says which of the two happened, or
+// why the file is still there.
+DiscardOutcome discard(const QString &path);
 
 // What is left to read from an open descriptor, to its end; nothing when a read fails (errno
 // then says why). Interrupted reads are taken up again.

@@ -7,10 +7,10 @@
 
 namespace ListFileDeletion {
 
-FileOutcome discard(CommandContext &context, const QString &path)
+DiscardOutcome discard(CommandContext &context, const QString &path)
 {
-    const FileOutcome removed = FileSystem::discard(path);
-    if (removed.ok)
+    const DiscardOutcome removed = FileSystem::discard(path);
+    if (removed.gone())
         context.listFileWatcher().deletedHere(path);
     return removed;
 }
@@ -29,12 +29,20 @@ bool offerDeletion(CommandContext &context, const QString &question)
              MessageIcon::Critical, Feedback::BoxFrom::Middle});
         return true;
     }
-    const FileOutcome removed = discard(context, path);
-    if (!removed.ok) {
+    const DiscardOutcome removed = discard(context, path);
+    switch (removed.way) {
+    case DiscardOutcome::Way::Trashed:
+        context.view().setStatus(QStringLiteral("ディスクから消去しました。"));
+        break;
+    case DiscardOutcome::Way::DeletedForGood:
+        // The user must not count on the trash for this one.
+        context.view().setStatus(
+            QStringLiteral("ゴミ箱に移せなかったため、ディスクから完全に消去しました。"));
+        break;
+    case DiscardOutcome::Way::Failed:
         context.feedback().fileFailure(failed, removed.reason);
-        return true;
+        break;
     }
-    context.view().setStatus(QStringLiteral("ディスクから消去しました。"));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lists/FileOutcome.h"
+#include "core/lists/DiscardOutcome.h"
 
 #include <QString>
 
@@ -10,16 +10,17 @@ class CommandContext;
 namespace ListFileDeletion {
 
 // Every deletion of a list file goes through here: into the desktop's trash where there is one
-// (FileSystem::discard), and the current list's file gone this way is not taken for another
+// (FileSystem::discard), and the current list's file gone either way is not taken for another
 // program's change.
-FileOutcome discard(CommandContext &context, const QString &path);
+DiscardOutcome discard(CommandContext &context, const QString &path);
 
 // Asks "リストデータの消去" with the given text at every assist level and on Yes deletes the file
 // CurrentListPath names (a bare name lies in the program folder) with discard: "ディスクから消去
-// しました。", or for a missing file the failure status and, unless the assist level is low, the
-// error box; a deletion the system refuses is reported with its reason like any failed file
-// operation.
-// Returns whether the user said Yes, whatever became of the file.
+// しました。" when it went to the trash,
+// "ゴミ箱に移せなかったため、ディスクから完全に消去しました。" when no trash would take it, or for
+// a missing file the failure status and, unless the assist level is low, the error box; a deletion
+// the system refuses is reported with its reason like any failed file operation. Returns whether
+// the user said Yes, whatever became of the file.
 bool offerDeletion(CommandContext &context, const QString &question);
 
 } // namespace ListFileDeletion

@@ -282,15 +282,26 @@ void ListLoaderDialog::deleteSelected()
     }
     // A file that will not go stays listed; the rebuilt listing shows it, and the user learns why.
     QStringList reasons;
+    QStringList deletedForGood;
     for (const QString &path : existing) {
-        const FileOutcome removed = ListFileDeletion::discard(m_context, path);
-        if (!removed.ok)
+        const DiscardOutcome removed = ListFileDeletion::discard(m_context, path);
+        if (removed.way == DiscardOutcome::Way::Failed)
             reasons.append(removed.reason);
+        else if (removed.way == DiscardOutcome::Way::DeletedForGood)
+            deletedForGood.append(path);
     }
     fillListing();
     if (!reasons.isEmpty()) {
         m_context.feedback().fileFailure(QStringLiteral("リストデータの削除に失敗しました。"),
                                          reasons.join(QStringLiteral("\r\n")));
+        return;
+    }
+    // Named, since of two files one may have gone to the trash and the other not.
+    if (!deletedForGood.isEmpty()) {
+        dialogs.inform(QStringLiteral("データ削除"),
+                       QStringLiteral("ゴミ箱に移せなかったため、次のリストデータをディスクから"
+                                      "完全に削除しました。\r\n") +
+                           deletedForGood.join(QStringLiteral("\r\n")));
         return;
     }
     dialogs.inform(QStringLiteral("データ削除"),

@@ -77,7 +77,8 @@ struct DeleteRow
     QList<MessageRequest> messages;
     QStringList filesAfter;
     QString label;
-    bool dayEmptied = false; // the day's line says it has no list
+    bool dayEmptied = false;   // the day's line says it has no list
+    bool trashBlocked = false; // a file stands where the desktop's trash would be
 };
 
 QList<DeleteRow> deleteRows()
@@ -137,6 +138,20 @@ QList<DeleteRow> deleteRows()
          .filesAfter = {eve},
          .label = "1 List",
          .dayEmptied = true},
+        {.name = "no trash to take them: deleted for good, and said so",
+         .level = AssistLevel::Middle,
+         .moreFiles = {dash},
+         .answers = {MessageButton::Yes},
+         .messages = {both,
+                      {"データ削除",
+                       "ゴミ箱に移せなかったため、次のリストデータをディスクから完全に削除しまし"
+                       "た。\r\n{dir}/" +
+                           dash + "\r\n{dir}/" + kanji,
+                       MessageIcon::Information, MessageButton::Ok, MessageButton::Ok}},
+         .filesAfter = {eve},
+         .label = "1 List",
+         .dayEmptied = true,
+         .trashBlocked = true},
     };
 }
 
@@ -495,14 +510,18 @@ void TestListLoader::deleteAsksByLevel()
     fx.dialogs.clear();
     for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);
+    if (row.trashBlocked)
+        QVERIFY(putBytes(fx.home.dataFolder() + QStringLiteral("/Trash"), ""));
 
     click(dialog, "Command2");
 
     QCOMPARE(fx.dialogs.messages, ListTestHelpers::inDir(row.messages, fx.programFolder()));
     QCOMPARE(QDir(fx.programFolder()).entryList(QDir::Files, QDir::Name), row.filesAfter);
-    // What went from the folder can be taken back from the desktop's trash.
+    // What went from the folder can be taken back from the desktop's trash, unless the user was
+    // told otherwise.
     QStringList gone = row.moreFiles + QStringList{"2026年12月13日.txt"};
-    gone.removeIf([&](const QString &name) { return row.filesAfter.contains(name); });
+    gone.removeIf(
+        [&](const QString &name) { return row.filesAfter.contains(name) || row.trashBlocked; });
     gone.sort();
     QCOMPARE(QDir(fx.home.trashedFile(QString())).entryList(QDir::Files, QDir::Name), gone);
     QCOMPARE(child<QLabel>(dialog, "Label1")->text(), row.label);

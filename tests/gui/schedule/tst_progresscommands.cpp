@@ -217,6 +217,7 @@ struct DeletionRow
     AssistLevel level = AssistLevel::Middle;
     MessageButton answer = MessageButton::Yes;
     QStringList removedFirst{}; // files gone before the last item is completed
+    bool trashBlocked = false;  // a file stands where the desktop's trash would be
     bool wantFileLeft = false;
     QList<MessageRequest> wantBoxes;
     QString wantStatus;
@@ -258,6 +259,12 @@ QList<DeletionRow> deletionRows()
          .wantCaptionEnd = newList},
         declined("no: everything stays", AssistLevel::Middle),
         declined("high: no: everything stays", AssistLevel::High),
+        {.name = "no trash to take it: deleted for good, and said so",
+         .trashBlocked = true,
+         .wantBoxes = {question},
+         .wantStatus = "ゴミ箱に移せなかったため、ディスクから完全に消去しました。",
+         .wantIdentity = ListIdentity::newList(),
+         .wantCaptionEnd = newList},
         {.name = "low asks too",
          .level = AssistLevel::Low,
          .wantBoxes = {question},
@@ -463,6 +470,8 @@ void TestProgressCommands::deletionOffer()
     inputBox(window)->setText(QStringLiteral("typed"));
     for (const QString &name : row.removedFirst)
         QVERIFY(QFile::remove(fx.pathOf(name)));
+    if (row.trashBlocked)
+        QVERIFY(putBytes(fx.home.dataFolder() + QStringLiteral("/Trash"), ""));
     fx.dialogs.queueAnswer(row.answer);
     trigger(window, QStringLiteral("kanryou"));
 
@@ -471,7 +480,8 @@ void TestProgressCommands::deletionOffer()
     QCOMPARE(window.schedule().active(), QString());
     QCOMPARE(QFile::exists(fx.pathOf(QStringLiteral("yotei.txt"))), row.wantFileLeft);
     QVERIFY(QFile::exists(decoy));
-    // A list deleted by mistake can be taken back from the desktop's trash.
+    // A list deleted by mistake can be taken back from the desktop's trash, whenever the status
+    // says it went there.
     const bool deleted = row.wantStatus == QStringLiteral("ディスクから消去しました。");
     QCOMPARE(fileBytes(fx.home.trashedFile(QStringLiteral("yotei.txt"))),
              deleted ? QByteArray("a\r\n\r\n/memo\r\nm\r\n") : QByteArray("<unreadable>"));
