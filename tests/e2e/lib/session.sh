@@ -46,7 +46,10 @@ start() {
   done
   [[ -n $win ]] || { fail "the main window did not appear"; return 1; }
   sleep 0.5
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+  # Bounded: a question the start-up puts over the window (a list to recover) keeps the window
+  # from becoming active, and xdotool would wait for that for many seconds.
+  timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1
+  return 0
 }
 
 stop() {
