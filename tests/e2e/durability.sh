@@ -11,7 +11,7 @@ dir="$work/saved"; mkdir -p "$dir/.config"
 cp932 'a\r\n\r\n' > "$dir/yotei.txt"
 trace="$work/trace.log"
 # -D: strace is a detached grandchild, so the program keeps the pid the session knows it by.
-e2e_wrap=(strace -D -f -qq -o "$trace" -e trace=openat,rename,renameat,renameat2,fsync,fdatasync,unlink,unlinkat)
+e2e_launch=(strace -D -f -qq -o "$trace" -e trace=openat,rename,renameat,renameat2,fsync,fdatasync,unlink,unlinkat)
 
 if start "$dir"; then
   keys Tab Tab type:milk Return

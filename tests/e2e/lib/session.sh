@@ -30,13 +30,17 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cp932() { printf "$1" | iconv -f UTF-8 -t CP932; }
 
 # Starts a fresh copy of the program in its own program folder, settings and state homes; sets
-# $pid and $win (the main window). A busy machine may take a while to show it.
+# $pid and $win (the main window). A busy machine may take a while to show it. The command in the
+# array e2e_launch, if any, runs the program (as another user, with more environment) and must
+# end by exec'ing it, so that $pid is the program's. A copy already in place is kept, so that a
+# script may take the write permission of the folder away beforehand.
+e2e_launch=()
 start() {
   local dir=$1
   shift
-  cp "$bin" "$dir/zumok"
-  # e2e_wrap: a command the program runs under (a tracer), which must keep the program's pid.
-  (cd / && XDG_CONFIG_HOME="$dir/.config" XDG_STATE_HOME="$dir/.state" XDG_DATA_HOME="$dir/.data" exec ${e2e_wrap[@]+"${e2e_wrap[@]}"} "$dir/zumok" "$@") &
+  cmp -s "$bin" "$dir/zumok" || cp "$bin" "$dir/zumok"
+  (cd / && XDG_CONFIG_HOME="$dir/.config" XDG_STATE_HOME="$dir/.state" XDG_DATA_HOME="$dir/.data" \
+    exec ${e2e_launch[@]+"${e2e_launch[@]}"} "$dir/zumok" "$@") &
   pid=$!
   win=""
   for _ in $(seq 300); do
@@ -47,7 +51,10 @@ start() {
   done
   [[ -n $win ]] || { fail "the main window did not appear"; return 1; }
   sleep 0.5
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
+  # Bounded: a question the start-up puts over the window (a list to recover) keeps the window
+  # from becoming active, and xdotool would wait for that for many seconds.
+  timeout 3 xdotool windowactivate --sync "$win" >/dev/null 2>&1
+  return 0
 }
 
 stop() {
