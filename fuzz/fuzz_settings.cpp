@@ -2,6 +2,7 @@
 // and what was read, written back at shutdown, reads again the same, whether as the stored
 // values or as the options the program runs with.
 #include "FuzzCheck.h"
+#include "FuzzFolder.h"
 
 #include "core/common/Options.h"
 #include "core/common/SettingsStore.h"
@@ -25,10 +26,9 @@ bool sameSettings(const StoredSettings &a, const StoredSettings &b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir folder;
     static unsigned long round = 0;
     // A fresh name every time: QSettings keeps files it has read in a process-wide cache.
-    const QString path = folder.filePath(QStringLiteral("zumok-%1.conf").arg(++round));
+    const QString path = fuzzFolder().filePath(QStringLiteral("zumok-%1.conf").arg(++round));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))

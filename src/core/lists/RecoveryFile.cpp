@@ -47,7 +47,9 @@ public:
     void text(QStringView text)
     {
         number(quint32(text.size()));
-        qToLittleEndian<quint16>(text.utf16(), text.size(), m_bytes.data() + m_at);
+        // A null text has no characters to point at.
+        if (!text.isEmpty())
+            qToLittleEndian<quint16>(text.utf16(), text.size(), m_bytes.data() + m_at);
         m_at += 2 * text.size();
     }
     QByteArrayView written() const { return QByteArrayView(m_bytes).first(m_at); }

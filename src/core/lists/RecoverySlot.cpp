@@ -27,11 +27,7 @@ QString lockPathOf(const QString &path)
 // A lock is taken from another copy only when that copy is gone, however long it has run.
 std::unique_ptr<QLockFile> lockOf(const QString &path)
 {
-    auto lock = std::make_unique<QLockFile>(lockPathOf(path));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
+    return StateFolder::lock(lockPathOf(path), std::chrono::milliseconds(0));
 }
 
 // A copy killed while it wrote its file leaves the temporary copy under the file's name and six

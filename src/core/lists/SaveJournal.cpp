@@ -168,14 +168,11 @@ SaveJournal::SaveJournal(const QString &target) : m_target(target), m_key(keyOf(
     const QFileInfo before(lockPath(m_key));
     const bool leftBehind = before.exists();
     const QDateTime since = before.lastModified();
-    m_lock = std::make_unique<QLockFile>(lockPath(m_key));
     // A lock is taken from a copy of the program only when that copy is gone, however long a save
     // of a long list takes.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(5000)) {
-        m_lock.reset();
+    m_lock = StateFolder::lock(lockPath(m_key), std::chrono::milliseconds(5000));
+    if (!m_lock)
         return;
-    }
     if (leftBehind)
         m_interruptedSince = since;
     // Old bytes that cannot be put back stay for the next start to tell of; meanwhile no save in
@@ -337,10 +334,10 @@ SaveJournal::Repairs SaveJournal::repairInterrupted()
         dir.entryList({QStringLiteral("*.old")}, QDir::Files | QDir::System | QDir::Hidden);
     for (const QString &name : names) {
         const QString key = name.chopped(4);
-        QLockFile lock(lockPath(key));
-        lock.setStaleLockTime(0);
         // A save still running in another copy of the program is its own business.
-        if (!lock.tryLock(0))
+        const std::unique_ptr<QLockFile> lock =
+            StateFolder::lock(lockPath(key), std::chrono::milliseconds(0));
+        if (!lock)
             continue;
         const RepairResult result = repair(key);
         const auto setAside = [&](StateNotice::Kind kind) {

@@ -4,9 +4,11 @@
 #include "core/lists/FileSystem.h"
 #include "core/lists/SaveJournal.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -108,6 +110,26 @@ QString setAside(const QString &path)
     syncFolder(aside.path());
     syncFolder(info.absolutePath());
     return target;
+}
+
+std::unique_ptr<QLockFile> lock(const QString &path, std::chrono::milliseconds wait)
+{
+    auto taken = std::make_unique<QLockFile>(path);
+    taken->setStaleLockTime(0);
+    if (taken->tryLock(0))
+        return taken;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const QFileInfo info(path);
+    // Qt writes the process into the file right after making it; a file still empty a moment
+    // later belongs to a copy that died in between, and Qt never takes it for stale.
+    if (!taken->getLockInfo(&pid, &host, &application) && info.exists() && info.size() == 0 &&
+        info.lastModified().msecsTo(QDateTime::currentDateTime()) > 2000)
+        QFile::remove(path);
+    if (taken->tryLock(int(wait.count())))
+        return taken;
+    return nullptr;
 }
 
 void syncFolder(const QString &folder)

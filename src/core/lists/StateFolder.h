@@ -5,6 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
+#include <memory>
+
+class QLockFile;
+
 // The per-user state folder (SaveJournal::folder()) and what in it may be acted on. What the
 // program finds there at a start is written back over lists and offered as the user's work, so a
 // file counts only when nobody else can have put it there: a regular file under its own name (no
@@ -39,6 +44,12 @@ Trust trustOf(const QString &path);
 // back by hand) out of the way into the folder "set-aside" beside it, so that it is reported
 // once rather than at every start. Returns where it went; empty when it could not be moved.
 QString setAside(const QString &path);
+
+// The lock file at path, taken from another copy of the program only when that copy is gone,
+// however long it has held it; waits up to wait for it. A lock file left empty (a copy killed
+// between making it and writing its process into it) names nobody: once it is older than any
+// copy takes to write it, it is taken too. Nothing when the lock is held.
+std::unique_ptr<QLockFile> lock(const QString &path, std::chrono::milliseconds wait);
 
 // Makes the names in folder durable: after a rename or a new file, before anything that relies
 // on them (removing the copy the new file replaces).

@@ -2,6 +2,7 @@
 #include "core/lists/RecoverySlot.h"
 #include "core/lists/SaveJournal.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,6 +126,23 @@ private slots:
         QCOMPARE(pathsOf(RecoverySlot::leftBehind()), QStringList{dead});
         QVERIFY(!QFileInfo::exists(deadTemporary));
         QVERIFY(QFileInfo::exists(runningTemporary));
+    }
+
+    // A copy killed between making its lock file and writing itself into it left the lock empty:
+    // once that is older than any copy takes to write it, the lock is nobody's.
+    void emptyLockOfADeadCopyIsTaken()
+    {
+        QVERIFY(QDir().mkpath(SaveJournal::folder()));
+        const QString file = QDir(SaveJournal::folder()).filePath("recovery-dead.zumok");
+        QVERIFY(putBytes(file, "left"));
+        QVERIFY(putBytes(file + ".lock", ""));
+        QCOMPARE(pathsOf(RecoverySlot::leftBehind()), QStringList());
+        QFile lock(file + ".lock");
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-10),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
+        QCOMPARE(pathsOf(RecoverySlot::leftBehind()), QStringList{file});
     }
 
     // Taking over an ended copy's file is one rename: its content is this copy's file now.
