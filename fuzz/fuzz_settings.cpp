@@ -8,8 +8,8 @@
 #include "core/common/SettingsStore.h"
 #include "core/common/SettingsTable.h"
 
+#include <QDateTime>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -26,14 +26,19 @@ bool sameSettings(const StoredSettings &a, const StoredSettings &b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static unsigned long round = 0;
-    // A fresh name every time: QSettings keeps files it has read in a process-wide cache.
-    const QString path = fuzzFolder().filePath(QStringLiteral("zumok-%1.conf").arg(++round));
+    static qint64 round = 0;
+    // One name for every run: QSettings keeps each file it has read in a process-wide cache, and
+    // a cache that grew with every run made each run check the whole heap for leaks. A modification
+    // time of its own per run tells the cache that the file is new.
+    const QString path = fuzzFolder().filePath(QStringLiteral("zumok.conf"));
     {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             std::abort();
         file.write(reinterpret_cast<const char *>(data), qint64(size));
+        if (!file.setFileTime(QDateTime::fromSecsSinceEpoch(++round, Qt::UTC),
+                              QFileDevice::FileModificationTime))
+            std::abort();
     }
 
     const SettingsStore store(path);
@@ -63,7 +68,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     second.save(keptAgain);
     FUZZ_CHECK(sameSettings(kept, keptAgain));
 
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".lock"));
     return 0;
 }
