@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-// The desktop's trash, laid out as the freedesktop.org Trash specification has it, so that file
+// The desktop's trash, laid out as freedesktop.org's trash standard has it, so that file
 // managers list what the program threw away and can put it back: $XDG_DATA_HOME/Trash for a file
 // on the same disk as the data folder, and for a file on any other disk the trash at that disk's
 // top, $topdir/.Trash/$uid or $topdir/.Trash-$uid. A file is only ever renamed into a trash,
