@@ -1,6 +1,7 @@
 #include "gui/app/MainWindowAssembly.h"
 
 #include "core/lists/RecoveryWriter.h"
+#include "gui/app/SettingsKeeper.h"
 #include "gui/app/ShutdownSequence.h"
 #include "gui/app/StartupSequence.h"
 #include "gui/appearance/AppearanceCommands.h"
@@ -58,7 +59,11 @@ std::unique_ptr<Form1> create(const AppServices &services)
     auto *recovery = new RecoveryWriter(window->schedule(), shown);
     window->setSequences(
         [shown, recovery, preload = services.preload] {
-            return StartupSequence(*shown, *recovery, preload).run();
+            const bool goesOn = StartupSequence(*shown, *recovery, preload).run();
+            // The options have their stored values now; what the user changes from here on is
+            // kept at once.
+            new SettingsKeeper(*shown);
+            return goesOn;
         },
         [shown, recovery, memo] {
             if (!ShutdownSequence(*shown, *recovery).run())
