@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -108,6 +109,7 @@ private slots:
     void noDueItemLeavesEverythingAlone();
     void forcedMethodBringsTheWindowUp_data();
     void forcedMethodBringsTheWindowUp();
+    void focusGoesBackAfterTheBox();
     void settingButtonRoutes_data();
     void settingButtonRoutes();
     void dialogModes();
@@ -365,6 +367,33 @@ void TestTimerCommands::forcedMethodBringsTheWindowUp()
     QVERIFY(visibleAtShow);
     // Lifted above the others for the box, but only stays there when the user keeps it there.
     QCOMPARE(onTop(window), keepOnTop);
+}
+
+// The memo editor had the focus as the reminder came; the window manager hands it to the box's
+// parent, the main window, as the box closes. It goes back to the memo.
+void TestTimerCommands::focusGoesBackAfterTheBox()
+{
+    GuiFixture fx;
+    startWithTimer(fx);
+    Form1 &window = *fx.window;
+    window.schedule().load({"a", {"9:5t 電話"}, {}});
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    fx.trigger(MenuName::freememo);
+    MemoWindow *memo = memoWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(memo));
+    memo->textBox()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), memo->textBox());
+    fx.dialogs.onShow = [&] {
+        window.activateWindow();
+        activeBox(window)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), activeBox(window));
+    };
+
+    timerCommands(window).checkAlarms();
+
+    QCOMPARE(fx.dialogs.messages.size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), memo);
+    QCOMPARE(QApplication::focusWidget(), memo->textBox());
 }
 
 void TestTimerCommands::settingButtonRoutes_data()
