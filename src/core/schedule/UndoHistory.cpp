@@ -117,6 +117,12 @@ void UndoHistory::record(Step &&step, Typing typing)
         last.after = std::move(step.after);
         last.edits.insert(last.edits.end(), std::make_move_iterator(step.edits.begin()),
                           std::make_move_iterator(step.edits.end()));
+        // Typed and taken back again in the box: an undo here would change nothing the user
+        // could see.
+        if (last.isEmpty()) {
+            m_undo.pop_back();
+            m_typing = Typing::None;
+        }
         return;
     }
     m_typing = typing;

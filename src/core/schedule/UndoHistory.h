@@ -105,7 +105,8 @@ public:
     bool canRedo() const { return !m_redo.empty(); }
     int undoCount() const { return int(m_undo.size()); }
 
-    // A new step makes the steps undone before it unreachable.
+    // A new step makes the steps undone before it unreachable. Typing that comes back to where
+    // it began takes its step away: an undo of it would change nothing the user could see.
     void record(Step &&step, Typing typing);
     // A change the program made of its own accord: it follows the user's last step and leaves
     // the steps undone reachable.

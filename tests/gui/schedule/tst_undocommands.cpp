@@ -167,6 +167,32 @@ private slots:
         fx.trigger(MenuName::undo);
         QCOMPARE(window.status(), QStringLiteral("元に戻せる操作はありません。"));
     }
+
+    // Typing in the memo box taken back with the editor's own Ctrl+Z leaves no step behind:
+    // the next Ctrl+Z in the main window takes back the command before it.
+    void memoTypingUndoneInTheEditorIsNoStep()
+    {
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        window.schedule().load({QStringLiteral("a"), {}, QStringLiteral("m")});
+        window.schedule().addAtEnd(QStringLiteral("b"));
+        MemoWindow *memo = memoWindow(window);
+        fx.trigger(MenuName::freememo);
+        QVERIFY(QTest::qWaitForWindowActive(memo));
+        QPlainTextEdit *box = memo->textBox();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("xy"));
+        QVERIFY(window.schedule().memo() != QStringLiteral("m"));
+        while (box->document()->isUndoAvailable())
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.schedule().memo(), QStringLiteral("m"));
+        memo->hide();
+
+        fx.trigger(MenuName::undo);
+        QCOMPARE(window.schedule().pendingCount(), 0);
+        QCOMPARE(window.status(), QStringLiteral("元に戻しました。"));
+    }
 };
 
 QTEST_MAIN(TestUndoCommands)
