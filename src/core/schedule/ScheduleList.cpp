@@ -46,6 +46,7 @@ void ScheduleList::endChange()
     if (--m_changeDepth > 0)
         return;
     const bool seen = std::exchange(m_changeSeen, false);
+    const bool byUser = !m_replaying && m_stepOrigin == Origin::User;
     if (std::exchange(m_collecting, false) && seen) {
         UndoHistory::Step step{std::move(m_stepBefore), scalars(), std::move(m_stepEdits)};
         if (m_stepOrigin == Origin::Program)
@@ -58,6 +59,8 @@ void ScheduleList::endChange()
     m_stepOrigin = Origin::User;
     if (seen)
         emit changed();
+    if (seen && byUser)
+        emit commandApplied();
 }
 
 UndoHistory::Scalars ScheduleList::scalars() const
@@ -516,6 +519,7 @@ ScheduleList::Replayed ScheduleList::undo()
         m_history.pushUndone(std::move(entry));
         remake(items);
     }
+    emit commandApplied();
     return {true, row};
 }
 
@@ -536,6 +540,7 @@ ScheduleList::Replayed ScheduleList::redo()
         m_history.pushRedone(std::move(redo.entry));
         remake(remadeItems(redo.takenBack));
     }
+    emit commandApplied();
     return {true, row};
 }
 

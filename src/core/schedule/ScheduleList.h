@@ -171,6 +171,9 @@ public:
 
 signals:
     void changed();
+    // A command of the user's changed the list, or undo or redo replayed one; the program's own
+    // changes are none.
+    void commandApplied();
     // markSaved left nothing unsaved.
     void saved();
     void activeChanged(const QString &text);
