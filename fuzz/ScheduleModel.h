@@ -324,8 +324,24 @@ public:
 
     // ---- the alarm tick: the message of the announced items
 
-    QString alarmTick(int hour, int minute, AfterNotification after)
+    // An item the alarm rewrote (or removed: nothing after), as the schedule's step of it lists
+    // them: the active item first, then the rewritten rows upwards, then the removed ones
+    // downwards, each at the row it stood at before the tick.
+    struct AlarmChange
     {
+        QString was;
+        std::optional<QString> becomes;
+        bool wasActive = false;
+        int row = 0;
+    };
+
+    QString alarmTick(int hour, int minute, AfterNotification after,
+                      std::vector<AlarmChange> *changes = nullptr)
+    {
+        std::vector<AlarmChange> rewritten;
+        std::vector<AlarmChange> removed;
+        const QString activeBefore = active;
+        int removedSoFar = 0;
         const QString p1 = QStringLiteral("%1時%2分").arg(hour).arg(minute);
         const QString p2 = QStringLiteral("%1:%2t").arg(hour).arg(minute);
         const qsizetype length = p1.size();
@@ -354,17 +370,65 @@ public:
                 continue;
             }
             message += text + QStringLiteral("\r\n");
+            const int row = int(i) + removedSoFar;
             if (after == AfterNotification::Mark) {
                 pending[i] = mark + text;
+                rewritten.push_back({text, pending[i], false, row});
                 ++i;
             } else if (after == AfterNotification::RemoveItem || text.size() == length) {
                 removeRow(i);
+                removed.insert(removed.begin(), {text, std::nullopt, false, row});
+                ++removedSoFar;
             } else {
                 pending[i] = clean(text.mid(length));
+                rewritten.push_back({text, pending[i], false, row});
                 ++i;
             }
         }
+        if (changes) {
+            changes->clear();
+            if (active != activeBefore)
+                changes->push_back({activeBefore, active, true, 0});
+            changes->insert(changes->end(), rewritten.begin(), rewritten.end());
+            changes->insert(changes->end(), removed.begin(), removed.end());
+        }
         return message;
+    }
+
+    // What undo and redo do after replaying a step of the user's: the alarm's changes they took
+    // back are made again, each item found by its text, first where it stood. Returns the items
+    // changed, listed as the schedule lists its step of them.
+    std::vector<AlarmChange> remakeAlarmChanges(const std::vector<AlarmChange> &items)
+    {
+        const QString activeBefore = active;
+        std::vector<AlarmChange> done;
+        const auto rowOf = [this](const QString &text, int near) {
+            if (near < int(pending.size()) && pending[std::size_t(near)] == text)
+                return near;
+            for (std::size_t row = 0; row < pending.size(); ++row) {
+                if (pending[row] == text)
+                    return int(row);
+            }
+            return -1;
+        };
+        for (const AlarmChange &item : items) {
+            const int row = item.wasActive && active == item.was ? -1 : rowOf(item.was, item.row);
+            if (row >= 0) {
+                const std::size_t at = std::size_t(row);
+                if (!item.becomes) {
+                    done.push_back({pending[at], std::nullopt, false, row});
+                    removeRow(at);
+                } else if (const QString cleaned = clean(*item.becomes); pending[at] != cleaned) {
+                    done.push_back({pending[at], cleaned, false, row});
+                    pending[at] = cleaned;
+                }
+            } else if (active == item.was && item.becomes) {
+                active = *item.becomes;
+            }
+        }
+        if (active != activeBefore)
+            done.insert(done.begin(), {activeBefore, active, true, 0});
+        return done;
     }
 
     // ---- auto-arrange

@@ -371,25 +371,95 @@ void replay(Model &model, const ModelState &from, const ModelState &to)
 
 struct ModelHistory
 {
+    // What the alarm changed after a step of the user's: no step of its own. Undo and redo take
+    // it back while they replay the user's step and make it again afterwards.
+    struct Follower
+    {
+        ModelState before;
+        ModelState after;
+        std::vector<Model::AlarmChange> items;
+    };
     struct Entry
     {
         ModelState before;
         ModelState after;
+        std::vector<Follower> followers;
+        std::size_t followersBelow = 0;
     };
     std::vector<Entry> undo;
     std::vector<Entry> redo;
+    std::vector<Follower> base;
+
+    std::vector<Follower> &topFollowers() { return undo.empty() ? base : undo.back().followers; }
 
     void record(ModelState &&before, ModelState &&after)
     {
         redo.clear();
-        undo.push_back({std::move(before), std::move(after)});
-        if (undo.size() > std::size_t(UndoHistory::capacity))
+        undo.push_back({std::move(before), std::move(after), {}, 0});
+        if (undo.size() > std::size_t(UndoHistory::capacity)) {
+            base = std::move(undo.front().followers);
             undo.erase(undo.begin());
+        }
+    }
+    void follow(ModelState &&before, ModelState &&after, std::vector<Model::AlarmChange> &&items)
+    {
+        topFollowers().push_back({std::move(before), std::move(after), std::move(items)});
+    }
+    // The alarm's changes taken back, made again over the model.
+    void remake(Model &model, const std::vector<Follower> &takenBack)
+    {
+        std::vector<Model::AlarmChange> items;
+        for (const Follower &follower : takenBack)
+            items.insert(items.end(), follower.items.begin(), follower.items.end());
+        ModelState before = stateOf(model);
+        std::vector<Model::AlarmChange> done = model.remakeAlarmChanges(items);
+        if (!done.empty())
+            follow(std::move(before), stateOf(model), std::move(done));
+    }
+    // False when there was no step to replay.
+    bool undoOne(Model &model)
+    {
+        if (undo.empty())
+            return false;
+        Entry entry = std::move(undo.back());
+        undo.pop_back();
+        for (auto follower = entry.followers.rbegin(); follower != entry.followers.rend();
+             ++follower)
+            replay(model, follower->after, follower->before);
+        replay(model, entry.after, entry.before);
+        const std::vector<Follower> followers = entry.followers;
+        entry.followersBelow = topFollowers().size();
+        redo.push_back(std::move(entry));
+        remake(model, followers);
+        return true;
+    }
+    bool redoOne(Model &model)
+    {
+        if (redo.empty())
+            return false;
+        Entry entry = std::move(redo.back());
+        redo.pop_back();
+        std::vector<Follower> &below = topFollowers();
+        const auto kept =
+            below.begin() + std::ptrdiff_t(std::min(entry.followersBelow, below.size()));
+        std::vector<Follower> takenBack(std::make_move_iterator(kept),
+                                        std::make_move_iterator(below.end()));
+        below.erase(kept, below.end());
+        for (auto follower = takenBack.rbegin(); follower != takenBack.rend(); ++follower)
+            replay(model, follower->after, follower->before);
+        replay(model, entry.before, entry.after);
+        for (const Follower &follower : entry.followers)
+            replay(model, follower.before, follower.after);
+        entry.followersBelow = 0;
+        undo.push_back(std::move(entry));
+        remake(model, takenBack);
+        return true;
     }
     void clear()
     {
         undo.clear();
         redo.clear();
+        base.clear();
     }
 };
 
@@ -544,7 +614,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             model.now = clock.now();
             const AlarmCheck::Outcome outcome =
                 AlarmCheck::tick(schedule, clock.now().time(), programAfter(after));
-            const QString message = model.alarmTick(hour, minute, after);
+            std::vector<Model::AlarmChange> changes;
+            const QString message = model.alarmTick(hour, minute, after, &changes);
+            // No step of the user's: it follows his last one.
+            historyKept = false;
+            if (!message.isEmpty())
+                history.follow(std::move(before), stateOf(model), std::move(changes));
             if (outcome.message != message) {
                 dumpBoth("message", outcome.message, message);
                 differ(step, "the notification");
@@ -586,17 +661,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const bool back = command == 17;
             step.command = back ? "undo" : "redo";
             historyKept = false;
-            std::vector<ModelHistory::Entry> &from = back ? history.undo : history.redo;
-            std::vector<ModelHistory::Entry> &to = back ? history.redo : history.undo;
             const bool done = (back ? schedule.undo() : schedule.redo()).done;
-            if (done != !from.empty())
+            const bool modelDone = back ? history.undoOne(model) : history.redoOne(model);
+            if (done != modelDone)
                 differ(step, "whether there was a step to replay");
-            if (!done)
-                break;
-            ModelHistory::Entry entry = std::move(from.back());
-            from.pop_back();
-            replay(model, back ? entry.after : entry.before, back ? entry.before : entry.after);
-            to.push_back(std::move(entry));
             break;
         }
         default: {

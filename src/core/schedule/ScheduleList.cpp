@@ -4,11 +4,12 @@
 #include "core/schedule/CleanItemText.h"
 #include "core/schedule/DateStamp.h"
 
+#include <optional>
 #include <utility>
 
-ScheduleList::Change::Change(ScheduleList &list) : m_list(list)
+ScheduleList::Change::Change(ScheduleList &list, Origin origin) : m_list(list)
 {
-    m_list.beginChange();
+    m_list.beginChange(origin);
 }
 
 ScheduleList::Change::~Change()
@@ -29,7 +30,7 @@ void ScheduleList::touch()
     m_changeSeen = true;
 }
 
-void ScheduleList::beginChange()
+void ScheduleList::beginChange(Origin origin)
 {
     if (m_changeDepth++ > 0 || m_replaying)
         return;
@@ -37,6 +38,7 @@ void ScheduleList::beginChange()
     m_stepBefore = scalars();
     m_stepEdits.clear();
     m_stepTyping = UndoHistory::Typing::None;
+    m_stepOrigin = origin;
 }
 
 void ScheduleList::endChange()
@@ -44,13 +46,21 @@ void ScheduleList::endChange()
     if (--m_changeDepth > 0)
         return;
     const bool seen = std::exchange(m_changeSeen, false);
-    if (std::exchange(m_collecting, false) && seen)
-        m_history.record({std::move(m_stepBefore), scalars(), std::move(m_stepEdits)},
-                         m_stepTyping);
+    const bool byUser = !m_replaying && m_stepOrigin == Origin::User;
+    if (std::exchange(m_collecting, false) && seen) {
+        UndoHistory::Step step{std::move(m_stepBefore), scalars(), std::move(m_stepEdits)};
+        if (m_stepOrigin == Origin::Program)
+            m_history.follow(std::move(step));
+        else
+            m_history.record(std::move(step), m_stepTyping);
+    }
     m_stepEdits.clear();
     m_replaying = false;
+    m_stepOrigin = Origin::User;
     if (seen)
         emit changed();
+    if (seen && byUser)
+        emit commandApplied();
 }
 
 UndoHistory::Scalars ScheduleList::scalars() const
@@ -399,7 +409,7 @@ void ScheduleList::moveActiveToPending()
     if (!m_activeParked) {
         // Held open until the item is back, so that the way there and back is not announced
         // as two changes, and what happens in between is announced with the list whole again.
-        beginChange();
+        beginChange(Origin::User);
         m_activeBeforeParking = m_active;
         m_pendingBeforeParking = m_pending.size();
     }
@@ -475,13 +485,41 @@ void ScheduleList::typeMemo(const QString &memo)
     setMemo(memo);
 }
 
+std::vector<ScheduleList::Remade>
+ScheduleList::remadeItems(const std::vector<UndoHistory::Step> &steps)
+{
+    std::vector<Remade> items;
+    for (const UndoHistory::Step &step : steps) {
+        if (step.before.active != step.after.active)
+            items.push_back({step.before.active, step.after.active, true, 0});
+        for (const UndoHistory::Edit &edit : step.edits) {
+            if (edit.kind == UndoHistory::Edit::Kind::Set)
+                items.push_back({edit.before.text, edit.after.text, false, edit.row});
+            else if (edit.kind == UndoHistory::Edit::Kind::Remove)
+                items.push_back({edit.before.text, std::nullopt, false, edit.row});
+        }
+    }
+    return items;
+}
+
 ScheduleList::Replayed ScheduleList::undo()
 {
     if (m_changeDepth > 0 || !m_history.canUndo())
         return {};
-    UndoHistory::Step step = m_history.takeUndo();
-    const int row = replay(step, true);
-    m_history.pushUndone(std::move(step));
+    UndoHistory::Entry entry = m_history.takeUndo();
+    int row = -1;
+    {
+        m_replaying = true;
+        const Change change(*this);
+        for (auto follower = entry.followers.rbegin(); follower != entry.followers.rend();
+             ++follower)
+            replay(*follower, true);
+        row = replay(entry.command, true);
+        std::vector<Remade> items = remadeItems(entry.followers);
+        m_history.pushUndone(std::move(entry));
+        remake(items);
+    }
+    emit commandApplied();
     return {true, row};
 }
 
@@ -489,16 +527,26 @@ ScheduleList::Replayed ScheduleList::redo()
 {
     if (m_changeDepth > 0 || !m_history.canRedo())
         return {};
-    UndoHistory::Step step = m_history.takeRedo();
-    const int row = replay(step, false);
-    m_history.pushRedone(std::move(step));
+    UndoHistory::Redo redo = m_history.takeRedo();
+    int row = -1;
+    {
+        m_replaying = true;
+        const Change change(*this);
+        for (auto follower = redo.takenBack.rbegin(); follower != redo.takenBack.rend(); ++follower)
+            replay(*follower, true);
+        row = replay(redo.entry.command, false);
+        for (UndoHistory::Step &follower : redo.entry.followers)
+            replay(follower, false);
+        m_history.pushRedone(std::move(redo.entry));
+        remake(remadeItems(redo.takenBack));
+    }
+    emit commandApplied();
     return {true, row};
 }
 
 int ScheduleList::replay(UndoHistory::Step &step, bool back)
 {
-    m_replaying = true;
-    const Change change(*this);
+    Q_ASSERT(m_changeDepth > 0 && !m_collecting);
     step.replayRows(m_pending, back);
     // Only what the step itself changed: an elapsed time reset since stays reset.
     const UndoHistory::Scalars &from = back ? step.after : step.before;
@@ -515,6 +563,41 @@ int ScheduleList::replay(UndoHistory::Step &step, bool back)
     }
     touch();
     return step.rowToShow(back);
+}
+
+void ScheduleList::remake(const std::vector<Remade> &items)
+{
+    if (items.empty())
+        return;
+    m_replaying = false;
+    m_collecting = true;
+    m_stepBefore = scalars();
+    m_stepEdits.clear();
+    m_stepTyping = UndoHistory::Typing::None;
+    m_stepOrigin = Origin::Program;
+    const auto pendingRowOf = [this](const QString &text, int near) {
+        if (near < m_pending.size() && m_pending.textView(near) == text)
+            return near;
+        for (int row = 0; row < m_pending.size(); ++row) {
+            if (m_pending.textView(row) == text)
+                return row;
+        }
+        return -1;
+    };
+    for (const Remade &item : items) {
+        const int row =
+            item.wasActive && m_active == item.was ? -1 : pendingRowOf(item.was, item.row);
+        if (row >= 0) {
+            if (item.becomes)
+                replaceRow(row, *item.becomes);
+            else
+                removeRow(row);
+        } else if (m_active == item.was && item.becomes) {
+            // The active item is never removed; one that was a pending item when it was
+            // removed stays as it is.
+            setActive(*item.becomes);
+        }
+    }
 }
 
 ScheduleSnapshot ScheduleList::snapshot() const

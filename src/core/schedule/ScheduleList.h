@@ -9,6 +9,9 @@
 
 #include <QObject>
 
+#include <optional>
+#include <vector>
+
 class Clock;
 
 // The schedule owned by the main window: the active item, the pending items with one elapsed
@@ -21,12 +24,22 @@ class ScheduleList : public QObject
 {
     Q_OBJECT
 public:
+    // Who made a change: the user's commands are the steps of undo and redo; what the program
+    // changes of its own accord (the alarm marking or removing the items it announced) follows
+    // the user's last step and is made again over whatever undo or redo brings back.
+    enum class Origin
+    {
+        User,
+        Program
+    };
+
     // Makes the steps of one command one change: `changed` comes once, as the outermost Change
-    // ends, and only if a step changed anything. Every operation opens one of its own.
+    // ends, and only if a step changed anything. Every operation opens one of its own; the
+    // outermost one tells whose change it is.
     class Change
     {
     public:
-        explicit Change(ScheduleList &list);
+        explicit Change(ScheduleList &list, Origin origin = Origin::User);
         ~Change();
         Change(const Change &) = delete;
         Change &operator=(const Change &) = delete;
@@ -158,6 +171,9 @@ public:
 
 signals:
     void changed();
+    // A command of the user's changed the list, or undo or redo replayed one; the program's own
+    // changes are none.
+    void commandApplied();
     // markSaved left nothing unsaved.
     void saved();
     void activeChanged(const QString &text);
@@ -171,7 +187,7 @@ private:
     // The active text without counting as a change: for the steps that park the active item.
     void assignActive(const QString &text);
     void takeFirstAsActive();
-    void beginChange();
+    void beginChange(Origin origin);
     void endChange();
     // The pending rows change only through these, so that the step being collected sees it all.
     void insertPending(int row, const PendingItemsModel::Row &item);
@@ -185,7 +201,23 @@ private:
     void resetPending(const QList<PendingItemsModel::Row> &rows);
     void note(UndoHistory::Edit &&edit);
     UndoHistory::Scalars scalars() const;
+    // Inside a Change that collects nothing.
     int replay(UndoHistory::Step &step, bool back);
+    // An item a change of the program's rewrote or removed, to be found again by its text.
+    struct Remade
+    {
+        QString was;
+        // Nothing: the item was removed.
+        std::optional<QString> becomes;
+        bool wasActive = false;
+        // Where it stood, the first place to look.
+        int row = 0;
+    };
+    static std::vector<Remade> remadeItems(const std::vector<UndoHistory::Step> &steps);
+    // The program's changes taken back around a replay, made again by text over the rows as they
+    // now stand: an item keeps its mark wherever the replay has moved it, and one the replay
+    // took away or rewrote is left as it is. Collected as a change of the program's.
+    void remake(const std::vector<Remade> &items);
 
     const Clock &m_clock;
     QString m_active;
@@ -210,4 +242,5 @@ private:
     UndoHistory::Scalars m_stepBefore;
     std::vector<UndoHistory::Edit> m_stepEdits;
     UndoHistory::Typing m_stepTyping = UndoHistory::Typing::None;
+    Origin m_stepOrigin = Origin::User;
 };

@@ -1,5 +1,6 @@
 #include "core/schedule/UndoHistory.h"
 
+#include <algorithm>
 #include <iterator>
 
 UndoHistory::Edit UndoHistory::Edit::inserted(int row, PendingItemsModel::Row item)
@@ -108,18 +109,37 @@ int UndoHistory::Step::rowToShow(bool back) const
 
 void UndoHistory::record(Step &&step, Typing typing)
 {
+    const bool merges = typing != Typing::None && typing == m_typing && !m_undo.empty();
     m_redo.clear();
-    if (typing != Typing::None && typing == m_typing && !m_undo.empty()) {
-        Step &last = m_undo.back();
+    // A follower ends the typing, so the typed step is still on top with nothing after it.
+    if (merges) {
+        Step &last = m_undo.back().command;
         last.after = std::move(step.after);
         last.edits.insert(last.edits.end(), std::make_move_iterator(step.edits.begin()),
                           std::make_move_iterator(step.edits.end()));
+        // Typed and taken back again in the box: an undo here would change nothing the user
+        // could see.
+        if (last.isEmpty()) {
+            m_undo.pop_back();
+            m_typing = Typing::None;
+        }
         return;
     }
     m_typing = typing;
-    m_undo.push_back(std::move(step));
-    if (int(m_undo.size()) > capacity)
+    m_undo.push_back({std::move(step), {}, 0});
+    if (int(m_undo.size()) > capacity) {
+        m_base = std::move(m_undo.front().followers);
         m_undo.pop_front();
+    }
+}
+
+void UndoHistory::follow(Step &&step)
+{
+    if (step.isEmpty())
+        return;
+    // Typing on after it is a step of its own, so that every follower stays after its step.
+    m_typing = Typing::None;
+    topFollowers().push_back(std::move(step));
 }
 
 void UndoHistory::endTyping(Typing typing)
@@ -128,20 +148,37 @@ void UndoHistory::endTyping(Typing typing)
         m_typing = Typing::None;
 }
 
-UndoHistory::Step UndoHistory::takeUndo()
+UndoHistory::Entry UndoHistory::takeUndo()
 {
     m_typing = Typing::None;
-    Step step = std::move(m_undo.back());
+    Entry entry = std::move(m_undo.back());
     m_undo.pop_back();
-    return step;
+    return entry;
 }
 
-UndoHistory::Step UndoHistory::takeRedo()
+UndoHistory::Redo UndoHistory::takeRedo()
 {
     m_typing = Typing::None;
-    Step step = std::move(m_redo.back());
+    Redo redo{std::move(m_redo.back()), {}};
     m_redo.pop_back();
-    return step;
+    std::vector<Step> &below = topFollowers();
+    const auto kept =
+        below.begin() + std::ptrdiff_t(std::min(redo.entry.followersBelow, below.size()));
+    redo.takenBack.assign(std::make_move_iterator(kept), std::make_move_iterator(below.end()));
+    below.erase(kept, below.end());
+    return redo;
+}
+
+void UndoHistory::pushUndone(Entry &&entry)
+{
+    entry.followersBelow = topFollowers().size();
+    m_redo.push_back(std::move(entry));
+}
+
+void UndoHistory::pushRedone(Entry &&entry)
+{
+    entry.followersBelow = 0;
+    m_undo.push_back(std::move(entry));
 }
 
 void UndoHistory::resetElapsed(const QString &pending, const QString &activeElapsed,
@@ -159,15 +196,23 @@ void UndoHistory::resetElapsed(const QString &pending, const QString &activeElap
                 PendingItemsModel::setAllElapsed(*edit.rows, pending);
         }
     };
-    for (Step &step : m_undo)
-        reset(step);
-    for (Step &step : m_redo)
-        reset(step);
+    const auto resetEntry = [&reset](Entry &entry) {
+        reset(entry.command);
+        for (Step &follower : entry.followers)
+            reset(follower);
+    };
+    for (Entry &entry : m_undo)
+        resetEntry(entry);
+    for (Entry &entry : m_redo)
+        resetEntry(entry);
+    for (Step &follower : m_base)
+        reset(follower);
 }
 
 void UndoHistory::clear()
 {
     m_undo.clear();
     m_redo.clear();
+    m_base.clear();
     m_typing = Typing::None;
 }

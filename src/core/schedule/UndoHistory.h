@@ -54,6 +54,7 @@ public:
         QString activeElapsed;
         QString activeSince;
         QString memo;
+        bool operator==(const Scalars &) const = default;
     };
 
     struct Step
@@ -66,6 +67,28 @@ public:
         void replayRows(PendingItemsModel &pending, bool back);
         // The row the edits played last brought back or changed, to be shown; -1 for none.
         int rowToShow(bool back) const;
+        // Nothing to take back: no row edited and the scalars as they were.
+        bool isEmpty() const { return edits.empty() && before == after; }
+    };
+
+    // One step of the user's, with the changes the program made of its own accord after it (the
+    // alarm's marks). Those are no steps to undo: undo and redo take them back only so that the
+    // user's step replays on the rows it was recorded on, and the program makes them anew
+    // afterwards.
+    struct Entry
+    {
+        Step command;
+        std::vector<Step> followers;
+        // On the redo side: how many followers the step below had as this one was undone. The
+        // ones it has gained since were made over the undone state and go before a redo.
+        std::size_t followersBelow = 0;
+    };
+    struct Redo
+    {
+        Entry entry;
+        // The program's changes made since the entry was undone, taken off the history; the
+        // caller plays them back before it replays the entry.
+        std::vector<Step> takenBack;
     };
 
     // Typing in a box is one step however many keys it takes: consecutive steps typed in the
@@ -82,14 +105,18 @@ public:
     bool canRedo() const { return !m_redo.empty(); }
     int undoCount() const { return int(m_undo.size()); }
 
-    // A new step makes the steps undone before it unreachable.
+    // A new step makes the steps undone before it unreachable. Typing that comes back to where
+    // it began takes its step away: an undo of it would change nothing the user could see.
     void record(Step &&step, Typing typing);
+    // A change the program made of its own accord: it follows the user's last step and leaves
+    // the steps undone reachable.
+    void follow(Step &&step);
     void endTyping(Typing typing);
-    Step takeUndo();
-    Step takeRedo();
-    // The step back where takeUndo/takeRedo took it from, once it has been replayed.
-    void pushUndone(Step &&step) { m_redo.push_back(std::move(step)); }
-    void pushRedone(Step &&step) { m_undo.push_back(std::move(step)); }
+    Entry takeUndo();
+    Redo takeRedo();
+    // The entry back where takeUndo/takeRedo took it from, once it has been replayed.
+    void pushUndone(Entry &&entry);
+    void pushRedone(Entry &&entry);
     void clear();
     // Every elapsed value the steps would bring back becomes the given one: after all elapsed
     // times were reset (or counted another way), an item brought back starts afresh too.
@@ -97,7 +124,12 @@ public:
                       const QString &activeSince);
 
 private:
-    std::deque<Step> m_undo;
-    std::vector<Step> m_redo;
+    // The followers of the step on top: the ones of the oldest step that is gone when no step is
+    // left to undo.
+    std::vector<Step> &topFollowers() { return m_undo.empty() ? m_base : m_undo.back().followers; }
+
+    std::deque<Entry> m_undo;
+    std::vector<Entry> m_redo;
+    std::vector<Step> m_base;
     Typing m_typing = Typing::None;
 };

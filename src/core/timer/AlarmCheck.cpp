@@ -88,7 +88,9 @@ Outcome scan(const ScheduleList &schedule, QTime now, AfterNotification after)
 
 void apply(ScheduleList &schedule, const Outcome &outcome)
 {
-    const ScheduleList::Change change(schedule);
+    // Not a step of the user's: his next Ctrl+Z takes back his own last command and leaves the
+    // announced items marked, so that none of them comes up a second time.
+    const ScheduleList::Change change(schedule, ScheduleList::Origin::Program);
     if (outcome.newActive)
         schedule.setActive(*outcome.newActive);
     // Rewrites first, while the scanned rows still stand where they were; then the removals, all

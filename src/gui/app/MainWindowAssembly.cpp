@@ -2,6 +2,7 @@
 
 #include "core/lists/RecoveryWriter.h"
 #include "core/lists/SaveJournal.h"
+#include "gui/app/SettingsKeeper.h"
 #include "gui/app/ShutdownSequence.h"
 #include "gui/app/StartupSequence.h"
 #include "gui/appearance/AppearanceCommands.h"
@@ -70,7 +71,11 @@ std::unique_ptr<Form1> create(const AppServices &services)
         });
     window->setSequences(
         [shown, recovery, preload = services.preload, notices = services.stateNotices] {
-            return StartupSequence(*shown, *recovery, preload, notices).run();
+            const bool goesOn = StartupSequence(*shown, *recovery, preload, notices).run();
+            // The options have their stored values now; what the user changes from here on is
+            // kept at once.
+            new SettingsKeeper(*shown);
+            return goesOn;
         },
         [shown, recovery, memo] {
             if (!ShutdownSequence(*shown, *recovery).run())

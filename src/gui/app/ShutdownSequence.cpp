@@ -2,6 +2,7 @@
 
 #include "core/common/MenuName.h"
 #include "core/lists/RecoveryWriter.h"
+#include "gui/app/SettingsKeeper.h"
 #include "gui/main/Form1.h"
 
 #include <QAction>
@@ -22,21 +23,17 @@ bool ShutdownSequence::run()
     // Closing the window is how the user drops an unsaved list, as ever; an end the session or
     // a signal brought about was no choice of his, so the list waits for the next start.
     m_recovery.finish(m_window.isForcedClose());
-    if (options.removeSettingsOnExit() || m_window.isNoRegistryRun()) {
-        m_window.context().settingsStore().removeAll();
-        return true;
-    }
-    saveSettings();
+    SettingsKeeper::store(m_window, windowPlace());
     return true;
 }
 
-void ShutdownSequence::saveSettings()
+StoredSettings ShutdownSequence::windowPlace() const
 {
-    StoredSettings settings;
+    StoredSettings place;
     if (!m_window.isMinimized()) {
         const QPoint corner = m_window.frameGeometry().topLeft();
-        settings.left = m_window.pixelsToTwips(corner.x());
-        settings.top = m_window.pixelsToTwips(corner.y());
+        place.left = m_window.pixelsToTwips(corner.x());
+        place.top = m_window.pixelsToTwips(corner.y());
     }
-    m_window.context().settingsStore().write(settings, m_window.options());
+    return place;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/StoredSettings.h"
+
 class Form1;
 class RecoveryWriter;
 
@@ -17,7 +19,8 @@ public:
     bool run();
 
 private:
-    void saveSettings();
+    // Where the window stands, unless it is minimised.
+    StoredSettings windowPlace() const;
 
     Form1 &m_window;
     RecoveryWriter &m_recovery;

@@ -8,10 +8,10 @@
 #include "gui/main/MainMenu.h"
 #include "gui/main/MenuState.h"
 #include "gui/main/PendingListView.h"
-#include "gui/platform/PendingTextColumn.h"
 #include "gui/platform/DesktopKeys.h"
 #include "gui/platform/GothicFont.h"
 #include "gui/platform/ItemInputBox.h"
+#include "gui/platform/PendingTextColumn.h"
 #include "gui/platform/TopLayer.h"
 
 #include <QAccessible>
@@ -81,6 +81,9 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     });
     // Text2 is edited in place; what it holds is the active item.
     connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::typeActive);
+    // The input box's own undo reaches back no further than the last command: before that,
+    // Ctrl+Z there is the schedule's.
+    connect(&m_schedule, &ScheduleList::commandApplied, m_text1, &ItemInputBox::forgetTyping);
     connect(&m_schedule, &ScheduleList::identityChanged, this,
             [this](const ListIdentity &identity) { setWindowTitle(identity.caption); });
 
@@ -121,6 +124,7 @@ void Form1::buildControls()
     m_text1 = new ItemInputBox(m_client);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setMaxLength(std::numeric_limits<int>::max());
+    m_text1->installEventFilter(this);
 
     // What a screen reader says for the three boxes the user works in all day; the buttons are
     // named by their captions.
@@ -382,7 +386,8 @@ void Form1::setInputText(const QString &text)
 
 void Form1::clearInput()
 {
-    m_text1->clear();
+    // Not as a key would: what the command took from the box is no typing to undo there.
+    m_text1->setText(QString());
 }
 
 void Form1::focusInput()
@@ -443,13 +448,19 @@ void Form1::onListDoubleClick(std::function<void()> handler)
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     // Text2 is the active item itself and its edits are steps of the schedule: Ctrl+Z there is
-    // the schedule's undo, not the box's own (which a box set anew has nothing in anyway).
-    if (watched == m_text2) {
+    // the schedule's undo, not the box's own (which a box set anew has nothing in anyway). The
+    // input box keeps its own undo and redo for what was typed there since the last command,
+    // which is all it remembers; with nothing of that to take back, the keys are the schedule's.
+    // Taken here, the keys are not claimed by the box and reach the menu's shortcuts.
+    if (watched == m_text2 || watched == m_text1) {
         if (event->type() != QEvent::ShortcutOverride)
             return QMainWindow::eventFilter(watched, event);
         const QKeySequence keys(static_cast<const QKeyEvent *>(event)->keyCombination());
-        return keys == QKeySequence(Qt::CTRL | Qt::Key_Z) ||
-               keys == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        if (keys == QKeySequence(Qt::CTRL | Qt::Key_Z))
+            return watched == m_text2 || !m_text1->isUndoAvailable();
+        if (keys == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))
+            return watched == m_text2 || !m_text1->isRedoAvailable();
+        return QMainWindow::eventFilter(watched, event);
     }
     if (watched == m_list1 && event->type() == QEvent::KeyPress && m_listKey)
         return m_listKey(static_cast<const QKeyEvent &>(*event));

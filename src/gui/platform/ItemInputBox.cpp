@@ -30,3 +30,20 @@ void ItemInputBox::keyPressEvent(QKeyEvent *event)
     }
     QLineEdit::keyPressEvent(event);
 }
+
+void ItemInputBox::forgetTyping()
+{
+    if (!isUndoAvailable() && !isRedoAvailable())
+        return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    // Setting the text is the one way a line edit offers to drop its history.
+    setText(text());
+    if (start < 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
+}

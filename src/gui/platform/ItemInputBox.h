@@ -10,6 +10,10 @@ class ItemInputBox : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
+    // What the box's own undo and redo could bring back is forgotten; the text, the cursor and
+    // the selection stay as they are.
+    void forgetTyping();
+
 signals:
     void enterPressed();
 

@@ -7,6 +7,7 @@
 #include "gui/context/MainView.h"
 #include "gui/context/ModalDialogScope.h"
 #include "gui/context/OptionGroup.h"
+#include "gui/platform/FocusReturn.h"
 #include "gui/platform/TopLayer.h"
 #include "gui/timer/DesktopNotifier.h"
 #include "gui/timer/TimerSettingDialog.h"
@@ -43,6 +44,8 @@ void TimerCommands::checkAlarms()
 
 void TimerCommands::announce(const QString &message)
 {
+    // Taken before the window is lifted, which moves the focus itself.
+    const FocusReturn focusBack;
     if (m_context.options().notificationMethod() == NotificationMethod::ForcedDialog)
         m_context.view().raiseForAlarm();
     m_context.view().showWindow();

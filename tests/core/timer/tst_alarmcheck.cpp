@@ -1,10 +1,13 @@
 #include "FakeClock.h"
+#include "TestRows.h"
 #include "core/arrange/AutoArrange.h"
 #include "core/schedule/ScheduleList.h"
 #include "core/timer/AlarmCheck.h"
 #include "core/timer/TimePrefix.h"
 
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -27,6 +30,59 @@ struct TickCase
     QStringList messageLines = {};
 };
 
+// A command of the user's, then the alarm announcing an item of 9:05 and changing it, then the
+// user's Ctrl+Z: the stores it leaves.
+struct UndoCase
+{
+    QString name;
+    AfterNotification after = AfterNotification::Mark;
+    QString active;
+    QStringList pending;
+    std::function<void(ScheduleList &)> command;
+    QString undoneActive;
+    QStringList undonePending;
+};
+
+QList<UndoCase> undoCases()
+{
+    const QString due = u"9:5t 電話"_qs;
+    return {
+        {.name = "mark, an item added after it",
+         .active = "a",
+         .pending = {due, "b"},
+         .command = [](ScheduleList &s) { s.addAtEnd(u"c"_qs); },
+         .undoneActive = "a",
+         .undonePending = {"(通知済)" + due, "b"}},
+        {.name = "mark, the item itself added",
+         .active = "a",
+         .pending = {"b"},
+         .command = [due](ScheduleList &s) { s.addAtEnd(due); },
+         .undoneActive = "a",
+         .undonePending = {"b"}},
+        {.name = "remove, a row deleted above it",
+         .after = AfterNotification::RemoveItem,
+         .active = "a",
+         .pending = {"b", due, "c"},
+         .command = [](ScheduleList &s) { s.removeRow(0); },
+         .undoneActive = "a",
+         .undonePending = {"b", "c"}},
+        {.name = "remove, the item moved by the command",
+         .after = AfterNotification::RemoveItem,
+         .active = "a",
+         .pending = {"b", due},
+         .command = [](ScheduleList &s) { s.swapRows(0, 1); },
+         .undoneActive = "a",
+         .undonePending = {"b"}},
+        {.name = "strip, the item made active by completing",
+         .after = AfterNotification::StripTime,
+         .active = "a",
+         .pending = {due, "b"},
+         .command = [](ScheduleList &s) { s.complete(); },
+         .undoneActive = "a",
+         .undonePending = {"電話", "b"}},
+    };
+}
+
 QString joinedLines(const QStringList &lines)
 {
     QString text;
@@ -38,6 +94,7 @@ QString joinedLines(const QStringList &lines)
 } // namespace
 
 Q_DECLARE_METATYPE(TickCase)
+Q_DECLARE_METATYPE(UndoCase)
 
 class TestAlarmCheck : public QObject
 {
@@ -282,6 +339,65 @@ private slots:
         QCOMPARE(schedule.active(), active);
         QCOMPARE(schedule.pending()->texts(), texts);
         QCOMPARE(schedule.pending()->elapsedValues(), elapsed);
+    }
+
+    // What the alarm changes is no step of the user's: Ctrl+Z in the reminder's minute takes back
+    // his own last command, the announced item keeps its change wherever that puts it, and the
+    // next tick announces nothing. Redo brings back the list exactly as the alarm left it.
+    void undoKeepsTheAlarmsChanges_data() { addRows(undoCases()); }
+    void undoKeepsTheAlarmsChanges()
+    {
+        QFETCH(UndoCase, row);
+        ScheduleList schedule(clock);
+        load(schedule, row.active, row.pending);
+        row.command(schedule);
+        QVERIFY(AlarmCheck::tick(schedule, QTime(9, 5, 0), row.after).announced());
+        const QString activeAfterAlarm = schedule.active();
+        const QStringList pendingAfterAlarm = schedule.pending()->texts();
+        const QStringList elapsedAfterAlarm = schedule.pending()->elapsedValues();
+
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(schedule.undo().done);
+            QCOMPARE(schedule.active(), row.undoneActive);
+            QCOMPARE(schedule.pending()->texts(), row.undonePending);
+            QVERIFY(!AlarmCheck::tick(schedule, QTime(9, 5, 4), row.after).announced());
+            QVERIFY(!schedule.undo().done);
+
+            QVERIFY(schedule.redo().done);
+            QCOMPARE(schedule.active(), activeAfterAlarm);
+            QCOMPARE(schedule.pending()->texts(), pendingAfterAlarm);
+            QCOMPARE(schedule.pending()->elapsedValues(), elapsedAfterAlarm);
+            QVERIFY(!schedule.redo().done);
+        }
+    }
+
+    // Commands and ticks taking turns, undone and redone again: every step replays on the rows
+    // it was made on, whatever the alarm removed in between and since.
+    void undoAndRedoAcrossSeveralTicks()
+    {
+        const auto after = AfterNotification::RemoveItem;
+        ScheduleList schedule(clock);
+        load(schedule, u"a"_qs, {u"b"_qs, u"9:5t 電話"_qs, u"9:6t 会議"_qs});
+        schedule.removeRow(0);
+        QVERIFY(AlarmCheck::tick(schedule, QTime(9, 5), after).announced());
+        schedule.addAtEnd(u"x"_qs);
+        QVERIFY(AlarmCheck::tick(schedule, QTime(9, 6), after).announced());
+        QCOMPARE(schedule.pending()->texts(), QStringList{u"x"_qs});
+
+        const QList<QStringList> back = {{}, {u"b"_qs}};
+        for (const QStringList &pending : back) {
+            QVERIFY(schedule.undo().done);
+            QCOMPARE(schedule.pending()->texts(), pending);
+            QVERIFY(!AlarmCheck::tick(schedule, QTime(9, 6, 5), after).announced());
+        }
+        QVERIFY(!schedule.undo().done);
+        const QList<QStringList> forward = {{}, {u"x"_qs}};
+        for (const QStringList &pending : forward) {
+            QVERIFY(schedule.redo().done);
+            QCOMPARE(schedule.pending()->texts(), pending);
+        }
+        QVERIFY(!schedule.redo().done);
+        QCOMPARE(schedule.active(), u"a"_qs);
     }
 };
 

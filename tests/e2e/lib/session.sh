@@ -14,6 +14,14 @@ fi
 [[ -n ${DISPLAY:-} ]] || { echo "SKIP: no X server could be started"; exit 77; }
 
 unset QT_QPA_PLATFORM
+work=$(mktemp -d)
+trap 'kill ${wm:-} 2>/dev/null; [[ -n ${pid:-} ]] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
+# The window manager, the program and every tool under them write into a home of the session's
+# own (openbox its log, Qt its caches), never into the user's.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/home/.run"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 openbox >/dev/null 2>&1 &
 wm=$!
 # The window manager must own the screen before the program maps its window: a window mapped while
@@ -22,8 +30,6 @@ for _ in $(seq 200); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done
-work=$(mktemp -d)
-trap 'kill $wm 2>/dev/null; [[ -n ${pid:-} ]] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -330,6 +330,39 @@ private slots:
         QVERIFY(fx.dialogs.messages.isEmpty()); // no question below the high level
     }
 
+    // An option changed during the run is in the store at once, as the shutdown would write it:
+    // a run that is killed keeps it. The window's place waits for the shutdown.
+    void optionsAreStoredAsTheyChange_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("timer on") << QString::fromLatin1(MenuName::taima) << "onoff/taima"
+                                  << "True";
+        QTest::newRow("colour scheme")
+            << QString::fromLatin1(MenuName::ccchalkboard) << "onoff/tsettei"
+            << "1132121";
+        QTest::newRow("transparency") << QString::fromLatin1(MenuName::trm50) << "onoff/tsettei"
+                                      << "1112123";
+    }
+    void optionsAreStoredAsTheyChange()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        GuiFixture fx;
+        fx.writeSettings({{"WinPos/Left", "1500"}, {"WinPos/Top", "900"}});
+        QVERIFY(fx.start());
+        fx.window->move(fx.window->twipsToPixels(3000), fx.window->twipsToPixels(600));
+
+        fx.trigger(entry);
+
+        QCOMPARE(fx.storedValue(key), value);
+        QCOMPARE(fx.storedValue("onoff/saizen"), QStringLiteral("True"));
+        QCOMPARE(fx.storedValue("WinPos/Left"), QStringLiteral("1500"));
+        QCOMPARE(fx.storedValue("WinPos/Top"), QStringLiteral("900"));
+    }
+
     void windowKeptReachable_data()
     {
         QTest::addColumn<int>("left");
@@ -409,6 +442,8 @@ private slots:
         fx.writeSettings({{"onoff/taima", "True"}});
         QVERIFY(fx.start(QStringLiteral("/noregistry")));
         QVERIFY(fx.window->options().isMarked(MenuName::taima));
+        QVERIFY(!QFile::exists(fx.settingsPath()));
+        fx.trigger(MenuName::ccpeach);
         QVERIFY(!QFile::exists(fx.settingsPath()));
         QVERIFY(!fx.window->action(MenuName::rejikesi)->isEnabled());
         QVERIFY(fx.window->close());

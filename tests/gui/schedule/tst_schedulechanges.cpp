@@ -81,6 +81,8 @@ struct CommandRow
     bool fromFile = false;
     int changes = 1;
     bool modified = true;
+    // The change is the program's own (the alarm's), no step for the user's undo.
+    bool userStep = true;
 };
 
 QList<CommandRow> commandRows()
@@ -157,7 +159,8 @@ QList<CommandRow> commandRows()
         {.name = "alarms marked",
          .action = [](ListWindow &fx) { fx.checkAlarms(); },
          .active = "9:5t a",
-         .pending = {"b", "9:5t c", "9:5t d"}},
+         .pending = {"b", "9:5t c", "9:5t d"},
+         .userStep = false},
         {.name = "alarms removed",
          .action =
              [](ListWindow &fx) {
@@ -166,7 +169,8 @@ QList<CommandRow> commandRows()
                  QCOMPARE(fx.schedule().pendingCount(), 1);
              },
          .active = "9:5t a",
-         .pending = {"9:5t b", "c", "9:5t d"}},
+         .pending = {"9:5t b", "c", "9:5t d"},
+         .userStep = false},
         {.name = "alarm while searching",
          .action =
              [](ListWindow &fx) {
@@ -338,7 +342,8 @@ private slots:
     }
 
     // Each command that changes the list is one step back and one step forward again, and the
-    // elapsed data go with their items both ways; the others leave nothing to undo.
+    // elapsed data go with their items both ways; the others, and the alarm's own changes, leave
+    // nothing to undo.
     void eachCommandUndoesAndRedoes_data() { addRows(commandRows()); }
     void eachCommandUndoesAndRedoes()
     {
@@ -361,7 +366,7 @@ private slots:
 
         fx.trigger(MenuName::undo);
         QCOMPARE(files(fx), filesAfter);
-        if (row.changes == 0) {
+        if (row.changes == 0 || !row.userStep) {
             QCOMPARE(fx.w().status(), QStringLiteral("元に戻せる操作はありません。"));
             QCOMPARE(state(fx.schedule()), after);
             QCOMPARE(changed.size(), 0);

@@ -32,8 +32,20 @@ QList<KeyRow> keyRows()
          .modifiers = Qt::ControlModifier | Qt::ShiftModifier,
          .active = "b",
          .status = "やり直せる操作はありません。"},
-        // The input box keeps its own undo.
+        // The input box keeps its own undo for what was typed there since the last command;
+        // with nothing typed, the keys are the schedule's there too.
         {.name = "Ctrl+Z in Text1", .focus = input, .active = "b", .status = "before"},
+        {.name = "Ctrl+Z in Text1, nothing typed since the command",
+         .focus = input,
+         .typed = "",
+         .active = "a",
+         .status = "元に戻しました。"},
+        {.name = "Ctrl+Shift+Z in Text1, nothing typed since the command",
+         .focus = input,
+         .typed = "",
+         .modifiers = Qt::ControlModifier | Qt::ShiftModifier,
+         .active = "b",
+         .status = "やり直せる操作はありません。"},
         // The active box is the schedule: its typing is a step, and where the window starts
         // with the focus.
         {.name = "Ctrl+Z in Text2 after typing",
@@ -78,8 +90,58 @@ private slots:
         QCOMPARE(window.schedule().active(), row.active);
         QCOMPARE(activeBox(window)->text(), row.active);
         QCOMPARE(window.status(), row.status);
-        if (focus == inputBox(window))
+        if (focus == inputBox(window) && !row.typed.isEmpty())
             QVERIFY(inputBox(window)->text() != typed);
+    }
+
+    // Items typed and added with Enter, then completed, with the focus left in the input box
+    // all along: Ctrl+Z brings the completed item back, never the typing the adding cleared,
+    // and the box's own undo and redo reach back to the last command and no further.
+    void inputBoxUndoStopsAtTheLastCommand()
+    {
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ItemInputBox *box = inputBox(window);
+        box->setFocus();
+        const ScheduleList &schedule = window.schedule();
+        const auto press = [box](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(box, key, modifiers);
+        };
+        const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
+        for (const QString &item : {QStringLiteral("x"), QStringLiteral("y")}) {
+            QTest::keyClicks(box, item);
+            press(Qt::Key_Return);
+        }
+        press(Qt::Key_F1);
+        press(Qt::Key_F1);
+        QVERIFY(schedule.isBlank());
+
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(schedule.active(), QStringLiteral("y"));
+        QCOMPARE(box->text(), QString());
+        press(Qt::Key_Return);
+        QCOMPARE(schedule.pendingCount(), 0);
+
+        // Typing since the command is the box's to take back and bring again.
+        QTest::keyClicks(box, QStringLiteral("z"));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString());
+        press(Qt::Key_Z, redo);
+        QCOMPARE(box->text(), QStringLiteral("z"));
+        QCOMPARE(schedule.active(), QStringLiteral("y"));
+
+        // Once it is taken back, the next Ctrl+Z is the schedule's, and the box's redo of the
+        // typing before that undo is gone with it.
+        press(Qt::Key_Z, Qt::ControlModifier);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(schedule.active(), QStringLiteral("x"));
+        press(Qt::Key_Z, redo);
+        QCOMPARE(schedule.active(), QStringLiteral("y"));
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(window.status(), QStringLiteral("やり直しました。"));
     }
 
     // Undo shows the item it brought back, and nothing stays selected where the rows moved.
@@ -166,6 +228,32 @@ private slots:
         QCOMPARE(window.schedule().memo(), QStringLiteral("m"));
         fx.trigger(MenuName::undo);
         QCOMPARE(window.status(), QStringLiteral("元に戻せる操作はありません。"));
+    }
+
+    // Typing in the memo box taken back with the editor's own Ctrl+Z leaves no step behind:
+    // the next Ctrl+Z in the main window takes back the command before it.
+    void memoTypingUndoneInTheEditorIsNoStep()
+    {
+        GuiFixture fx;
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        window.schedule().load({QStringLiteral("a"), {}, QStringLiteral("m")});
+        window.schedule().addAtEnd(QStringLiteral("b"));
+        MemoWindow *memo = memoWindow(window);
+        fx.trigger(MenuName::freememo);
+        QVERIFY(QTest::qWaitForWindowActive(memo));
+        QPlainTextEdit *box = memo->textBox();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("xy"));
+        QVERIFY(window.schedule().memo() != QStringLiteral("m"));
+        while (box->document()->isUndoAvailable())
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.schedule().memo(), QStringLiteral("m"));
+        memo->hide();
+
+        fx.trigger(MenuName::undo);
+        QCOMPARE(window.schedule().pendingCount(), 0);
+        QCOMPARE(window.status(), QStringLiteral("元に戻しました。"));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -108,6 +109,9 @@ private slots:
     void noDueItemLeavesEverythingAlone();
     void forcedMethodBringsTheWindowUp_data();
     void forcedMethodBringsTheWindowUp();
+    void undoInTheRemindersMinute_data();
+    void undoInTheRemindersMinute();
+    void focusGoesBackAfterTheBox();
     void settingButtonRoutes_data();
     void settingButtonRoutes();
     void dialogModes();
@@ -365,6 +369,71 @@ void TestTimerCommands::forcedMethodBringsTheWindowUp()
     QVERIFY(visibleAtShow);
     // Lifted above the others for the box, but only stays there when the user keeps it there.
     QCOMPARE(onTop(window), keepOnTop);
+}
+
+void TestTimerCommands::undoInTheRemindersMinute_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("pending");
+    QTest::newRow("marked") << QString::fromLatin1(MenuName::tzumihuka)
+                            << QStringList{"(通知済)9:5t 電話", "b"};
+    QTest::newRow("removed") << QString::fromLatin1(MenuName::tyosakujyo) << QStringList{"b"};
+    QTest::newRow("time stripped")
+        << QString::fromLatin1(MenuName::tjisakujyo) << QStringList{"電話", "b"};
+}
+
+// An item added, the reminder of another, OK, Ctrl+Z: the added item goes, the announced one
+// keeps what the alarm did to it, and the ticks of the same minute bring no second box.
+void TestTimerCommands::undoInTheRemindersMinute()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, pending);
+    GuiFixture fx;
+    startWithTimer(fx);
+    Form1 &window = *fx.window;
+    fx.trigger(entry);
+    window.schedule().load({"a", {"9:5t 電話", "b"}, {}});
+    inputBox(window)->setText(QStringLiteral("c"));
+    commandButton(window, 3)->click();
+    QCOMPARE(window.schedule().pendingCount(), 3);
+    timerCommands(window).checkAlarms();
+    QCOMPARE(fx.dialogs.messages.size(), 1);
+
+    fx.trigger(MenuName::undo);
+
+    QCOMPARE(window.status(), QStringLiteral("元に戻しました。"));
+    QCOMPARE(window.schedule().active(), QStringLiteral("a"));
+    QCOMPARE(window.schedule().pending()->texts(), pending);
+    fx.clock.set(at(9, 5, 40));
+    timerCommands(window).checkAlarms();
+    QCOMPARE(fx.dialogs.messages.size(), 1);
+}
+
+// The memo editor had the focus as the reminder came; the window manager hands it to the box's
+// parent, the main window, as the box closes. It goes back to the memo.
+void TestTimerCommands::focusGoesBackAfterTheBox()
+{
+    GuiFixture fx;
+    startWithTimer(fx);
+    Form1 &window = *fx.window;
+    window.schedule().load({"a", {"9:5t 電話"}, {}});
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    fx.trigger(MenuName::freememo);
+    MemoWindow *memo = memoWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(memo));
+    memo->textBox()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), memo->textBox());
+    fx.dialogs.onShow = [&] {
+        window.activateWindow();
+        activeBox(window)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), activeBox(window));
+    };
+
+    timerCommands(window).checkAlarms();
+
+    QCOMPARE(fx.dialogs.messages.size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), memo);
+    QCOMPARE(QApplication::focusWidget(), memo->textBox());
 }
 
 void TestTimerCommands::settingButtonRoutes_data()

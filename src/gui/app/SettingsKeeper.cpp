@@ -1,0 +1,20 @@
+#include "gui/app/SettingsKeeper.h"
+
+#include "core/common/Options.h"
+#include "core/common/SettingsStore.h"
+#include "gui/main/Form1.h"
+
+SettingsKeeper::SettingsKeeper(Form1 &window) : QObject(&window)
+{
+    connect(&window.options(), &Options::changed, this, [&window] { store(window, {}); });
+}
+
+void SettingsKeeper::store(Form1 &window, const StoredSettings &place)
+{
+    const SettingsStore &settings = window.context().settingsStore();
+    if (window.options().removeSettingsOnExit() || window.isNoRegistryRun()) {
+        settings.removeAll();
+        return;
+    }
+    settings.write(place, window.options());
+}
