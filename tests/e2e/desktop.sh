@@ -77,18 +77,24 @@ if [[ -n $box ]]; then
 fi
 stop
 
-# --- 5. A list whose in-place save was cut short gets its old bytes back before it is opened.
+# --- 5. A list whose in-place save was cut short gets its old bytes back before it is opened: the
+# save had reserved room for 40 bytes (zeros after the old ones) and written nothing yet. The copy
+# of the old bytes is the user's own, under the name of the list it belongs to.
 five="$work/five"; mkdir -p "$five/.config" "$five/.state/zumok"
-printf 'new items, cut off mid-w' > "$five/yotei.txt"
+chmod 700 "$five/.state/zumok"
+{ cp932 'old\r\nitems\r\n\r\n'; head -c $((40 - 14)) /dev/zero; } > "$five/yotei.txt"
+list=$(readlink -f "$five/yotei.txt")
+copy="$five/.state/zumok/$(printf '%s' "$list" | sha1sum | cut -d' ' -f1).old"
 {
-  printf 'zumok old bytes 1\n%s\n%s\n%s\n' "$five/yotei.txt" 999999 unfinished
+  printf 'zumok old bytes 2\n%s\n40\n1\n%s\n' "$list" 0123456789abcdef
   cp932 'old\r\nitems\r\n\r\n'
-} > "$five/.state/zumok/cut.old"
+} > "$copy"
+chmod 600 "$copy"
 if start "$five"; then
   expected=$(cp932 'old\r\nitems\r\n\r\n' | od -An -tx1)
   written=$(od -An -tx1 < "$five/yotei.txt")
   [[ $written == "$expected" ]] || fail "the cut list holds$written, expected$expected"
-  [[ ! -e $five/.state/zumok/cut.old ]] || fail "the copy of the old bytes is still there"
+  [[ ! -e $copy ]] || fail "the copy of the old bytes is still there"
   stop
 fi
 
