@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace FileSystem {
@@ -50,6 +51,16 @@ DiscardOutcome discard(const QString &path)
         return DiscardOutcome::trashed();
     const FileOutcome removed = remove(path);
     return removed.ok ? DiscardOutcome::deletedForGood() : DiscardOutcome::failed(removed.reason);
+}
+
+void syncFolder(const QString &folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 bool readEach(int fd, const std::function<void(QByteArrayView piece)> &take)

@@ -27,6 +27,10 @@ FileOutcome remove(const QString &path);
 // why the file is still there.
 DiscardOutcome discard(const QString &path);
 
+// Makes the names in folder durable: after a rename or a new file, before anything that relies
+// on them (removing what the new file replaces) happens.
+void syncFolder(const QString &folder);
+
 // What is left to read from an open descriptor, to its end; nothing when a read fails (errno
 // then says why). Interrupted reads are taken up again.
 // Reads from fd to its end, a piece at a time, through interrupted calls; false on a read error.

@@ -1,7 +1,9 @@
 #include "core/lists/RecoveryFile.h"
 
 #include "core/lists/FileErrorText.h"
+#include "core/lists/FileSystem.h"
 #include "core/lists/StateFolder.h"
+#include "core/lists/TextFileCodec.h"
 #include "core/schedule/CleanItemText.h"
 
 #include <QCryptographicHash>
@@ -299,7 +301,7 @@ FileOutcome write(const QString &path, const Contents &contents)
     if (file.write(bytes) != bytes.size() || !file.commit())
         return FileOutcome::failure(FileErrorText::reason(errno, file.errorString()));
     // Whatever follows relies on this file being there after a power cut: the name too.
-    StateFolder::syncFolder(QFileInfo(path).absolutePath());
+    FileSystem::syncFolder(QFileInfo(path).absolutePath());
     return FileOutcome::success();
 }
 
@@ -324,23 +326,6 @@ Read read(const QString &path)
 
 namespace {
 
-// The lines of a text as a list file splits them.
-QList<QStringView> linesOf(QStringView text)
-{
-    QList<QStringView> lines;
-    qsizetype begin = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        lines.append(text.sliced(begin, i - begin));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        begin = i + 1;
-    }
-    lines.append(text.sliced(begin));
-    return lines;
-}
-
 bool keptAsItIs(QStringView text)
 {
     if (text.isEmpty() || text.contains(u'\t') || text.contains(u'\r') || text.contains(u'\n'))
@@ -364,11 +349,11 @@ ScheduleSnapshot withListRules(ScheduleSnapshot snapshot)
     constexpr quint32 ofActive = std::numeric_limits<quint32>::max();
     std::vector<std::pair<QString, quint32>> items;
     const auto take = [&items](QStringView text, quint32 elapsed) {
-        for (QStringView line : linesOf(text)) {
+        TextFileCodec::forEachLine(text, [&](QStringView line, bool) {
             QString item = CleanItemText(line.toString());
             if (!item.isEmpty())
                 items.emplace_back(std::move(item), elapsed);
-        }
+        });
     };
     take(snapshot.active, ofActive);
     for (const ItemSpan &row : pending.rows)

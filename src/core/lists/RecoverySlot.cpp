@@ -1,6 +1,7 @@
 #include "core/lists/RecoverySlot.h"
 
 #include "core/lists/FileErrorText.h"
+#include "core/lists/FileSystem.h"
 #include "core/lists/SaveJournal.h"
 #include "core/lists/StateFolder.h"
 
@@ -103,6 +104,6 @@ bool RecoverySlot::takeOver(const RecoverySlot &other)
     if (std::rename(QFile::encodeName(other.m_path).constData(),
                     QFile::encodeName(m_path).constData()) != 0)
         return false;
-    StateFolder::syncFolder(QFileInfo(m_path).absolutePath());
+    FileSystem::syncFolder(QFileInfo(m_path).absolutePath());
     return true;
 }

@@ -177,7 +177,7 @@ SaveJournal::SaveJournal(const QString &target) : m_target(target), m_key(keyOf(
         m_interruptedSince = since;
     // Old bytes that cannot be put back stay for the next start to tell of; meanwhile no save in
     // place may replace them (keepOldBytes).
-    if (QFileInfo::exists(keptPath(m_key)) || QFileInfo(keptPath(m_key)).isSymLink())
+    if (StateFolder::trustOf(keptPath(m_key)) != StateFolder::Trust::Missing)
         repair(m_key);
 }
 
@@ -225,7 +225,7 @@ bool SaveJournal::keepOldBytes(const QByteArray &old, const Fingerprint &replace
 {
     if (!isLocked())
         return false;
-    if (QFileInfo::exists(keptPath(m_key)) || QFileInfo(keptPath(m_key)).isSymLink())
+    if (StateFolder::trustOf(keptPath(m_key)) != StateFolder::Trust::Missing)
         return false;
     QSaveFile file(keptPath(m_key));
     if (!file.open(QIODevice::WriteOnly))
@@ -241,7 +241,7 @@ bool SaveJournal::keepOldBytes(const QByteArray &old, const Fingerprint &replace
     if (file.write(head) != head.size() || file.write(old) != old.size() || !file.commit())
         return false;
     // The copy must outlive a crash just as the file it guards: its name is made durable too.
-    StateFolder::syncFolder(folder());
+    FileSystem::syncFolder(folder());
     return true;
 }
 

@@ -107,8 +107,8 @@ QString setAside(const QString &path)
     // A rename moves a link as the link, and another user's file without reading it.
     if (std::rename(encoded(path).constData(), encoded(target).constData()) != 0)
         return QString();
-    syncFolder(aside.path());
-    syncFolder(info.absolutePath());
+    FileSystem::syncFolder(aside.path());
+    FileSystem::syncFolder(info.absolutePath());
     return target;
 }
 
@@ -131,14 +131,4 @@ std::unique_ptr<QLockFile> lock(const QString &path, std::chrono::milliseconds w
         return taken;
     return nullptr;
 }
-
-void syncFolder(const QString &folder)
-{
-    const int fd = ::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 } // namespace StateFolder

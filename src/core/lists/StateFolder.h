@@ -51,8 +51,4 @@ QString setAside(const QString &path);
 // copy takes to write it, it is taken too. Nothing when the lock is held.
 std::unique_ptr<QLockFile> lock(const QString &path, std::chrono::milliseconds wait);
 
-// Makes the names in folder durable: after a rename or a new file, before anything that relies
-// on them (removing the copy the new file replaces).
-void syncFolder(const QString &folder);
-
 } // namespace StateFolder

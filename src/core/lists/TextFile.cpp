@@ -421,7 +421,7 @@ FileOutcome replaceWith(const QString &path, const Pieces &pieces, const QString
     // The rename that put the new file in place lives in the folder: until that is on disk a power
     // cut may bring the old list back, and what follows a save (the recovery file going, a list
     // moved away) must not reach the disk before it.
-    StateFolder::syncFolder(QFileInfo(target).absolutePath());
+    FileSystem::syncFolder(QFileInfo(target).absolutePath());
     return FileOutcome::success();
 }
 

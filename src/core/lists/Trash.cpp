@@ -1,5 +1,7 @@
 #include "core/lists/Trash.h"
 
+#include "core/lists/FileSystem.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -57,11 +59,7 @@ std::optional<QByteArray> resolved(const QByteArray &path)
 // A name only lasts a crash once the folder holding it is on disk too.
 void syncFolder(const QByteArray &folder)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    FileSystem::syncFolder(QFile::decodeName(folder));
 }
 
 // The trashed lists are the user's alone to look through: a folder of the trash is made private.

@@ -34,6 +34,11 @@ void ScheduleList::beginChange(Origin origin)
 {
     if (m_changeDepth++ > 0 || m_replaying)
         return;
+    startStep(origin);
+}
+
+void ScheduleList::startStep(Origin origin)
+{
     m_collecting = true;
     m_stepBefore = scalars();
     m_stepEdits.clear();
@@ -570,11 +575,7 @@ void ScheduleList::remake(const std::vector<Remade> &items)
     if (items.empty())
         return;
     m_replaying = false;
-    m_collecting = true;
-    m_stepBefore = scalars();
-    m_stepEdits.clear();
-    m_stepTyping = UndoHistory::Typing::None;
-    m_stepOrigin = Origin::Program;
+    startStep(Origin::Program);
     const auto pendingRowOf = [this](const QString &text, int near) {
         if (near < m_pending.size() && m_pending.textView(near) == text)
             return near;

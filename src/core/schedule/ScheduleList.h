@@ -188,6 +188,8 @@ private:
     void assignActive(const QString &text);
     void takeFirstAsActive();
     void beginChange(Origin origin);
+    // The step the outermost change collects begins here.
+    void startStep(Origin origin);
     void endChange();
     // The pending rows change only through these, so that the step being collected sees it all.
     void insertPending(int row, const PendingItemsModel::Row &item);
