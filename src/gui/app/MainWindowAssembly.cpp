@@ -1,7 +1,6 @@
 #include "gui/app/MainWindowAssembly.h"
 
 #include "core/lists/RecoveryWriter.h"
-#include "core/lists/SaveJournal.h"
 #include "gui/app/SettingsKeeper.h"
 #include "gui/app/ShutdownSequence.h"
 #include "gui/app/StartupSequence.h"
@@ -64,10 +63,9 @@ std::unique_ptr<Form1> create(const AppServices &services)
     recovery->keepAtExit();
     QObject::connect(
         recovery, &RecoveryWriter::unavailable, shown, [&context](const QString &reason) {
+            // The status bar shows what fits: what it means first, why after it.
             context.view().setStatus(
-                QStringLiteral(
-                    "「%1」に書き込めないため、異常終了に備えたリストの控えを残せません。%2")
-                    .arg(SaveJournal::folder(), reason));
+                QStringLiteral("異常終了に備えたリストの控えを書き込めません。%1").arg(reason));
         });
     window->setSequences(
         [shown, recovery, preload = services.preload, notices = services.stateNotices] {

@@ -36,8 +36,7 @@ bool offerDeletion(CommandContext &context, const QString &question)
         break;
     case DiscardOutcome::Way::DeletedForGood:
         // The user must not count on the trash for this one.
-        context.view().setStatus(
-            QStringLiteral("ゴミ箱に移せなかったため、ディスクから完全に消去しました。"));
+        context.view().setStatus(QStringLiteral("ゴミ箱に移せず、完全に消去しました。"));
         break;
     case DiscardOutcome::Way::Failed:
         context.feedback().fileFailure(failed, removed.reason);

@@ -17,7 +17,7 @@ DiscardOutcome discard(CommandContext &context, const QString &path);
 // Asks "リストデータの消去" with the given text at every assist level and on Yes deletes the file
 // CurrentListPath names (a bare name lies in the program folder) with discard: "ディスクから消去
 // しました。" when it went to the trash,
-// "ゴミ箱に移せなかったため、ディスクから完全に消去しました。" when no trash would take it, or for
+// "ゴミ箱に移せず、完全に消去しました。" when no trash would take it, or for
 // a missing file the failure status and, unless the assist level is low, the error box; a deletion
 // the system refuses is reported with its reason like any failed file operation. Returns whether
 // the user said Yes, whatever became of the file.

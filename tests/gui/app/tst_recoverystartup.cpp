@@ -282,9 +282,7 @@ private slots:
         QVERIFY(putBytes(stateFolder(fx), "a file where the folder should be"));
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
-        const QString told =
-            QStringLiteral("「%1」に書き込めないため、異常終了に備えたリストの控えを残せません。")
-                .arg(stateFolder(fx));
+        const QString told = QStringLiteral("異常終了に備えたリストの控えを書き込めません。");
         inputBox(window)->setText(QStringLiteral("x"));
         QTest::keyClick(inputBox(window), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(window.status().startsWith(told), 5000);

@@ -262,7 +262,7 @@ QList<DeletionRow> deletionRows()
         {.name = "no trash to take it: deleted for good, and said so",
          .trashBlocked = true,
          .wantBoxes = {question},
-         .wantStatus = "ゴミ箱に移せなかったため、ディスクから完全に消去しました。",
+         .wantStatus = "ゴミ箱に移せず、完全に消去しました。",
          .wantIdentity = ListIdentity::newList(),
          .wantCaptionEnd = newList},
         {.name = "low asks too",
