@@ -12,6 +12,8 @@
 #include "gui/platform/GothicFont.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/platform/PendingTextColumn.h"
+#include "gui/platform/ScreenReaderSupport.h"
+#include "gui/platform/SpokenNotice.h"
 #include "gui/platform/TopLayer.h"
 
 #include <QAccessible>
@@ -62,6 +64,7 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     CodePage932::prepareInBackground();
     // Every window of the program is opened from this one; they all take keys the same way.
     DesktopKeys::install();
+    ScreenReaderSupport::install();
     setWindowIcon(QIcon(QStringLiteral(":/zumok/zumok.png")));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ZUMokスケジューラー"));
@@ -78,6 +81,10 @@ Form1::Form1(const AppServices &services, QWidget *parent)
             return;
         m_text2->setText(text);
         showActiveFromStart();
+        // F1, F2, F3, a promotion or an undo: a screen reader hears which item is now the one.
+        if (!text.isEmpty())
+            SpokenNotice::of(this)->say(QStringLiteral("アクティブな予定: %1").arg(text),
+                                        SpokenNotice::Kind::ActiveItem);
     });
     // Text2 is edited in place; what it holds is the active item.
     connect(m_text2, &QLineEdit::textChanged, &m_schedule, &ScheduleList::typeActive);
@@ -258,6 +265,8 @@ void Form1::setStatus(const QString &text)
         QAccessibleEvent said(m_status, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&said);
     }
+    // The label's own news reaches only a screen reader that looks at it; this one is spoken.
+    SpokenNotice::of(this)->say(text);
 }
 
 QString Form1::status() const

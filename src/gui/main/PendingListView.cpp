@@ -1,5 +1,6 @@
 #include "gui/main/PendingListView.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QEvent>
 #include <QHelpEvent>
@@ -57,8 +58,10 @@ QRect PendingListView::rowRect(int row) const
 
 QRect PendingListView::visualRect(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.parent() != rootIndex() || index.column() != modelColumn() ||
-        isIndexHidden(index))
+    // A hidden list (compact mode) occupies nothing; a screen reader asks this to tell whether
+    // a row is showing.
+    if (!isVisible() || !index.isValid() || index.parent() != rootIndex() ||
+        index.column() != modelColumn() || isIndexHidden(index))
         return {};
     return rowRect(index.row());
 }
@@ -279,6 +282,59 @@ void PendingListView::dataChanged(const QModelIndex &topLeft, const QModelIndex 
     if (topLeft.row() == 0)
         m_rowHeight = -1;
     updateRowsFrom(topLeft.row(), bottomRight.row());
+}
+
+// The base list view names the row of an accessibility event by its place in a layout this
+// view never builds, finds none, and so never tells a screen reader which row was reached. The
+// rows are all there is to it here: the row is its own number.
+void PendingListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    if (!QAccessible::isActive() || !current.isValid() || !hasFocus())
+        return;
+    QAccessibleEvent reached(this, QAccessible::Focus);
+    reached.setChild(current.row());
+    QAccessible::updateAccessibility(&reached);
+}
+
+void PendingListView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // Arriving in the list is arriving at its current row, which a screen reader should say. The
+    // list's own news of the focus follows this handler, so the row's is sent after it.
+    if (!QAccessible::isActive())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QModelIndex current = currentIndex();
+            if (!current.isValid() || !hasFocus())
+                return;
+            QAccessibleEvent reached(this, QAccessible::Focus);
+            reached.setChild(current.row());
+            QAccessible::updateAccessibility(&reached);
+        },
+        Qt::QueuedConnection);
+}
+
+void PendingListView::selectionChanged(const QItemSelection &selected,
+                                       const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive() || !isVisible())
+        return;
+    const QModelIndex added = selected.indexes().value(0);
+    if (added.isValid()) {
+        QAccessibleEvent event(this, QAccessible::SelectionAdd);
+        event.setChild(added.row());
+        QAccessible::updateAccessibility(&event);
+    }
+    const QModelIndex removed = deselected.indexes().value(0);
+    if (removed.isValid()) {
+        QAccessibleEvent event(this, QAccessible::SelectionRemove);
+        event.setChild(removed.row());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PendingListView::paintEvent(QPaintEvent *event)

@@ -2,6 +2,7 @@
 
 #include "core/common/Twips.h"
 #include "gui/platform/FixedDialogFrame.h"
+#include "gui/platform/SpokenNotice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,6 +181,7 @@ void TimerSettingDialog::confirm()
     const TimerSetting::Result result = m_setting.confirm();
     if (!result.ok()) {
         m_status->showMessage(result.error);
+        SpokenNotice::of(this)->say(result.error);
         return;
     }
     m_prefix = result.prefix;

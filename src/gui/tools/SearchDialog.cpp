@@ -1,6 +1,8 @@
 #include "gui/tools/SearchDialog.h"
 
 #include "gui/platform/ItemInputBox.h"
+#include "gui/platform/ScreenReaderSupport.h"
+#include "gui/platform/SpokenNotice.h"
 
 #include "core/common/DialogPlacement.h"
 #include "gui/context/CommandContext.h"
@@ -148,7 +150,9 @@ void SearchDialog::resetConditions()
 void SearchDialog::showState()
 {
     m_status->setText(m_session.status());
+    SpokenNotice::of(this)->say(m_session.status());
     m_search->setText(m_session.buttonCaption());
+    ScreenReaderSupport::nameAfterCaption(m_search);
     m_conditions->setEnabled(m_session.canResetConditions());
     m_exactOnly->setEnabled(m_session.conditionsEditable());
     m_text->setEnabled(m_session.conditionsEditable());

@@ -26,8 +26,9 @@ MEANINGLESS = {pyatspi.ROLE_FILLER, pyatspi.ROLE_UNKNOWN, pyatspi.ROLE_INVALID}
 # closed menu or drop-down list, the scroll buttons of a tab bar.
 KEEPS_HIDDEN = {pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM,
                 pyatspi.ROLE_LAYERED_PANE, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PAGE_TAB_LIST}
-# Not controls: a scroll bar not needed now, or the container that holds it.
-NOT_CONTROLS = {pyatspi.ROLE_FILLER, pyatspi.ROLE_SCROLL_BAR}
+# Not controls: a scroll bar not needed now, or the container that holds it, and a window's
+# notification object, shown only once it has news to speak.
+NOT_CONTROLS = {pyatspi.ROLE_FILLER, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_NOTIFICATION}
 
 
 def wait_for(what, find, seconds=60):

@@ -106,7 +106,9 @@ void collectFaults(QAccessibleInterface *parent, QStringList &faults)
     static const QList<QAccessible::Role> keepHiddenParts{
         QAccessible::LayeredPane, QAccessible::ComboBox, QAccessible::PageTabList,
         QAccessible::MenuBar,     QAccessible::MenuItem, QAccessible::PopupMenu};
-    static const QList<QAccessible::Role> noControls{QAccessible::Client, QAccessible::ScrollBar};
+    // A window's notification object is shown only once it has news to speak.
+    static const QList<QAccessible::Role> noControls{QAccessible::Client, QAccessible::ScrollBar,
+                                                     QAccessible::Notification};
     for (int i = 0; i < parent->childCount(); ++i) {
         QAccessibleInterface *child = parent->child(i);
         if (!child)
