@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-noto-cjk libgl-dev dbus poppler-utils
           fonts-morisawa-bizud-gothic desktop-file-utils xvfb xauth xdotool openbox x11-utils
           at-spi2-core strace
-          python3-pyatspi)
+          python3-pyatspi orca)
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
