@@ -1,7 +1,10 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
+#include "core/common/MenuName.h"
 #include "gui/arrange/AutoArrangeDialog.h"
 #include "gui/lists/ListLoaderDialog.h"
+#include "gui/platform/ScreenReaderSupport.h"
+#include "gui/platform/SpokenNotice.h"
 #include "gui/print/PrintPreviewWindow.h"
 #include "gui/print/PrintSettingsDialog.h"
 #include "gui/timer/TimerSettingDialog.h"
@@ -9,7 +12,12 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
@@ -137,6 +145,15 @@ QAccessibleInterface *accessibleChild(QWidget *window, const QString &name)
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
+// The next notice the window speaks.
+QString nextSpoken(QWidget *window)
+{
+    QSignalSpy spoken(SpokenNotice::of(window), &SpokenNotice::spoken);
+    if (!spoken.wait(2000))
+        return QStringLiteral("(nothing)");
+    return spoken.first().first().toString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
@@ -152,6 +169,13 @@ private slots:
     void controlsAreNamedInTheWindowsLanguage();
     void ratingRowIsASliderAClientCanSet();
     void statusIsShownAndSpokenAsWritten();
+    void newsIsSpokenAsItHappens();
+    void pendingRowsAreShowingOnlyWithTheList();
+    void textBoxesAreReadWhole();
+    void dropDownsTellTheirValue();
+    void namesLeaveTheMnemonicOut_data();
+    void namesLeaveTheMnemonicOut();
+    void controlsAreNamedWithoutMnemonics();
 };
 
 void TestAccessibility::everyReachableControlIsNamed_data()
@@ -282,6 +306,144 @@ void TestAccessibility::statusIsShownAndSpokenAsWritten()
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(label);
     QVERIFY(spoken);
     QCOMPARE(spoken->text(QAccessible::Name), status);
+}
+
+// A status message, and the item a command left active, reach a screen reader as a notification
+// shown anew: what Orca speaks whether or not the focus is near.
+void TestAccessibility::newsIsSpokenAsItHappens()
+{
+    Opened opened;
+    QVERIFY(opened.open(Window::Main));
+    Form1 &window = *opened.fx.window;
+    QCoreApplication::processEvents(); // what the start had to say is said
+
+    window.setStatus(QStringLiteral("リストは空です。"));
+    QCOMPARE(nextSpoken(&window), "リストは空です。");
+    QWidget *notice = window.findChild<QWidget *>("SpokenNotice");
+    QVERIFY(notice);
+    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name),
+             "リストは空です。");
+    // Showing is what a screen reader hears.
+    QVERIFY(notice->isVisible());
+
+    // Word for word again is news again.
+    window.setStatus(QStringLiteral("リストは空です。"));
+    QCOMPARE(nextSpoken(&window), "リストは空です。");
+
+    // F1: the item now active.
+    opened.fx.trigger(MenuName::kanryou);
+    QCOMPARE(nextSpoken(&window), "アクティブな予定: first");
+    // Said in one pass: what happened first, then the item it left active.
+    opened.fx.trigger(MenuName::kanryou);
+    window.setStatus(QStringLiteral("完了しました。"));
+    QCOMPARE(nextSpoken(&window), "完了しました。 アクティブな予定: second");
+}
+
+// The rows a screen reader is told of are numbered as the list's children; a hidden list (compact
+// mode) has none showing. (Which row the focus reached is heard in the end-to-end test with the
+// screen reader: without a desktop's accessibility bridge Qt tells nobody.)
+void TestAccessibility::pendingRowsAreShowingOnlyWithTheList()
+{
+    Opened opened;
+    QVERIFY(opened.open(Window::Main));
+    auto *list = opened.fx.window->findChild<QListView *>("List1");
+    QVERIFY(list);
+    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(object->childCount(), 2);
+    QCOMPARE(object->child(1)->text(QAccessible::Name), "second");
+    QVERIFY(!object->child(0)->state().invisible);
+    list->hide();
+    QVERIFY(object->child(0)->state().invisible);
+    QVERIFY(object->child(1)->state().invisible);
+}
+
+// Each text box is one run of text: a screen reader that joins the runs has the whole text.
+void TestAccessibility::textBoxesAreReadWhole()
+{
+    Opened opened;
+    QVERIFY(opened.open(Window::Main));
+    auto *active = opened.fx.window->findChild<QLineEdit *>("Text2");
+    QVERIFY(active);
+    active->setText(QStringLiteral("朝会の準備"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(active)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 5);
+    for (int offset = 0; offset < 5; ++offset) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 5);
+    }
+    QCOMPARE(text->text(0, 5), "朝会の準備");
+    // A password box tells nothing of what it holds.
+    active->setEchoMode(QLineEdit::Password);
+    QCOMPARE(text->text(0, 5), QString());
+    QVERIFY(QAccessible::queryAccessibleInterface(active)->state().passwordEdit);
+}
+
+void TestAccessibility::dropDownsTellTheirValue()
+{
+    Opened opened;
+    QVERIFY(opened.open(Window::Timer));
+    auto *hours = opened.shown->findChild<QComboBox *>("Combo1");
+    QVERIFY(hours);
+    QAccessibleInterface *object = QAccessible::queryAccessibleInterface(hours);
+    QCOMPARE(object->role(), QAccessible::ComboBox);
+    // Reached: its text is its value.
+    QVERIFY(object->textInterface());
+    QCOMPARE(object->textInterface()->text(0, object->textInterface()->characterCount()),
+             hours->currentText());
+    // Changed while it has the focus and its list is closed: the new value is spoken.
+    hours->setFocus();
+    QTRY_VERIFY(hours->hasFocus());
+    hours->setCurrentIndex(hours->currentIndex() + 1);
+    QCOMPARE(nextSpoken(opened.shown), hours->currentText());
+}
+
+void TestAccessibility::namesLeaveTheMnemonicOut_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bracketed") << "追加(&T)"
+                               << "追加";
+    QTest::newRow("full-width brackets") << "ファイル名（&N）"
+                                         << "ファイル名";
+    QTest::newRow("inline") << "&Save"
+                            << "Save";
+    QTest::newRow("escaped ampersand") << "A && B"
+                                       << "A & B";
+    QTest::newRow("none") << "検索"
+                          << "検索";
+    QTest::newRow("brackets that are text") << "予定(2)"
+                                            << "予定(2)";
+}
+
+void TestAccessibility::namesLeaveTheMnemonicOut()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QCOMPARE(ScreenReaderSupport::withoutMnemonic(caption), name);
+}
+
+void TestAccessibility::controlsAreNamedWithoutMnemonics()
+{
+    Opened opened;
+    QVERIFY(opened.open(Window::Search));
+    auto *add = opened.fx.window->findChild<QPushButton *>("Command3");
+    QVERIFY(add);
+    QCOMPARE(QAccessible::queryAccessibleInterface(add)->text(QAccessible::Name), "追加");
+    // A caption that changes while the window is shown is followed.
+    auto *search = opened.shown->findChild<QPushButton *>("Command2");
+    QVERIFY(search);
+    QCOMPARE(QAccessible::queryAccessibleInterface(search)->text(QAccessible::Name), "検索");
+    auto *text = opened.shown->findChild<QLineEdit *>("Text1");
+    QVERIFY(text);
+    text->setText(QStringLiteral("first"));
+    search->click();
+    QCOMPARE(search->text(), "次を検索(&S)");
+    QCOMPARE(QAccessible::queryAccessibleInterface(search)->text(QAccessible::Name), "次を検索");
 }
 
 QTEST_MAIN(TestAccessibility)
