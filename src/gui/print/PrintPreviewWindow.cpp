@@ -2,6 +2,7 @@
 
 #include "core/common/Twips.h"
 #include "core/print/PageComposition.h"
+#include "core/print/PageText.h"
 #include "gui/platform/AccessibleRole.h"
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/print/PainterSurface.h"
@@ -85,7 +86,10 @@ void PrintPreviewWindow::compose(const PrintSettings &settings, const ItemTexts 
         QPainter painter(&m_page);
         // The picture is the printable area: below it nothing shows.
         PainterSurface surface(painter, m_printableTwips, m_dpi, m_printableTwips.height());
-        PageComposition::compose(surface, settings, items);
+        PageText text(surface);
+        PageComposition::compose(text, settings, items);
+        // The page's words for a screen reader, read out with the picture.
+        m_scroll->setAccessibleDescription(text.lines().join(QLatin1Char('\n')));
     }
     m_view->setPixmap(QPixmap::fromImage(m_page));
 }

@@ -157,11 +157,16 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
     m_margin = addBox(Box::Margin, page, "Text8", Qt::AlignRight);
     m_copies = addBox(Box::Copies, page, "Text10", Qt::AlignRight);
 
-    m_small = new QRadioButton(QStringLiteral("小"), page);
+    // The three sizes are one group to a screen reader, named as the label beside them.
+    auto *sizeGroup = new QWidget(page);
+    sizeGroup->setObjectName(QStringLiteral("textSizes"));
+    AccessibleRole::set(sizeGroup, QAccessible::Grouping);
+    sizeGroup->setAccessibleName(QStringLiteral("文字サイズ"));
+    m_small = new QRadioButton(QStringLiteral("小"), sizeGroup);
     m_small->setObjectName(QStringLiteral("Option1"));
-    m_medium = new QRadioButton(QStringLiteral("中"), page);
+    m_medium = new QRadioButton(QStringLiteral("中"), sizeGroup);
     m_medium->setObjectName(QStringLiteral("Option2"));
-    m_large = new QRadioButton(QStringLiteral("大"), page);
+    m_large = new QRadioButton(QStringLiteral("大"), sizeGroup);
     m_large->setObjectName(QStringLiteral("Option3"));
 
     m_blackDensity = new QSlider(Qt::Horizontal, page);
@@ -199,11 +204,12 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
     grid->addWidget(label(QStringLiteral("部数："), page, m_copies), 3, 0);
     grid->addWidget(m_copies, 3, 1, Qt::AlignLeft);
     grid->addWidget(label(QStringLiteral("文字サイズ："), page), 4, 0);
-    auto *sizes = new QHBoxLayout;
+    auto *sizes = new QHBoxLayout(sizeGroup);
+    sizes->setContentsMargins(0, 0, 0, 0);
     for (QRadioButton *option : {m_small, m_medium, m_large})
         sizes->addWidget(option);
     sizes->addStretch();
-    grid->addLayout(sizes, 4, 1, 1, 2);
+    grid->addWidget(sizeGroup, 4, 1, 1, 2);
     grid->addWidget(label(QStringLiteral("黒濃度："), page, m_blackDensity), 5, 0);
     grid->addWidget(m_blackDensity, 5, 1);
     grid->addWidget(m_blackDensityValue, 5, 2);

@@ -1,6 +1,7 @@
 #include "gui/tools/MemoWindow.h"
 
 #include "core/schedule/ScheduleList.h"
+#include "gui/platform/AccessibleRole.h"
 #include "gui/platform/TopLayer.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,8 @@ MemoWindow::MemoWindow(ScheduleList &schedule, QWidget *parent)
       m_hint(new QLabel(m_statusBar)), m_schedule(schedule)
 {
     setObjectName(QStringLiteral("Form2"));
+    // A window of its own to a screen reader, not the unnamed filler a plain widget is.
+    AccessibleRole::set(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("ZUMok -メモエディタ-"));
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setAccessibleName(QStringLiteral("メモ"));

@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -176,6 +178,7 @@ private slots:
     void namesLeaveTheMnemonicOut_data();
     void namesLeaveTheMnemonicOut();
     void controlsAreNamedWithoutMnemonics();
+    void windowsPicturesAndGroupsAreToldForWhatTheyAre();
 };
 
 void TestAccessibility::everyReachableControlIsNamed_data()
@@ -444,6 +447,45 @@ void TestAccessibility::controlsAreNamedWithoutMnemonics()
     search->click();
     QCOMPARE(search->text(), "次を検索(&S)");
     QCOMPARE(QAccessible::queryAccessibleInterface(search)->text(QAccessible::Name), "次を検索");
+}
+
+void TestAccessibility::windowsPicturesAndGroupsAreToldForWhatTheyAre()
+{
+    {
+        Opened opened;
+        QVERIFY(opened.open(Window::Memo));
+        QCOMPARE(QAccessible::queryAccessibleInterface(opened.shown)->role(), QAccessible::Window);
+    }
+    {
+        // The preview's picture carries the page's words: the title, then the items in order.
+        Opened opened;
+        QVERIFY(opened.open(Window::Preview));
+        auto &preview = static_cast<PrintPreviewWindow &>(*opened.dialog);
+        PrintSettings settings;
+        settings.title = QStringLiteral("今日の予定");
+        preview.compose(settings, QStringList{"朝会の準備", "報告書を書く"});
+        auto *scrolled = preview.findChild<QScrollArea *>();
+        QVERIFY(scrolled);
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(scrolled);
+        QCOMPARE(picture->role(), QAccessible::Graphic);
+        const QStringList lines = picture->text(QAccessible::Description).split(u'\n');
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join(u'|')));
+        const qsizetype title = lines.indexOf("今日の予定");
+        const qsizetype first = lines.indexOf(QRegularExpression(".*朝会の準備.*"));
+        const qsizetype second = lines.indexOf(QRegularExpression(".*報告書を書く.*"));
+        QVERIFY2(title >= 0 && first > title && second > first, qPrintable(lines.join(u'|')));
+    }
+    {
+        // 小, 中 and 大 are heard as the sizes they are.
+        Opened opened;
+        QVERIFY(opened.open(Window::PrintSettings));
+        auto *small = opened.shown->findChild<QWidget *>("Option1");
+        QVERIFY(small);
+        QAccessibleInterface *group = QAccessible::queryAccessibleInterface(small)->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), "文字サイズ");
+        QCOMPARE(group->childCount(), 3);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)
