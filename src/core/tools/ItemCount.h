@@ -3,6 +3,7 @@
 #include <QString>
 
 class ScheduleList;
+struct ScheduleSnapshot;
 
 // 予定の数をカウント: how many items the schedule holds.
 namespace ItemCount {
@@ -19,6 +20,7 @@ inline QString busyStatus()
 // The pending items, plus the active item when its text is not empty as it stands (an item of
 // spaces counts).
 int count(const ScheduleList &schedule);
+int count(const ScheduleSnapshot &snapshot);
 
 // "{c}項目".
 QString text(int count);

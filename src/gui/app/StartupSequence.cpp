@@ -10,6 +10,7 @@
 #include "core/lists/StartupList.h"
 #include "core/lists/StateFolder.h"
 #include "core/texts/StartupMessage.h"
+#include "core/tools/ItemCount.h"
 #include "gui/appearance/WindowAppearance.h"
 #include "gui/context/ListFileWatcher.h"
 #include "gui/lists/ListLoading.h"
@@ -18,9 +19,34 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// Which list it was and when it was last changed (its recovery file is written at most two
+// seconds after every change), so that the user can tell whether it is worth having back: one he
+// has since made again, say, or which of several copies that died at once it is.
+QString recoveryQuestion(const ScheduleSnapshot &restored, const QDateTime &lastChange)
+{
+    const QDate day = lastChange.date();
+    const QTime time = lastChange.time();
+    const QString when = QStringLiteral("%1年%2月%3日 %4時%5分")
+                             .arg(day.year())
+                             .arg(day.month())
+                             .arg(day.day())
+                             .arg(time.hour())
+                             .arg(time.minute());
+    // In one pass: a "%2" in the list's path stays as it is.
+    return QStringLiteral(
+               "前回は保存されずに終了しました。保存されていなかったリストを復元しますか？"
+               "\r\n\r\nリスト：%1\r\n最終変更：%2\r\n予定の数：%3")
+        .arg(restored.identity.path, when, ItemCount::text(ItemCount::count(restored)));
+}
+
+} // namespace
 
 bool StartupSequence::run()
 {
@@ -266,10 +292,11 @@ void StartupSequence::offerRecovery()
             left->removeFile();
             continue;
         }
+        // Taken as it will be restored, so that the question counts the items the user gets.
+        ScheduleSnapshot restored = RecoveryFile::withListRules(std::move(contents.snapshot));
         const bool yes = context.dialogs().askYesNo(
             QStringLiteral("リストの復元"),
-            QStringLiteral(
-                "前回は保存されずに終了しました。保存されていなかったリストを復元しますか？"),
+            recoveryQuestion(restored, QFileInfo(left->filePath()).lastModified()),
             MessageButton::Yes);
         // The session ended while the question was open, which closed it: no answer was given,
         // and the file waits for the next start.
@@ -280,7 +307,7 @@ void StartupSequence::offerRecovery()
             continue;
         }
         const std::optional<FileFingerprint> fingerprint = contents.fingerprint;
-        m_window.schedule().restore(RecoveryFile::withListRules(std::move(contents.snapshot)));
+        m_window.schedule().restore(std::move(restored));
         // The file is compared with what the list last knew of it, not with what it holds now:
         // a change made by another program after the crash gets the question at the first save.
         const ListIdentity &identity = m_window.schedule().identity();

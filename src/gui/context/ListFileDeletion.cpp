@@ -5,6 +5,8 @@
 #include "gui/context/ListFileWatcher.h"
 #include "gui/context/MainView.h"
 
+#include <QFileInfo>
+
 namespace ListFileDeletion {
 
 DiscardOutcome discard(CommandContext &context, const QString &path)
@@ -32,7 +34,10 @@ bool offerDeletion(CommandContext &context, const QString &question)
     const DiscardOutcome removed = discard(context, path);
     switch (removed.way) {
     case DiscardOutcome::Way::Trashed:
-        context.view().setStatus(QStringLiteral("ディスクから消去しました。"));
+        // Named, and said where it went, so that the user knows where to look should he want the
+        // list back. The name alone: a full path would not fit the status bar.
+        context.view().setStatus(
+            QStringLiteral("%1をゴミ箱へ移動しました。").arg(QFileInfo(path).fileName()));
         break;
     case DiscardOutcome::Way::DeletedForGood:
         // The user must not count on the trash for this one.

@@ -9,9 +9,11 @@
 #include "gui/main/MenuState.h"
 #include "gui/main/PendingListView.h"
 #include "gui/platform/DesktopKeys.h"
+#include "gui/platform/ElidingLabel.h"
 #include "gui/platform/GothicFont.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/platform/PendingTextColumn.h"
+#include "gui/platform/PlainToolTip.h"
 #include "gui/platform/ScreenReaderSupport.h"
 #include "gui/platform/SpokenNotice.h"
 #include "gui/platform/TopLayer.h"
@@ -23,7 +25,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
@@ -77,6 +78,9 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     buildControls();
 
     connect(&m_schedule, &ScheduleList::activeChanged, this, [this](const QString &text) {
+        // The box is as wide as the window, which the user cannot widen: a long item is read
+        // whole here, typed changes included.
+        m_text2->setToolTip(text);
         if (m_text2->text() == text)
             return;
         m_text2->setText(text);
@@ -110,6 +114,7 @@ void Form1::buildControls()
     m_text2->setObjectName(QStringLiteral("Text2"));
     m_text2->installEventFilter(this);
     m_text2->setFrame(false);
+    PlainToolTip::install(m_text2);
     // No item is ever cut: the one-line box would otherwise stop at 32,767 characters.
     m_text2->setMaxLength(std::numeric_limits<int>::max());
     {
@@ -159,10 +164,8 @@ void Form1::buildControls()
     for (int i = 0; i < 3; ++i)
         setTabOrder(m_buttons[i], m_buttons[i + 1]);
 
-    m_status = new QLabel(this);
+    m_status = new ElidingLabel(this);
     m_status->setObjectName(QStringLiteral("StatusBar1Panel"));
-    // Statuses quote file names and items: whatever they hold is shown as it is written.
-    m_status->setTextFormat(Qt::PlainText);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_status, 1);
@@ -259,8 +262,8 @@ void Form1::setStatus(const QString &text)
 {
     // The label tells a screen reader of a new text itself; a message repeated word for word
     // (a second "リストは空です。") is news to the user as well.
-    const bool repeated = m_status->text() == text;
-    m_status->setText(text);
+    const bool repeated = m_status->wholeText() == text;
+    m_status->setWholeText(text);
     if (repeated && !text.isEmpty()) {
         QAccessibleEvent said(m_status, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&said);
@@ -271,7 +274,7 @@ void Form1::setStatus(const QString &text)
 
 QString Form1::status() const
 {
-    return m_status->text();
+    return m_status->wholeText();
 }
 
 QAction *Form1::action(const QString &name) const

@@ -11,10 +11,10 @@
 #include <QMainWindow>
 #include <functional>
 
+class ElidingLabel;
 class ItemInputBox;
 class MainMenu;
 class QAction;
-class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -147,7 +147,7 @@ private:
     QListView *m_list1 = nullptr;
     ItemInputBox *m_text1 = nullptr;
     QPushButton *m_buttons[4] = {};
-    QLabel *m_status = nullptr;
+    ElidingLabel *m_status = nullptr;
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
     QHash<QString, std::function<void()>> m_commands;

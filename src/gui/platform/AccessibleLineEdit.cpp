@@ -30,6 +30,11 @@ bool AccessibleLineEdit::hidesText() const
 
 QString AccessibleLineEdit::text(QAccessible::Text t) const
 {
+    // A box whose tooltip shows its whole text (the active item, cut by the window) would be read
+    // twice: its text, then the tooltip as its description.
+    if (t == QAccessible::Description && lineEdit()->accessibleDescription().isEmpty() &&
+        lineEdit()->toolTip() == lineEdit()->text())
+        return {};
     QString found;
     if (t == QAccessible::Value) {
         if (!hidesText())

@@ -15,10 +15,19 @@
 
 namespace {
 
-const MessageRequest question{
-    QStringLiteral("リストの復元"),
-    QStringLiteral("前回は保存されずに終了しました。保存されていなかったリストを復元しますか？"),
-    MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
+// When every recovery file here was last written.
+const QDateTime leftAt(QDate(2026, 12, 15), QTime(14, 5, 30));
+
+MessageRequest question(const QString &list = QStringLiteral("yotei.txt"),
+                        const QString &count = QStringLiteral("3項目"))
+{
+    return {
+        QStringLiteral("リストの復元"),
+        QStringLiteral("前回は保存されずに終了しました。保存されていなかったリストを復元しますか？"
+                       "\r\n\r\nリスト：%1\r\n最終変更：2026年12月15日 14時5分\r\n予定の数：%2")
+            .arg(list, count),
+        MessageIcon::Question, MessageButton::Yes | MessageButton::No, MessageButton::Yes};
+}
 
 QString stateFolder(const GuiFixture &fx)
 {
@@ -40,6 +49,7 @@ struct LeftBehind
     // Empty: the fixture's program folder.
     QString programFolder;
     std::optional<FileFingerprint> fingerprint;
+    ListIdentity identity = ListIdentity::yotei();
 };
 void leaveRecoveryFile(GuiFixture &fx, const QString &name, const LeftBehind &left = {})
 {
@@ -48,12 +58,16 @@ void leaveRecoveryFile(GuiFixture &fx, const QString &name, const LeftBehind &le
     if (left.pending.size() > 1)
         list.pending()->setElapsed(1, QStringLiteral("15"));
     list.setActiveElapsed(QStringLiteral("40"));
-    list.setIdentity(ListIdentity::yotei());
+    list.setIdentity(left.identity);
     QVERIFY(QDir().mkpath(stateFolder(fx)));
     const RecoveryFile::Contents contents{
         list.snapshot(), left.programFolder.isEmpty() ? fx.programFolder() : left.programFolder,
         left.fingerprint ? left.fingerprint : FileFingerprint::take(fx.pathOf("yotei.txt"))};
-    QVERIFY(RecoveryFile::write(QDir(stateFolder(fx)).filePath(name), contents).ok);
+    const QString path = QDir(stateFolder(fx)).filePath(name);
+    QVERIFY(RecoveryFile::write(path, contents).ok);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.setFileTime(leftAt, QFileDevice::FileModificationTime));
 }
 
 } // namespace
@@ -73,7 +87,7 @@ private slots:
         fx.dialogs.queueAnswer(MessageButton::Yes);
         QVERIFY(fx.start());
         Form1 &window = *fx.window;
-        QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{question});
+        QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{question()});
 
         const ScheduleList &schedule = window.schedule();
         QCOMPARE(activeBox(window)->text(), QStringLiteral("a"));
@@ -124,11 +138,45 @@ private slots:
         if (sessionEnds)
             fx.dialogs.onShow = [&fx] { fx.window->markForcedClose(); };
         QVERIFY(fx.start());
-        QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{question});
+        QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{question()});
         QCOMPARE(fx.window->schedule().active(), QStringLiteral("today"));
         QVERIFY(!fx.window->schedule().isModified());
         QVERIFY(fx.window->status() != QStringLiteral("リストを復元しました。"));
         QTEST(int(recoveryFiles(fx).size()), "filesLeft");
+    }
+
+    // The question names the list as the deletion questions do (a bare name in the program
+    // folder, else the whole path), the time of its last change, and how many items Yes gives
+    // back: counted as restored, the lines of one item apart and empty items left out.
+    void questionNamesListTimeAndCount_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("pending");
+        QTest::addColumn<QString>("wantList");
+        QTest::addColumn<QString>("wantCount");
+        QTest::newRow("a new list, items as restored")
+            << "新規リスト" << QStringList{"x\ny", "", "\t"} << "新規リスト"
+            << "3項目";
+        QTest::newRow("a list chosen elsewhere, by its whole path")
+            << "/srv/リスト/100%2.txt" << QStringList{"b"} << "/srv/リスト/100%2.txt"
+            << "2項目";
+    }
+    void questionNamesListTimeAndCount()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, pending);
+        QFETCH(QString, wantList);
+        QFETCH(QString, wantCount);
+        GuiFixture fx;
+        LeftBehind left;
+        left.pending = pending;
+        left.identity = ListIdentity::newList();
+        if (path != left.identity.path)
+            left.identity = ListIdentity::chosenPath(path);
+        leaveRecoveryFile(fx, QStringLiteral("recovery-left.zumok"), left);
+        fx.dialogs.queueAnswer(MessageButton::No);
+        QVERIFY(fx.start());
+        QCOMPARE(fx.dialogs.messages, QList<MessageRequest>{question(wantList, wantCount)});
     }
 
     // Only a file whose copy has ended, that this copy saves where it belongs, and that holds

@@ -186,6 +186,7 @@ struct NewListRow
     QList<MessageRequest> messages;
     QString status;
     bool yoteiKept = false;
+    bool trashBlocked = false; // a file stands where the desktop's trash would be
 };
 
 QList<NewListRow> newListRows()
@@ -202,14 +203,23 @@ QList<NewListRow> newListRows()
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
     const QString opened = QStringLiteral("新規リストを開きました。");
     return {
-        {.name = "Yes deletes yotei.txt in the program folder",
+        {.name = "Yes moves yotei.txt in the program folder to the trash",
          .files = yotei,
          .removedFirst = {},
          .level = AssistLevel::Middle,
          .answers = {MessageButton::Yes},
          .messages = {offer},
-         .status = "ディスクから消去しました。",
+         .status = "yotei.txtをゴミ箱へ移動しました。",
          .yoteiKept = false},
+        {.name = "Yes without a trash to take it: deleted for good, and said so",
+         .files = yotei,
+         .removedFirst = {},
+         .level = AssistLevel::Middle,
+         .answers = {MessageButton::Yes},
+         .messages = {offer},
+         .status = "ゴミ箱に移せず、完全に消去しました。",
+         .yoteiKept = false,
+         .trashBlocked = true},
         {.name = "No keeps it",
          .files = yotei,
          .removedFirst = {},
@@ -487,6 +497,8 @@ void TestOpenCommands::newListOffersDeletion()
     inputBox(*fx.window)->setText(QStringLiteral("typed"));
     for (const QString &name : row.removedFirst)
         QVERIFY(QFile::remove(fx.pathOf(name)));
+    if (row.trashBlocked)
+        QVERIFY(putBytes(fx.home.dataFolder() + QStringLiteral("/Trash"), ""));
     for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);
 

@@ -272,6 +272,7 @@ struct MergeRow
     QList<MessageRequest> messages;
     QString status;
     bool yoteiKept = false;
+    bool trashBlocked = false; // a file stands where the desktop's trash would be
 };
 
 QList<MergeRow> mergeRows()
@@ -299,8 +300,18 @@ QList<MergeRow> mergeRows()
          .answers = {MessageButton::Yes},
          .mergedText = "あ\r\nい\r\n\r\n\r\n/memo\r\nメモ\r\nt1\r\n",
          .messages = {deleteYotei},
-         .status = "ディスクから消去しました。",
+         .status = "yotei.txtをゴミ箱へ移動しました。",
          .yoteiKept = false},
+        {.name = "current file deleted for good where no trash takes it",
+         .filesAtStart = {"yotei.txt"},
+         .target = "t.txt",
+         .targetBytes = "x\r\n",
+         .answers = {MessageButton::Yes},
+         .mergedText = "あ\r\nい\r\nx\r\n\r\n/memo\r\nメモ\r\n\r\n",
+         .messages = {deleteYotei},
+         .status = "ゴミ箱に移せず、完全に消去しました。",
+         .yoteiKept = false,
+         .trashBlocked = true},
         {.name = "from a new list: nothing to delete",
          .filesAtStart = {},
          .target = "t.txt",
@@ -816,6 +827,8 @@ void TestSaveCommands::tsuikahMerges()
                  QStringLiteral("メモ"));
     inputBox(*fx.window)->setText(QStringLiteral("typed"));
     fx.writeFile(row.target, row.targetBytes);
+    if (row.trashBlocked)
+        QVERIFY(putBytes(fx.home.dataFolder() + QStringLiteral("/Trash"), ""));
     fx.dialogs.queueFile(fx.pathOf(row.target));
     for (MessageButton answer : row.answers)
         fx.dialogs.queueAnswer(answer);

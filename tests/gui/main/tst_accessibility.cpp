@@ -179,6 +179,8 @@ private slots:
     void namesLeaveTheMnemonicOut();
     void controlsAreNamedWithoutMnemonics();
     void windowsPicturesAndGroupsAreToldForWhatTheyAre();
+    void statusCutToTheWindowIsWholeToMouseAndReader_data();
+    void statusCutToTheWindowIsWholeToMouseAndReader();
 };
 
 void TestAccessibility::everyReachableControlIsNamed_data()
@@ -309,6 +311,56 @@ void TestAccessibility::statusIsShownAndSpokenAsWritten()
     QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(label);
     QVERIFY(spoken);
     QCOMPARE(spoken->text(QAccessible::Name), status);
+    QCOMPARE(shownToolTip(label), status);
+}
+
+// The status bar is as wide as the window, which the user cannot widen: a longer status ends in
+// "…" where it is cut, and is whole in the tooltip and to a screen reader. A wider window
+// (/widemode) shows more of it.
+void TestAccessibility::statusCutToTheWindowIsWholeToMouseAndReader_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << "リストを開きました。" << false;
+    QTest::newRow("long")
+        << "「/home/user/ドキュメント/予定/2026年12月15日.txt」が他のプログラムによって変更"
+           "されました。"
+        << true;
+}
+
+void TestAccessibility::statusCutToTheWindowIsWholeToMouseAndReader()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, cut);
+    Opened opened;
+    QVERIFY(opened.open(Window::Main));
+    Form1 &window = *opened.fx.window;
+    auto *label = window.findChild<QLabel *>("StatusBar1Panel");
+    QVERIFY(label);
+    window.setStatus(status);
+
+    const auto shown = [label] { return label->text(); };
+    const auto fits = [label](const QString &text) {
+        return label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+    };
+    QCOMPARE(fits(status), !cut);
+    if (cut) {
+        QVERIFY2(shown().endsWith(u'…'), qPrintable(shown()));
+        QVERIFY2(status.startsWith(shown().chopped(1)), qPrintable(shown()));
+        QVERIFY(fits(shown()));
+    } else {
+        QCOMPARE(shown(), status);
+    }
+    QCOMPARE(window.status(), status);
+    QCOMPARE(label->toolTip(), status);
+    QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), status);
+
+    const QString before = shown();
+    window.applyWideLayout();
+    if (cut)
+        QTRY_VERIFY2(shown().size() > before.size(), qPrintable(shown()));
+    QVERIFY(status.startsWith(shown().chopped(cut ? 1 : 0)));
+    QCOMPARE(window.status(), status);
 }
 
 // A status message, and the item a command left active, reach a screen reader as a notification
@@ -380,6 +432,10 @@ void TestAccessibility::textBoxesAreReadWhole()
         QCOMPARE(end, 5);
     }
     QCOMPARE(text->text(0, 5), "朝会の準備");
+    // Its tooltip is the same text: not read a second time as the description.
+    QCOMPARE(active->toolTip(), "朝会の準備");
+    QCOMPARE(QAccessible::queryAccessibleInterface(active)->text(QAccessible::Description),
+             QString());
     // A password box tells nothing of what it holds.
     active->setEchoMode(QLineEdit::Password);
     QCOMPARE(text->text(0, 5), QString());

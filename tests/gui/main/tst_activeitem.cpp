@@ -48,6 +48,23 @@ private slots:
         QVERIFY(!text2->hasSelectedText());
     }
 
+    // The box is as wide as the window: the item is whole in its tooltip, whatever made it the
+    // active one or changed it, and shown as it is written.
+    void activeItemIsWholeInTheTooltip()
+    {
+        GuiFixture fx;
+        fx.writeFile(QStringLiteral("yotei.txt"),
+                     cp932(longItem("9時0分") + "\r\n" + longItem("10時0分") + "\r\n"));
+        QVERIFY(fx.start());
+        QLineEdit *text2 = activeBox(*fx.window);
+        QCOMPARE(text2->toolTip(), longItem("9時0分"));
+        fx.trigger(MenuName::kanryou);
+        QCOMPARE(text2->toolTip(), longItem("10時0分"));
+        QTest::keyClicks(text2, QStringLiteral("<b>"));
+        QCOMPARE(text2->toolTip(), "<b>" + longItem("10時0分"));
+        QCOMPARE(shownToolTip(text2), text2->toolTip());
+    }
+
     // Typing in the box edits the item where the user types; the cursor is not sent back.
     void editingTheBoxKeepsTheCursor()
     {

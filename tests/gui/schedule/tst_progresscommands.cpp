@@ -232,7 +232,7 @@ QList<DeletionRow> deletionRows()
 {
     const MessageRequest question = deletionQuestion(QStringLiteral("yotei.txt"));
     const QString failed = QStringLiteral("リストの消去に失敗しました。");
-    const QString deleted = QStringLiteral("ディスクから消去しました。");
+    const QString deleted = QStringLiteral("yotei.txtをゴミ箱へ移動しました。");
     const QString emptied = QStringLiteral("リストが空になりました。");
     const QString newList = QStringLiteral(" [新規リスト]");
     const QString yotei = QStringLiteral("yotei.txt");
@@ -252,7 +252,7 @@ QList<DeletionRow> deletionRows()
         return row;
     };
     return {
-        {.name = "yes: deleted",
+        {.name = "yes: into the trash",
          .wantBoxes = {question},
          .wantStatus = deleted,
          .wantIdentity = ListIdentity::newList(),
@@ -482,7 +482,7 @@ void TestProgressCommands::deletionOffer()
     QVERIFY(QFile::exists(decoy));
     // A list deleted by mistake can be taken back from the desktop's trash, whenever the status
     // says it went there.
-    const bool deleted = row.wantStatus == QStringLiteral("ディスクから消去しました。");
+    const bool deleted = row.wantStatus == QStringLiteral("yotei.txtをゴミ箱へ移動しました。");
     QCOMPARE(fileBytes(fx.home.trashedFile(QStringLiteral("yotei.txt"))),
              deleted ? QByteArray("a\r\n\r\n/memo\r\nm\r\n") : QByteArray("<unreadable>"));
     QCOMPARE(QFile::exists(fx.home.trashInfo(QStringLiteral("yotei.txt"))), deleted);

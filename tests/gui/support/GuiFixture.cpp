@@ -2,7 +2,11 @@
 
 #include "core/common/MenuName.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <stdexcept>
 
 void setAssistLevel(Form1 &window, AssistLevel level)
@@ -87,6 +91,18 @@ MainMenu *mainMenu(const Form1 &window)
 {
     return found(window.findChild<MainMenu *>(QString(), Qt::FindDirectChildrenOnly),
                  QStringLiteral("menu"));
+}
+
+QString shownToolTip(QWidget *control)
+{
+    const QPoint inside(1, 1);
+    QHelpEvent rest(QEvent::ToolTip, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &rest);
+    if (!QToolTip::isVisible())
+        return QString();
+    // The tooltip takes its text for rich text by the same rule.
+    const QString text = QToolTip::text();
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
 MessageRequest errorBox(const QString &text)

@@ -46,6 +46,10 @@ QTimer *cradleTimer(const Form1 &window);                    // Timer2
 MemoWindow *memoWindow(const Form1 &window);                 // Form2
 MainMenu *mainMenu(const Form1 &window);
 
+// What a control's tooltip shows as the mouse rests on it, as the user reads it: markup shown as
+// text is kept, markup taken as such is gone.
+QString shownToolTip(QWidget *control);
+
 // The critical box "エラー" with an OK button that failures show.
 MessageRequest errorBox(const QString &text);
 
