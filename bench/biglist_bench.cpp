@@ -18,7 +18,7 @@
 //                                   auto-arrange, print preview, Ctrl+S, the decoder)
 #include "FakeUserDialogs.h"
 #include "WindowBench.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/common/SystemClock.h"
 #include "core/lists/CodePage932.h"
 #include "core/lists/DateNamedList.h"

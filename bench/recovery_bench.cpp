@@ -3,7 +3,7 @@
 // the file back into the schedule at start-up.
 #include "BestOfThree.h"
 #include "core/common/SystemClock.h"
-#include "core/lists/RecoveryFile.h"
+#include "core/recovery/RecoveryFile.h"
 #include "core/schedule/ScheduleList.h"
 
 #include <QCoreApplication>

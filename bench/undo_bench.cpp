@@ -4,7 +4,7 @@
 //   undo_bench [rounds] [items]
 #include "FakeUserDialogs.h"
 #include "WindowBench.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/common/SystemClock.h"
 #include "core/lists/DateNamedList.h"
 #include "core/lists/TextFileCodec.h"

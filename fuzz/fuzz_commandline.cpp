@@ -2,7 +2,7 @@
 // and the switches found come back when written out again.
 #include "FuzzCheck.h"
 
-#include "core/common/CommandLine.h"
+#include "core/settings/CommandLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

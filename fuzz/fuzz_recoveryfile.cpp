@@ -5,7 +5,7 @@
 #include "FuzzCheck.h"
 #include "FuzzClock.h"
 
-#include "core/lists/RecoveryFile.h"
+#include "core/recovery/RecoveryFile.h"
 #include "core/schedule/CleanItemText.h"
 #include "core/schedule/ScheduleList.h"
 

@@ -4,9 +4,9 @@
 #include "FuzzCheck.h"
 #include "FuzzFolder.h"
 
-#include "core/common/Options.h"
-#include "core/common/SettingsStore.h"
-#include "core/common/SettingsTable.h"
+#include "core/settings/Options.h"
+#include "core/settings/SettingsStore.h"
+#include "core/settings/SettingsTable.h"
 
 #include <QDateTime>
 #include <QFile>

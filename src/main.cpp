@@ -1,4 +1,4 @@
-#include "core/common/CommandLine.h"
+#include "core/settings/CommandLine.h"
 #include "core/common/SystemClock.h"
 #include "core/lists/ListPreload.h"
 #include "core/lists/SaveJournal.h"

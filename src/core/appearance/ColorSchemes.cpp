@@ -1,6 +1,6 @@
 #include "core/appearance/ColorSchemes.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 
 #include <array>
 

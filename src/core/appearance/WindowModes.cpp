@@ -1,6 +1,6 @@
 #include "core/appearance/WindowModes.h"
 
-#include "core/common/Twips.h"
+#include "core/geometry/Twips.h"
 
 #include <cmath>
 #include <limits>

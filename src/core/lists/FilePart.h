@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/CharBlock.h"
+#include "core/storage/CharBlock.h"
 #include "core/lists/ContentHash.h"
 #include "core/lists/TextFileCodec.h"
 

@@ -3,7 +3,7 @@
 #include "core/lists/TextFile.h"
 #include "core/lists/TextFileCodec.h"
 #include "core/schedule/CleanItemText.h"
-#include "core/schedule/ItemBlock.h"
+#include "core/storage/ItemBlock.h"
 
 #include <QFile>
 

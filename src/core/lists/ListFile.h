@@ -2,7 +2,7 @@
 
 #include "core/lists/FileFingerprint.h"
 #include "core/lists/TextFile.h"
-#include "core/schedule/ItemBlock.h"
+#include "core/storage/ItemBlock.h"
 #include "core/schedule/ItemTexts.h"
 #include "core/schedule/ListFileData.h"
 

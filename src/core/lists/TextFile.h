@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/CharBlock.h"
+#include "core/storage/CharBlock.h"
 #include "core/lists/FileFingerprint.h"
 #include "core/lists/FileOutcome.h"
 #include "core/lists/TextFileCodec.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/common/CharBlock.h"
-#include "core/schedule/ItemBlock.h"
-#include "core/schedule/ItemSpans.h"
+#include "core/storage/CharBlock.h"
+#include "core/storage/ItemBlock.h"
+#include "core/storage/ItemSpans.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "core/texts/HelpTexts.h"
 
 #include "core/common/AppText.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 
 namespace HelpTexts {
 

@@ -1,6 +1,6 @@
 #include "gui/app/MainWindowAssembly.h"
 
-#include "core/lists/RecoveryWriter.h"
+#include "core/recovery/RecoveryWriter.h"
 #include "gui/app/SettingsKeeper.h"
 #include "gui/app/ShutdownSequence.h"
 #include "gui/app/StartupSequence.h"

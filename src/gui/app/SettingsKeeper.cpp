@@ -1,7 +1,7 @@
 #include "gui/app/SettingsKeeper.h"
 
-#include "core/common/Options.h"
-#include "core/common/SettingsStore.h"
+#include "core/settings/Options.h"
+#include "core/settings/SettingsStore.h"
 #include "gui/main/Form1.h"
 
 SettingsKeeper::SettingsKeeper(Form1 &window) : QObject(&window)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/StoredSettings.h"
+#include "core/settings/StoredSettings.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "gui/app/ShutdownSequence.h"
 
-#include "core/common/MenuName.h"
-#include "core/lists/RecoveryWriter.h"
+#include "core/menu/MenuName.h"
+#include "core/recovery/RecoveryWriter.h"
 #include "gui/app/SettingsKeeper.h"
 #include "gui/main/Form1.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/StoredSettings.h"
+#include "core/settings/StoredSettings.h"
 
 class Form1;
 class RecoveryWriter;

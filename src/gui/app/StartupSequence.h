@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/StoredSettings.h"
+#include "core/settings/StoredSettings.h"
 #include "core/lists/ListFile.h"
 #include "core/lists/StateNotice.h"
 #include "core/schedule/ListIdentity.h"

@@ -1,7 +1,7 @@
 #include "gui/appearance/WindowAppearance.h"
 
 #include "core/appearance/ColorSchemes.h"
-#include "core/appearance/FeatureSwitches.h"
+#include "core/menu/FeatureSwitches.h"
 #include "core/appearance/WindowModes.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"

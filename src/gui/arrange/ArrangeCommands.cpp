@@ -1,7 +1,7 @@
 #include "gui/arrange/ArrangeCommands.h"
 
 #include "core/arrange/AutoArrange.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/arrange/AutoArrangeDialog.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"

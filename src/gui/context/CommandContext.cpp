@@ -1,6 +1,6 @@
 #include "gui/context/CommandContext.h"
 
-#include "core/common/Options.h"
+#include "core/settings/Options.h"
 
 #include <stdexcept>
 

@@ -2,9 +2,9 @@
 
 #include "core/common/AssistLevel.h"
 #include "core/common/Clock.h"
-#include "core/common/Options.h"
+#include "core/settings/Options.h"
 #include "core/common/ProgramFolder.h"
-#include "core/common/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 #include "core/common/UserDialogs.h"
 #include "core/schedule/ScheduleList.h"
 #include "core/tools/RandomSource.h"

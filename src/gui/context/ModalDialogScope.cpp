@@ -1,6 +1,6 @@
 #include "gui/context/ModalDialogScope.h"
 
-#include "core/common/MemoryTrim.h"
+#include "core/storage/MemoryTrim.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 

@@ -1,6 +1,6 @@
 #include "gui/context/OptionGroup.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 

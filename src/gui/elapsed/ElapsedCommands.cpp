@@ -1,6 +1,6 @@
 #include "gui/elapsed/ElapsedCommands.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/elapsed/ElapsedTime.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"

@@ -1,6 +1,6 @@
 #include "gui/lists/ListLoading.h"
 
-#include "core/common/MemoryTrim.h"
+#include "core/storage/MemoryTrim.h"
 #include "core/lists/ListFile.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/ListFileWatcher.h"

@@ -1,6 +1,6 @@
 #include "gui/lists/OpenCommands.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/lists/FileSystem.h"
 #include "core/schedule/DiscardQuestion.h"
 #include "gui/context/CommandContext.h"

@@ -1,7 +1,7 @@
 #include "gui/lists/SaveCommands.h"
 
 #include "core/common/AppText.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/lists/AppendMerge.h"
 #include "core/lists/DateNamedList.h"
 #include "core/lists/FileSystem.h"

@@ -2,7 +2,7 @@
 
 #include "core/common/Clock.h"
 #include "core/common/ProgramFolder.h"
-#include "core/common/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 #include "core/common/UserDialogs.h"
 #include "core/lists/StateNotice.h"
 #include "core/tools/RandomSource.h"

@@ -1,9 +1,9 @@
 #include "gui/main/Form1.h"
 
 #include "core/appearance/WindowModes.h"
-#include "core/common/ButtonLayout.h"
-#include "core/common/Twips.h"
-#include "core/common/WindowPlacement.h"
+#include "core/geometry/ButtonLayout.h"
+#include "core/geometry/Twips.h"
+#include "core/geometry/WindowPlacement.h"
 #include "core/lists/CodePage932.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/MenuState.h"

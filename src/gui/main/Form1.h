@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/AssistLevel.h"
-#include "core/common/Options.h"
+#include "core/settings/Options.h"
 #include "core/schedule/ScheduleList.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/Feedback.h"

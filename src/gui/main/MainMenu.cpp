@@ -1,7 +1,7 @@
 #include "gui/main/MainMenu.h"
 
-#include "core/common/MenuName.h"
-#include "core/common/Options.h"
+#include "core/menu/MenuName.h"
+#include "core/settings/Options.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
 #include "gui/print/PrintCommands.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 #include "gui/context/ModalDialogScope.h"

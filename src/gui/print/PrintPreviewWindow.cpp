@@ -1,6 +1,6 @@
 #include "gui/print/PrintPreviewWindow.h"
 
-#include "core/common/Twips.h"
+#include "core/geometry/Twips.h"
 #include "core/print/PageComposition.h"
 #include "core/print/PageText.h"
 #include "gui/platform/AccessibleRole.h"

@@ -1,6 +1,6 @@
 #include "gui/schedule/EditingCommands.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/schedule/CleanItemText.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"

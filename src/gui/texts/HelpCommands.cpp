@@ -1,6 +1,6 @@
 #include "gui/texts/HelpCommands.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/texts/HelpTexts.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"

@@ -1,6 +1,6 @@
 #include "gui/timer/TimerCommands.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/schedule/CleanItemText.h"
 #include "core/timer/AlarmCheck.h"
 #include "gui/context/CommandContext.h"

@@ -1,6 +1,6 @@
 #include "gui/timer/TimerSettingDialog.h"
 
-#include "core/common/Twips.h"
+#include "core/geometry/Twips.h"
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/platform/SpokenNotice.h"
 

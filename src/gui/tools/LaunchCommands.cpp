@@ -1,6 +1,6 @@
 #include "gui/tools/LaunchCommands.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/lists/FileSystem.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"

@@ -4,7 +4,7 @@
 #include "gui/platform/ScreenReaderSupport.h"
 #include "gui/platform/SpokenNotice.h"
 
-#include "core/common/DialogPlacement.h"
+#include "core/geometry/DialogPlacement.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 #include "gui/platform/FixedDialogFrame.h"

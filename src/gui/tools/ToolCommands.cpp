@@ -1,6 +1,6 @@
 #include "gui/tools/ToolCommands.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/tools/ItemCount.h"
 #include "core/tools/RandomPick.h"
 #include "gui/context/CommandContext.h"

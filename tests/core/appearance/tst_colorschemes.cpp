@@ -1,5 +1,5 @@
 #include "core/appearance/ColorSchemes.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "core/appearance/FeatureSwitches.h"
-#include "core/common/MenuName.h"
+#include "core/menu/FeatureSwitches.h"
+#include "core/menu/MenuName.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "core/common/LargePageSlots.h"
-#include "core/schedule/ItemSpans.h"
+#include "core/storage/LargePageSlots.h"
+#include "core/storage/ItemSpans.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "GuiFixture.h"
 #include "TestFiles.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/lists/ListFile.h"
-#include "core/lists/RecoveryFile.h"
-#include "core/lists/RecoverySlot.h"
+#include "core/recovery/RecoveryFile.h"
+#include "core/recovery/RecoverySlot.h"
 #include "core/lists/SaveJournal.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
-#include "core/appearance/FeatureSwitches.h"
+#include "core/menu/FeatureSwitches.h"
 #include "core/appearance/WindowModes.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"
 

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/arrange/AutoArrangeDialog.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "TestFiles.h"
 #include "TestRows.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 
 #include <QDir>
 #include <QFile>

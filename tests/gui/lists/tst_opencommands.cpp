@@ -2,7 +2,7 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
 #include "TestRows.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/lists/TextFile.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"

@@ -1,7 +1,7 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
 #include "TestRows.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"
 

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 #include "core/appearance/ColorSchemes.h"
 #include "core/appearance/WindowModes.h"
-#include "core/common/MenuName.h"
-#include "core/common/Options.h"
+#include "core/menu/MenuName.h"
+#include "core/settings/Options.h"
 #include "core/texts/StartupMessage.h"
 
 #include <QAction>

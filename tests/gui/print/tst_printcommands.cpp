@@ -1,5 +1,5 @@
 #include "GuiFixture.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/schedule/DateStamp.h"
 #include "gui/print/PrintPreviewWindow.h"
 #include "gui/print/PrintSettingsDialog.h"

@@ -2,7 +2,7 @@
 #include "ListTestHelpers.h"
 #include "TestFiles.h"
 #include "TestRows.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 #include "TestRows.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/timer/TimerCommands.h"
 #include "gui/tools/MemoWindow.h"

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 #include "TestFiles.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "core/texts/HelpTexts.h"
 
 #include <QAction>

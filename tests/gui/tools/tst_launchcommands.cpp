@@ -1,5 +1,5 @@
 #include "GuiFixture.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
 
 #include <QAction>

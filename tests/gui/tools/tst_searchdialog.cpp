@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
-#include "core/common/MenuName.h"
+#include "core/menu/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/platform/TopLayer.h"
 #include "gui/tools/SearchDialog.h"
