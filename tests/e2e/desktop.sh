@@ -185,6 +185,22 @@ if start "$placed"; then
   stop
 fi
 
+# At twice the pixel density (as on a 192 dpi screen) a place stored at 96 dpi, by a version that
+# did not note the density, stands on the same spot of the screen rather than pushed into the
+# bottom right corner; the place written then comes back to that spot at 96 dpi.
+printf '[WinPos]\nLeft=9000\nTop=4500\n' > "$placed/.config/zumok.conf"
+for scale in 2 1; do
+  e2e_launch=(env QT_SCALE_FACTOR=$scale)
+  if start "$placed"; then
+    on_screen "stored at 96 dpi, shown at scale $scale"
+    read -r x y w h <<< "$(frame)"
+    (( x >= 598 && x <= 602 && y >= 298 && y <= 302 )) ||
+      fail "stored at 600,300 at 96 dpi: frame at $x,$y at scale $scale"
+    stop
+  fi
+done
+e2e_launch=()
+
 # --- 8. Without a session bus the program launches none: nothing asks for an autolaunch, and no
 # bus of this X display outlives the program.
 nobus="$work/nobus"; mkdir -p "$nobus/.config" "$nobus/bin"

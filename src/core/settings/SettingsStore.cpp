@@ -36,6 +36,16 @@ std::optional<int> readNumber(const QVariant &value)
     return int(std::lround(number));
 }
 
+double readPixelRatio(const QVariant &value)
+{
+    bool ok = false;
+    const double ratio = value.toString().trimmed().toDouble(&ok);
+    if (!ok || !(ratio >= SettingsTable::lowestPixelRatio) ||
+        !(ratio <= SettingsTable::highestPixelRatio))
+        return SettingsTable::pixelRatioDefault;
+    return ratio;
+}
+
 qint16 readShort(const QVariant &value)
 {
     bool ok = false;
@@ -89,6 +99,7 @@ StoredSettings SettingsStore::read() const
         result.top = readNumber(store.value(window + topKey)).value_or(designedTop);
     result.cradleTop = readShort(store.value(window + cradleTopKey, 0));
     result.cradleLeft = readShort(store.value(window + cradleLeftKey, 0));
+    result.pixelRatio = readPixelRatio(store.value(window + pixelRatioKey, pixelRatioDefault));
     for (const Switch &entry : switches()) {
         const QString key = options + entry.key;
         result.switches.insert(entry.key, store.contains(key) ? readTruth(store.value(key))
@@ -103,12 +114,26 @@ void SettingsStore::write(const StoredSettings &settings) const
     using namespace SettingsTable;
     if (!isUsable())
         return;
+    // The ratio is written with every place, so a window place kept from a run on a screen of
+    // another ratio is brought to this one's: a run that never reaches its shutdown (which
+    // writes the place anew) must not leave it under the wrong ratio.
+    std::optional<int> left = settings.left;
+    std::optional<int> top = settings.top;
+    if (!left || !top) {
+        const StoredSettings kept = read();
+        if (kept.pixelRatio != settings.pixelRatio) {
+            const StoredSettings moved = kept.atPixelRatio(settings.pixelRatio);
+            left = left ? left : moved.left;
+            top = top ? top : moved.top;
+        }
+    }
     QSettings store(m_filePath, QSettings::IniFormat);
     store.beginGroup(windowGroup);
-    if (settings.left)
-        store.setValue(leftKey, QString::number(*settings.left));
-    if (settings.top)
-        store.setValue(topKey, QString::number(*settings.top));
+    if (left)
+        store.setValue(leftKey, QString::number(*left));
+    if (top)
+        store.setValue(topKey, QString::number(*top));
+    store.setValue(pixelRatioKey, QString::number(settings.pixelRatio));
     store.endGroup();
     store.beginGroup(optionGroup);
     for (const Switch &entry : switches())
@@ -122,9 +147,9 @@ void SettingsStore::write(const StoredSettings &settings) const
     store.sync();
 }
 
-StoredSettings SettingsStore::read(Options &options) const
+StoredSettings SettingsStore::read(Options &options, double pixelRatio) const
 {
-    StoredSettings stored = read();
+    StoredSettings stored = read().atPixelRatio(pixelRatio);
     options.load(stored);
     return stored;
 }

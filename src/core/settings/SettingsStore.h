@@ -18,11 +18,12 @@ public:
 
     QString filePath() const { return m_filePath; }
     StoredSettings read() const;
-    // Writes every value; a failed write is skipped. Left and top only when given.
+    // Writes every value; a failed write is skipped. Left and top only when given; those already
+    // stored are brought to the ratio written.
     void write(const StoredSettings &settings) const;
     // The same, with the options taken into (and out of) options in one go; the result keeps
-    // the window's place and the cradle.
-    StoredSettings read(Options &options) const;
+    // the window's place and the cradle, measured for a screen of device pixel ratio pixelRatio.
+    StoredSettings read(Options &options, double pixelRatio) const;
     void write(StoredSettings settings, const Options &options) const;
     // Leaves no file behind; removing what is not there is no error.
     void removeAll() const;

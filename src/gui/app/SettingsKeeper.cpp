@@ -16,5 +16,7 @@ void SettingsKeeper::store(Form1 &window, const StoredSettings &place)
         settings.removeAll();
         return;
     }
-    settings.write(place, window.options());
+    StoredSettings measured = place;
+    measured.pixelRatio = window.pixelRatio();
+    settings.write(measured, window.options());
 }

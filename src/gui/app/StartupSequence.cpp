@@ -51,7 +51,7 @@ QString recoveryQuestion(const ScheduleSnapshot &restored, const QDateTime &last
 bool StartupSequence::run()
 {
     // The options take their stored values here; the steps below act on them in turn.
-    m_stored = m_window.context().settingsStore().read(m_window.options());
+    m_stored = m_window.context().settingsStore().read(m_window.options(), m_window.pixelRatio());
     sizeMemoWindow();
     m_window.layoutButtons(CommandLine::mentionsWideMode(m_window.context().commandLine()) ? 5 : 4);
     placeWindow();

@@ -54,15 +54,32 @@ void RatingGroup::showRating(int rating)
         QAccessibleValueChangeEvent said(this, rating);
         QAccessible::updateAccessibility(&said);
     }
-    const QColor background = parentWidget()->palette().color(QPalette::Window);
+    paintSquares();
+}
+
+void RatingGroup::paintSquares()
+{
+    // The squares that are not chosen take the dialog's own pair of colours: a fixed black would
+    // vanish on a dark desktop's background.
+    const QColor background = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
     for (int i = 0; i < 5; ++i) {
         QLabel *label = m_squares[std::size_t(i)];
-        const bool chosen = i + 1 == rating;
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, chosen ? chosenBackground : background);
-        palette.setColor(QPalette::WindowText, chosen ? chosenText : QColor(Qt::black));
-        label->setPalette(palette);
+        const bool chosen = i + 1 == m_rating;
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, chosen ? chosenBackground : background);
+        colours.setColor(QPalette::WindowText, chosen ? chosenText : text);
+        label->setPalette(colours);
     }
+}
+
+void RatingGroup::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The squares' colours are set on them, so a palette changed while the dialog is open (the
+    // desktop switched to dark) does not reach them by itself.
+    if (event->type() == QEvent::PaletteChange)
+        paintSquares();
 }
 
 bool RatingGroup::eventFilter(QObject *watched, QEvent *event)

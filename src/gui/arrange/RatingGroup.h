@@ -32,8 +32,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void paintSquares();
+
     std::array<QLabel *, 5> m_squares{};
     int m_margin = 0;
     int m_rating = 0;

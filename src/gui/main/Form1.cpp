@@ -209,6 +209,12 @@ double Form1::dpi() const
     return logicalDpi();
 }
 
+double Form1::pixelRatio() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
 void Form1::fitHeightToMode(bool compact)
 {
     if (!compact) {

@@ -108,6 +108,9 @@ public:
     int twipsToPixels(double twips) const override;
     int pixelsToTwips(double pixels) const override;
     double dpi() const override;
+    // The device pixel ratio the stored places (the window's, the cradle) are measured at in this
+    // run: that of the primary screen, where the start-up places the window.
+    double pixelRatio() const;
     // Compact mode keeps the menu bar and Text2 only: the outer height (title bar included)
     // shrinks to the compact one; the normal height is the designed one.
     void fitHeightToMode(bool compact);

@@ -1,5 +1,6 @@
 #include "gui/platform/QtUserDialogs.h"
 
+#include "gui/platform/FileDialogColumns.h"
 #include "gui/platform/NameOnlyIconProvider.h"
 
 #include <QApplication>
@@ -195,6 +196,7 @@ QString QtUserDialogs::chooseFile(const FileDialogRequest &request)
         dialog.setDirectory(request.initialPath);
     else if (!request.initialPath.isEmpty())
         dialog.selectFile(request.initialPath);
+    FileDialogColumns::fitToContents(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -49,6 +49,7 @@ struct FileRow
 
 const QByteArray everyValueChanged = "[WinPos]\n"
                                      "Left=1500\n"
+                                     "PixelRatio=1\n"
                                      "Top=-900\n"
                                      "cradleposl=-45\n"
                                      "cradlepost=120\n"
@@ -67,6 +68,7 @@ const QByteArray everyValueChanged = "[WinPos]\n"
                                      "usekinouw=False\n";
 
 const QByteArray defaultsWritten = "[WinPos]\n"
+                                   "PixelRatio=1\n"
                                    "cradleposl=0\n"
                                    "cradlepost=0\n"
                                    "\n"
@@ -247,7 +249,7 @@ void TestOptions::settingsFileRoundTrip()
         file.write(row.stored);
     }
     Options options;
-    const StoredSettings stored = SettingsStore(storedPath).read(options);
+    const StoredSettings stored = SettingsStore(storedPath).read(options, 1.0);
     QStringList marked = markedEntries(options);
     QStringList want = row.marked;
     marked.sort();

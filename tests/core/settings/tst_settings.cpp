@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -151,6 +152,117 @@ private slots:
         QCOMPARE(read.switches.value(MenuName::saizen), std::optional<bool>());
         QCOMPARE(read.switches.value(MenuName::taima), std::optional(true));
         QCOMPARE(read.switches.value(MenuName::usekinouw), std::optional(false));
+    }
+
+    // The ratio the places were stored at; a file from before it was kept, or one that names no
+    // screen's ratio, was written at 1.
+    void pixelRatioAsStored_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("absent") << QByteArray() << 1.0;
+        QTest::newRow("two") << QByteArray("PixelRatio=2\n") << 2.0;
+        QTest::newRow("fraction") << QByteArray("PixelRatio=1.25\n") << 1.25;
+        QTest::newRow("zero") << QByteArray("PixelRatio=0\n") << 1.0;
+        QTest::newRow("negative") << QByteArray("PixelRatio=-2\n") << 1.0;
+        QTest::newRow("huge") << QByteArray("PixelRatio=1e300\n") << 1.0;
+        QTest::newRow("not a number") << QByteArray("PixelRatio=nan\n") << 1.0;
+    }
+    void pixelRatioAsStored()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(double, ratio);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zumok.conf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[WinPos]\nLeft=9000\n" + line);
+        file.close();
+        const StoredSettings read = SettingsStore(path).read();
+        QCOMPARE(read.pixelRatio, ratio);
+        QCOMPARE(read.left, std::optional(9000));
+    }
+
+    // The same spot of the screen at another ratio: half the twips at twice the ratio. A cradle
+    // that would leave the 16-bit range keeps its nearest end.
+    void placesAtAnotherPixelRatio_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QList<int>>("stored"); // left, top, cradle left, cradle top
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("same ratio")
+            << 2.0 << 2.0 << QList<int>{9000, -900, 120, -45} << QList<int>{9000, -900, 120, -45};
+        QTest::newRow("96 dpi to 192 dpi")
+            << 1.0 << 2.0 << QList<int>{9000, -900, 120, -46} << QList<int>{4500, -450, 60, -23};
+        QTest::newRow("192 dpi to 96 dpi") << 2.0 << 1.0 << QList<int>{4500, 300, 20000, -20000}
+                                           << QList<int>{9000, 600, 32767, -32768};
+        QTest::newRow("fractional")
+            << 1.5 << 1.0 << QList<int>{3000, 1001, 10, 0} << QList<int>{4500, 1502, 15, 0};
+    }
+    void placesAtAnotherPixelRatio()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QList<int>, stored);
+        QFETCH(QList<int>, expected);
+        StoredSettings settings;
+        settings.pixelRatio = from;
+        settings.left = stored[0];
+        settings.top = stored[1];
+        settings.cradleLeft = qint16(stored[2]);
+        settings.cradleTop = qint16(stored[3]);
+        const StoredSettings moved = settings.atPixelRatio(to);
+        QCOMPARE(moved.pixelRatio, to);
+        QCOMPARE((QList<int>{*moved.left, *moved.top, moved.cradleLeft, moved.cradleTop}),
+                 expected);
+        settings.left.reset();
+        QVERIFY(!settings.atPixelRatio(to).left); // absent stays absent: centred
+    }
+
+    // Every place in the file is at the ratio written with them: a window place an earlier run
+    // left at another ratio, and not written now, is brought to it; one at the same ratio, or one
+    // written now, stays as it is.
+    void placesWrittenAtOneRatio_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<std::optional<int>>("left");
+        QTest::addColumn<QStringList>("expected"); // Left, Top, PixelRatio
+        QTest::newRow("old file, written at 2")
+            << QByteArray("Left=9000\nTop=4500\n") << 2.0 << std::optional<int>()
+            << QStringList{"4500", "2250", "2"};
+        QTest::newRow("at 2, written at 1")
+            << QByteArray("Left=4500\nTop=2250\nPixelRatio=2\n") << 1.0 << std::optional<int>()
+            << QStringList{"9000", "4500", "1"};
+        QTest::newRow("same ratio") << QByteArray("Left=abc\nTop=2250\nPixelRatio=2\n") << 2.0
+                                    << std::optional<int>() << QStringList{"abc", "2250", "2"};
+        QTest::newRow("left given") << QByteArray("Left=9000\nTop=4500\n") << 2.0
+                                    << std::optional(300) << QStringList{"300", "2250", "2"};
+        QTest::newRow("nothing stored")
+            << QByteArray() << 2.0 << std::optional<int>() << QStringList{"", "", "2"};
+    }
+    void placesWrittenAtOneRatio()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(double, ratio);
+        QFETCH(std::optional<int>, left);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zumok.conf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[WinPos]\n" + before);
+        file.close();
+        StoredSettings settings;
+        settings.pixelRatio = ratio;
+        settings.left = left;
+        SettingsStore(path).write(settings);
+        const QSettings written(path, QSettings::IniFormat);
+        QStringList values;
+        for (const char *key : {"WinPos/Left", "WinPos/Top", "WinPos/PixelRatio"})
+            values << written.value(QLatin1String(key)).toString();
+        QCOMPARE(values, expected);
     }
 
     // A FIFO in the settings file's place would block the start for ever; it is left alone.

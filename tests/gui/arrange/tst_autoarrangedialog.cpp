@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 using namespace ListTestHelpers;
@@ -42,7 +44,7 @@ void clickRating(QWidget &dialog, const QString &row, int rating)
 }
 
 // The rating each row shows by its colours, "k,h,j"; "?" for a row that is not exactly one chosen
-// label in white on the chosen colour with the other four black on the dialog's background.
+// label in white on the chosen colour with the other four in the dialog's own colours.
 QString shownRatings(QWidget &dialog)
 {
     QStringList shown;
@@ -55,12 +57,61 @@ QString shownRatings(QWidget &dialog)
                 palette.color(QPalette::WindowText) == QColor(Qt::white))
                 chosen = chosen ? -1 : i + 1;
             else if (palette.color(QPalette::Window) != dialog.palette().color(QPalette::Window) ||
-                     palette.color(QPalette::WindowText) != QColor(Qt::black))
+                     palette.color(QPalette::WindowText) !=
+                         dialog.palette().color(QPalette::WindowText))
                 consistent = false;
         }
         shown << (consistent && chosen > 0 ? QString::number(chosen) : QStringLiteral("?"));
     }
     return shown.join(',');
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A square as drawn: its background (a corner pixel) and the strongest contrast any pixel of the
+// digit has with it.
+struct DrawnSquare
+{
+    QColor background;
+    double digitContrast = 1;
+};
+
+DrawnSquare drawn(QLabel *square)
+{
+    const QImage image = square->grab().toImage();
+    DrawnSquare result{image.pixelColor(0, 0)};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            result.digitContrast =
+                std::max(result.digitContrast, contrast(image.pixelColor(x, y), result.background));
+    return result;
+}
+
+// A dark desktop's colours, as a dark theme hands them to the program.
+QPalette darkPalette()
+{
+    QPalette dark = QApplication::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        dark.setColor(group, QPalette::Window, QColor(0x32, 0x32, 0x32));
+        dark.setColor(group, QPalette::WindowText, QColor(0xdd, 0xdd, 0xdd));
+        dark.setColor(group, QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        dark.setColor(group, QPalette::Text, QColor(0xdd, 0xdd, 0xdd));
+        dark.setColor(group, QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xdd, 0xdd, 0xdd));
+    }
+    return dark;
 }
 
 QString stored(const AutoArrangeDialog &dialog, int item)
@@ -97,6 +148,8 @@ private slots:
     void fewerThanTwoItems();
     void ratingLabelsAndNavigation();
     void ratingsByKeyboard();
+    void digitsStandOutOnTheirSquares_data();
+    void digitsStandOutOnTheirSquares();
     void opensOnWholeScheduleWithTimerPaused_data();
     void opensOnWholeScheduleWithTimerPaused();
     void runReordersWithElapsedValues_data();
@@ -246,6 +299,51 @@ void TestAutoArrangeDialog::ratingsByKeyboard()
     QCOMPARE(seen.shown, (QStringList{"5,3,3", "5,1,3", "5,1,4", "5,1,4"}));
     QCOMPARE(seen.storedFirst, "5,1,4");
     QVERIFY(seen.frameShown);
+}
+
+void TestAutoArrangeDialog::digitsStandOutOnTheirSquares_data()
+{
+    QTest::addColumn<bool>("darkAtStart");
+    QTest::addColumn<bool>("darkWhileOpen");
+    QTest::newRow("light desktop") << false << false;
+    QTest::newRow("dark desktop") << true << true;
+    QTest::newRow("desktop turns dark while open") << false << true;
+    QTest::newRow("desktop turns light while open") << true << false;
+}
+
+// Every digit reads on its square (WCAG's 3:1 for large text: the digits are bold 14 points), and
+// the squares not chosen keep the dialog's background, whatever the desktop's palette and
+// whenever it changed.
+void TestAutoArrangeDialog::digitsStandOutOnTheirSquares()
+{
+    QFETCH(bool, darkAtStart);
+    QFETCH(bool, darkWhileOpen);
+    const QPalette light = QApplication::palette();
+    const auto restore = qScopeGuard([&light] { QApplication::setPalette(light); });
+
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    fillSchedule(*fx.window, "", {"a", "b"});
+    QApplication::setPalette(darkAtStart ? darkPalette() : light);
+    AutoArrangeDialog dialog(fx.window->context());
+    dialog.show();
+    clickRating(dialog, "Labelh", 1);
+    QApplication::setPalette(darkWhileOpen ? darkPalette() : light);
+
+    QTRY_COMPARE(dialog.palette().color(QPalette::Window) == darkPalette().color(QPalette::Window),
+                 darkWhileOpen);
+    const QColor window = dialog.palette().color(QPalette::Window);
+    for (const QString row : {"Labelk", "Labelh", "Labelj"}) {
+        for (int i = 0; i < 5; ++i) {
+            const DrawnSquare square = drawn(ratingLabel(dialog, row, i));
+            const QString name =
+                QStringLiteral("%1(%2): %3:1").arg(row).arg(i).arg(square.digitContrast, 0, 'f', 1);
+            QVERIFY2(square.digitContrast >= 3, qPrintable(name));
+            const bool chosen = i == (row == "Labelh" ? 0 : 2);
+            QVERIFY2((square.background == window) != chosen, qPrintable(name));
+        }
+    }
+    QCOMPARE(shownRatings(dialog), "3,1,3");
 }
 
 void TestAutoArrangeDialog::opensOnWholeScheduleWithTimerPaused_data()

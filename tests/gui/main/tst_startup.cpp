@@ -363,6 +363,39 @@ private slots:
         QCOMPARE(fx.storedValue("WinPos/Top"), QStringLiteral("900"));
     }
 
+    // A place stored on a screen of pixel ratio 2 (192 dpi) is the same spot of the screen here,
+    // at ratio 1: twice the twips. The file is at this screen's ratio from the first write on,
+    // whether the run ends with a shutdown or only changes an option.
+    void placesStoredAtAnotherPixelRatio()
+    {
+        GuiFixture fx;
+        fx.writeSettings({{"WinPos/Left", "1500"},
+                          {"WinPos/Top", "900"},
+                          {"WinPos/PixelRatio", "2"},
+                          {"WinPos/cradlepost", "120"},
+                          {"WinPos/cradleposl", "-45"}});
+        QVERIFY(fx.start());
+        Form1 &window = *fx.window;
+        QCOMPARE(window.pixelRatio(), 1.0);
+        QCOMPARE(window.frameGeometry().topLeft(),
+                 QPoint(window.twipsToPixels(3000), window.twipsToPixels(1800)));
+        QCOMPARE(window.options().cradleTop(), qint16(240));
+        QCOMPARE(window.options().cradleLeft(), qint16(-90));
+
+        fx.trigger(MenuName::taima);
+        QCOMPARE(fx.storedValue("WinPos/PixelRatio"), QStringLiteral("1"));
+        QCOMPARE(fx.storedValue("WinPos/Left"), QStringLiteral("3000"));
+        QCOMPARE(fx.storedValue("WinPos/Top"), QStringLiteral("1800"));
+        QCOMPARE(fx.storedValue("WinPos/cradlepost"), QStringLiteral("240"));
+
+        window.move(window.twipsToPixels(600), window.twipsToPixels(300));
+        QVERIFY(window.close());
+        QCOMPARE(fx.storedValue("WinPos/PixelRatio"), QStringLiteral("1"));
+        QCOMPARE(fx.storedValue("WinPos/Left"), QStringLiteral("600"));
+        QCOMPARE(fx.storedValue("WinPos/Top"), QStringLiteral("300"));
+        QCOMPARE(fx.storedValue("WinPos/cradleposl"), QStringLiteral("-90"));
+    }
+
     void windowKeptReachable_data()
     {
         QTest::addColumn<int>("left");

@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -185,6 +187,76 @@ private slots:
         QCOMPARE(chosen, QString());
         QCOMPARE(openedFiles(watch), QStringList());
         close(watch);
+    }
+
+    // The detail view's columns are as wide as their widest entry once the folder is listed, a
+    // long Japanese name and its type included, and all are in view: the dialog widens within the
+    // screen. A folder the dialog had listed before and is entered again is fitted the same.
+    void fileDialogColumnsFitTheirEntries()
+    {
+        QTemporaryDir folder;
+        for (const QString name :
+             {"１１月１３日のアルバイトと買い物の予定リスト.txt", "平日.txt"}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(12345, 'a'));
+        }
+        const QString below = folder.filePath(QStringLiteral("下"));
+        QVERIFY(QDir(folder.path()).mkdir(below));
+
+        QStringList cutOnFirstListing;
+        QStringList cutWhenEnteredAgain;
+        bool onScreen = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+            // The tree view keeps its measure of a column protected; the item view's is public.
+            const QAbstractItemView *view = tree;
+            QHeaderView *header = tree->header();
+            // What is cut, once the folder's three entries are listed; nothing when all fits.
+            const auto cut = [view, header] {
+                QStringList found;
+                if (view->model()->rowCount(view->rootIndex()) != 3)
+                    return QStringList{QStringLiteral("not listed")};
+                int total = 0;
+                for (int column = 0; column < header->count(); ++column) {
+                    if (header->isSectionHidden(column))
+                        continue;
+                    total += header->sectionSize(column);
+                    if (header->sectionSize(column) < view->sizeHintForColumn(column))
+                        found << QStringLiteral("column %1: %2 of %3")
+                                     .arg(column)
+                                     .arg(header->sectionSize(column))
+                                     .arg(view->sizeHintForColumn(column));
+                }
+                if (total > view->viewport()->width())
+                    found << QStringLiteral("%1 in a view of %2")
+                                 .arg(total)
+                                 .arg(view->viewport()->width());
+                return found;
+            };
+            if (!QTest::qWaitFor([&] { return cut().isEmpty(); }))
+                cutOnFirstListing = cut();
+            dialog->setDirectory(below);
+            QTest::qWait(100);
+            // Cut by hand, as a state left from an earlier dialog would have them.
+            for (int column = 0; column < header->count(); ++column)
+                header->resizeSection(column, 20);
+            dialog->setDirectory(folder.path());
+            if (!QTest::qWaitFor([&] { return cut().isEmpty(); }))
+                cutWhenEnteredAgain = cut();
+            onScreen = dialog->screen()->availableGeometry().contains(dialog->frameGeometry());
+            dialog->reject();
+        });
+        QtUserDialogs dialogs;
+        dialogs.chooseFile({FileDialogRequest::Mode::Open, QStringLiteral("開く"),
+                            QStringLiteral("テキストファイル(*.txt)"), QString(), folder.path()});
+
+        QCOMPARE(cutOnFirstListing, QStringList());
+        QCOMPARE(cutWhenEnteredAgain, QStringList());
+        QVERIFY(onScreen);
     }
 };
 

@@ -345,16 +345,26 @@ void TestPrintCommands::unwritablePdfIsReported()
 
 void TestPrintCommands::previewShowsThePage_data()
 {
+    QTest::addColumn<int>("paper"); // 0 A3, 1 A4, 2 A5
     QTest::addColumn<int>("density");
     QTest::addColumn<bool>("dark");
-    QTest::newRow("black") << 255 << true;
-    QTest::newRow("white") << 0 << false;
+    // On the test's screen of 800 by 800 pixels at 96 dpi.
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("black") << 1 << 255 << true << false;
+    QTest::newRow("white") << 1 << 0 << false << false;
+    QTest::newRow("wider and taller than the screen") << 0 << 255 << true << false;
+    QTest::newRow("smaller than the screen") << 2 << 255 << true << true;
 }
 
+// At full size where the screen has room for it, as a window of the page's size; a page larger
+// than the screen's free area scrolls, every part of it within reach, in a window no larger than
+// that area.
 void TestPrintCommands::previewShowsThePage()
 {
+    QFETCH(int, paper);
     QFETCH(int, density);
     QFETCH(bool, dark);
+    QFETCH(bool, fits);
 
     GuiFixture fx;
     fx.writeFile("yotei.txt", "a\r\nb\r\n");
@@ -373,10 +383,14 @@ void TestPrintCommands::previewShowsThePage()
         QRect room;
         int dialogTop = -1;
         bool fitsOrScrolls = false;
+        bool wholePageReached = false;
+        bool scrolls = false;
+        QSize inner;
         QString margin;
         int previews = 0;
     } seen;
     QVERIFY(whileOpen(window, [&](PrintSettingsDialog &dialog) {
+        control<QComboBox>(&dialog, "Combo2")->setCurrentIndex(paper);
         control<QSlider>(&dialog, "Slider1")->setValue(density);
         control<QLineEdit>(&dialog, "Text8")->setText("99999");
         seen.dialogTop = dialog.frameGeometry().top();
@@ -385,7 +399,9 @@ void TestPrintCommands::previewShowsThePage()
                 auto *preview = dialog.findChild<PrintPreviewWindow *>("Form8");
                 if (!preview)
                     return;
-                seen.found = true;
+                // As the user sees it: with the scroll bars the laid out window has.
+                seen.found = QTest::qWaitForWindowExposed(preview);
+                QCoreApplication::processEvents();
                 seen.previews = int(dialog.findChildren<PrintPreviewWindow *>().size());
                 seen.title = preview->windowTitle();
                 seen.modal = preview->isModal();
@@ -400,6 +416,15 @@ void TestPrintCommands::previewShowsThePage()
                 seen.fitsOrScrolls =
                     (shown.width() >= page.width() || scroll->horizontalScrollBar()->isVisible()) &&
                     (shown.height() >= page.height() || scroll->verticalScrollBar()->isVisible());
+                const auto reaches = [](int shown, const QScrollBar *bar, int page) {
+                    return shown >= page || (bar->isVisible() && shown + bar->maximum() >= page);
+                };
+                seen.wholePageReached =
+                    reaches(shown.width(), scroll->horizontalScrollBar(), page.width()) &&
+                    reaches(shown.height(), scroll->verticalScrollBar(), page.height());
+                seen.scrolls = scroll->horizontalScrollBar()->isVisible() ||
+                               scroll->verticalScrollBar()->isVisible();
+                seen.inner = preview->size();
                 preview->close();
             });
             click(&dialog, "Command2");
@@ -417,6 +442,11 @@ void TestPrintCommands::previewShowsThePage()
     QVERIFY2(qAbs(pageTwips - 3 * seen.margin.toDouble()) < 1440 / seen.dpi + 1,
              qPrintable(QStringLiteral("%1 %2").arg(pageTwips).arg(seen.margin)));
     QVERIFY(seen.fitsOrScrolls);
+    QVERIFY(seen.wholePageReached);
+    QCOMPARE(seen.scrolls, !fits);
+    if (fits)
+        QCOMPARE(seen.inner, seen.page.deviceIndependentSize().toSize());
+    QVERIFY(seen.frame.width() <= seen.room.width());
     QVERIFY(seen.frame.height() <= seen.room.height());
     QVERIFY(qAbs(seen.frame.center().x() - seen.screen.center().x()) <= 4);
     QVERIFY(seen.frame.top() >= seen.room.top());
