@@ -18,7 +18,6 @@
 //                                   auto-arrange, print preview, Ctrl+S, the decoder)
 #include "FakeUserDialogs.h"
 #include "WindowBench.h"
-#include "core/menu/MenuName.h"
 #include "core/common/SystemClock.h"
 #include "core/lists/CodePage932.h"
 #include "core/lists/DateNamedList.h"
@@ -27,6 +26,7 @@
 #include "core/lists/StartupList.h"
 #include "core/lists/TextFile.h"
 #include "core/lists/TextFileCodec.h"
+#include "core/menu/MenuName.h"
 #include "core/schedule/ScheduleList.h"
 #include "core/timer/AlarmCheck.h"
 #include "core/tools/SystemRandomSource.h"

@@ -4,10 +4,10 @@
 //   undo_bench [rounds] [items]
 #include "FakeUserDialogs.h"
 #include "WindowBench.h"
-#include "core/menu/MenuName.h"
 #include "core/common/SystemClock.h"
 #include "core/lists/DateNamedList.h"
 #include "core/lists/TextFileCodec.h"
+#include "core/menu/MenuName.h"
 #include "core/tools/SystemRandomSource.h"
 #include "gui/app/MainWindowAssembly.h"
 #include "gui/main/Form1.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/storage/CharBlock.h"
 #include "core/lists/ContentHash.h"
 #include "core/lists/TextFileCodec.h"
+#include "core/storage/CharBlock.h"
 
 #include <QtGlobal>
 

@@ -2,9 +2,9 @@
 
 #include "core/lists/FileFingerprint.h"
 #include "core/lists/TextFile.h"
-#include "core/storage/ItemBlock.h"
 #include "core/schedule/ItemTexts.h"
 #include "core/schedule/ListFileData.h"
+#include "core/storage/ItemBlock.h"
 
 #include <QString>
 #include <QStringList>

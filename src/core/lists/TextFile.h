@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/storage/CharBlock.h"
 #include "core/lists/FileFingerprint.h"
 #include "core/lists/FileOutcome.h"
 #include "core/lists/TextFileCodec.h"
+#include "core/storage/CharBlock.h"
 
 #include <QString>
 #include <QStringList>

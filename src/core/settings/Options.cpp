@@ -3,9 +3,9 @@
 #include "core/appearance/ColorSchemes.h"
 #include "core/appearance/WindowModes.h"
 #include "core/menu/MenuName.h"
+#include "core/schedule/CountingMethod.h"
 #include "core/settings/SettingsTable.h"
 #include "core/settings/StoredSettings.h"
-#include "core/schedule/CountingMethod.h"
 #include "core/texts/StartupMessage.h"
 #include "core/timer/AfterNotification.h"
 

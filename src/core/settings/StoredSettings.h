@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/common/SettingsTable.h"
+#include "core/settings/SettingsTable.h"
 
 #include <QHash>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/settings/StoredSettings.h"
 #include "core/lists/ListFile.h"
 #include "core/lists/StateNotice.h"
 #include "core/schedule/ListIdentity.h"
+#include "core/settings/StoredSettings.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "gui/appearance/AppearanceCommands.h"
 
-#include "core/menu/FeatureSwitches.h"
 #include "core/appearance/WindowModes.h"
-#include "core/settings/LoginStart.h"
+#include "core/menu/FeatureSwitches.h"
 #include "core/menu/MenuName.h"
+#include "core/settings/LoginStart.h"
 #include "gui/appearance/WindowAppearance.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"

@@ -1,8 +1,8 @@
 #include "gui/appearance/WindowAppearance.h"
 
 #include "core/appearance/ColorSchemes.h"
-#include "core/menu/FeatureSwitches.h"
 #include "core/appearance/WindowModes.h"
+#include "core/menu/FeatureSwitches.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 

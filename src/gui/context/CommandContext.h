@@ -2,11 +2,11 @@
 
 #include "core/common/AssistLevel.h"
 #include "core/common/Clock.h"
-#include "core/settings/Options.h"
 #include "core/common/ProgramFolder.h"
-#include "core/settings/SettingsStore.h"
 #include "core/common/UserDialogs.h"
 #include "core/schedule/ScheduleList.h"
+#include "core/settings/Options.h"
+#include "core/settings/SettingsStore.h"
 #include "core/tools/RandomSource.h"
 #include "gui/context/Feedback.h"
 #include "gui/context/MainView.h"

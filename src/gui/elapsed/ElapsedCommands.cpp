@@ -1,7 +1,7 @@
 #include "gui/elapsed/ElapsedCommands.h"
 
-#include "core/menu/MenuName.h"
 #include "core/elapsed/ElapsedTime.h"
+#include "core/menu/MenuName.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 #include "gui/context/OptionGroup.h"

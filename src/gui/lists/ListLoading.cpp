@@ -1,7 +1,7 @@
 #include "gui/lists/ListLoading.h"
 
-#include "core/storage/MemoryTrim.h"
 #include "core/lists/ListFile.h"
+#include "core/storage/MemoryTrim.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/ListFileWatcher.h"
 #include "gui/context/MainView.h"

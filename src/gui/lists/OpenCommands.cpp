@@ -1,7 +1,7 @@
 #include "gui/lists/OpenCommands.h"
 
-#include "core/menu/MenuName.h"
 #include "core/lists/FileSystem.h"
+#include "core/menu/MenuName.h"
 #include "core/schedule/DiscardQuestion.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/ListFileDeletion.h"

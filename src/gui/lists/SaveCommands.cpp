@@ -1,12 +1,12 @@
 #include "gui/lists/SaveCommands.h"
 
 #include "core/common/AppText.h"
-#include "core/menu/MenuName.h"
 #include "core/lists/AppendMerge.h"
 #include "core/lists/DateNamedList.h"
 #include "core/lists/FileSystem.h"
 #include "core/lists/ListFile.h"
 #include "core/lists/TextFile.h"
+#include "core/menu/MenuName.h"
 #include "core/schedule/CleanItemText.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/ListFileDeletion.h"

@@ -2,9 +2,9 @@
 
 #include "core/common/Clock.h"
 #include "core/common/ProgramFolder.h"
-#include "core/settings/SettingsStore.h"
 #include "core/common/UserDialogs.h"
 #include "core/lists/StateNotice.h"
+#include "core/settings/SettingsStore.h"
 #include "core/tools/RandomSource.h"
 
 #include <QString>

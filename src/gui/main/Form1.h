@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/AssistLevel.h"
-#include "core/settings/Options.h"
 #include "core/schedule/ScheduleList.h"
+#include "core/settings/Options.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/Feedback.h"
 #include "gui/context/MainView.h"

@@ -1,7 +1,7 @@
 #include "gui/main/MenuState.h"
 
-#include "core/settings/LoginStart.h"
 #include "core/menu/MenuName.h"
+#include "core/settings/LoginStart.h"
 #include "gui/main/Form1.h"
 #include "gui/main/MainMenu.h"
 

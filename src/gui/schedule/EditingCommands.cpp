@@ -126,12 +126,11 @@ void EditingCommands::clearAll()
     }
     const AssistLevel level = m_context.assistLevel();
     if (level != AssistLevel::Low &&
-        !m_context.dialogs().askYesNo(
-            QStringLiteral("全てクリア"),
-            // 元に戻す takes the whole clearing back, memo included: the question no longer
-            // warns that it cannot.
-            QStringLiteral("リストを空にしますか？"),
-            MessageButton::No)) {
+        !m_context.dialogs().askYesNo(QStringLiteral("全てクリア"),
+                                      // 元に戻す takes the whole clearing back, memo included: the
+                                      // question no longer warns that it cannot.
+                                      QStringLiteral("リストを空にしますか？"),
+                                      MessageButton::No)) {
         m_context.view().setStatus(QString());
         return;
     }
@@ -141,10 +140,9 @@ void EditingCommands::clearAll()
     if (schedule.memo().isEmpty())
         return;
     if (level == AssistLevel::High &&
-        !m_context.dialogs().askYesNo(
-            QStringLiteral("メモクリア"),
-            QStringLiteral("メモの内容も空にしますか？"),
-            MessageButton::Yes))
+        !m_context.dialogs().askYesNo(QStringLiteral("メモクリア"),
+                                      QStringLiteral("メモの内容も空にしますか？"),
+                                      MessageButton::Yes))
         return;
     schedule.setMemo(QString());
     m_context.view().setStatus(QStringLiteral("メモを空にしました。"));

@@ -1,7 +1,7 @@
 #include "gui/tools/LaunchCommands.h"
 
-#include "core/menu/MenuName.h"
 #include "core/lists/FileSystem.h"
+#include "core/menu/MenuName.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 #include "gui/platform/SessionBus.h"

@@ -1,6 +1,6 @@
 #include "TestFiles.h"
-#include "core/recovery/RecoverySlot.h"
 #include "core/lists/SaveJournal.h"
+#include "core/recovery/RecoverySlot.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "FakeClock.h"
 #include "TestRows.h"
+#include "core/lists/SaveJournal.h"
 #include "core/recovery/RecoveryFile.h"
 #include "core/recovery/RecoverySlot.h"
 #include "core/recovery/RecoveryWriter.h"
-#include "core/lists/SaveJournal.h"
 #include "core/schedule/ScheduleList.h"
 
 #include <QDir>

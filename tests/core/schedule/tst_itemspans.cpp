@@ -1,5 +1,5 @@
-#include "core/storage/LargePageSlots.h"
 #include "core/storage/ItemSpans.h"
+#include "core/storage/LargePageSlots.h"
 
 #include <QRandomGenerator>
 #include <QTest>

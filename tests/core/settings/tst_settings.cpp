@@ -1,6 +1,6 @@
 #include "core/geometry/ButtonLayout.h"
-#include "core/settings/CommandLine.h"
 #include "core/menu/MenuName.h"
+#include "core/settings/CommandLine.h"
 #include "core/settings/OptionString.h"
 #include "core/settings/SettingsStore.h"
 #include "core/settings/SettingsTable.h"

@@ -1,10 +1,10 @@
 #include "GuiFixture.h"
 #include "TestFiles.h"
-#include "core/menu/MenuName.h"
 #include "core/lists/ListFile.h"
+#include "core/lists/SaveJournal.h"
+#include "core/menu/MenuName.h"
 #include "core/recovery/RecoveryFile.h"
 #include "core/recovery/RecoverySlot.h"
-#include "core/lists/SaveJournal.h"
 
 #include <QDir>
 #include <QFile>

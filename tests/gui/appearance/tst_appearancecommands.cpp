@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
-#include "core/menu/FeatureSwitches.h"
 #include "core/appearance/WindowModes.h"
+#include "core/menu/FeatureSwitches.h"
 #include "core/menu/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"

@@ -2,8 +2,8 @@
 #include "GuiFixture.h"
 #include "ListTestHelpers.h"
 #include "TestRows.h"
-#include "core/menu/MenuName.h"
 #include "core/lists/TextFile.h"
+#include "core/menu/MenuName.h"
 #include "gui/platform/ItemInputBox.h"
 #include "gui/tools/MemoWindow.h"
 

@@ -1,10 +1,10 @@
 #include "FailingDevice.h"
 #include "GuiFixture.h"
-#include "core/menu/MenuName.h"
-#include "core/settings/SettingsStore.h"
 #include "core/lists/ListPreload.h"
 #include "core/lists/TextFile.h"
+#include "core/menu/MenuName.h"
 #include "core/schedule/ListIdentity.h"
+#include "core/settings/SettingsStore.h"
 #include "gui/main/MainMenu.h"
 #include "gui/platform/ItemInputBox.h"
 

@@ -1,4 +1,4 @@
-#include "core/common/StoredSettings.h"
+#include "core/settings/StoredSettings.h"
 
 #include <algorithm>
 #include <cmath>
