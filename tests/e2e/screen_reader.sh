@@ -87,7 +87,24 @@ if start "$one"; then
   # The search finds "c" in the pending list and selects its row; the focus stays on the search
   # button, so the row is not announced as if it had the focus.
   mark=$(wc -l <"$log")
-  if hear "the search dialog" "検索- dialog" alt+k s; then
+  # The menu must be open before its entry's key is pressed. Qt may learn that the window is
+  # active only after the menu opened, and then closes the menu again: the user would press the
+  # keys again, and so does this.
+  menu=""
+  for _ in 1 2 3; do
+    mark=$(wc -l <"$log")
+    keys alt+k
+    for _ in $(seq 15); do
+      said_since "$mark" | grep -q "コンパクトモード" && { menu=1; break; }
+      sleep 0.2
+    done
+    [[ -n $menu ]] && break
+    keys Escape
+    sleep 1
+  done
+  [[ -n $menu ]] || fail "the 機能 menu did not open"
+  mark=$(wc -l <"$log")
+  if [[ -n $menu ]] && hear "the search dialog" "検索- dialog" s; then
     # Enter in the text box moves on to the search button, a second one searches.
     hear "a search result" "[0-9]+番目の項目の中に見つかりました。" type:c Return Return
     sleep 1
