@@ -34,8 +34,6 @@ public:
 
     // Text2, the active item.
     virtual void focusActive() = 0;
-    // Text2 with its cursor at the start and nothing selected.
-    virtual void showActiveFromStart() = 0;
 
     // List1, the pending items. -1: no row is selected.
     virtual int selectedRow() const = 0;
@@ -54,8 +52,6 @@ public:
     // Command1 .. Command4.
     virtual void onButton(int number, std::function<void()> command) = 0;
     virtual void focusButton(int number) = 0;
-    // The list, the input box and the buttons: off while a save runs or the window is compact.
-    virtual void setEditingEnabled(bool enabled) = 0;
 
     // The alarm check (Timer1), every five seconds while タイマーON is checked.
     virtual void onAlarmCheck(std::function<void()> check) = 0;
@@ -71,7 +67,6 @@ public:
     // entry or one that already has its command throws.
     virtual void bindCommand(const QString &name, std::function<void()> command) = 0;
     virtual bool hasCommand(const QString &name) const = 0;
-    virtual bool isCommandEnabled(const QString &name) const = 0;
     virtual void refreshMenuState() = 0;
     // "クレードルにセット": offered only by the cradle watch.
     virtual void setCradleReturnOffered(bool offered) = 0;

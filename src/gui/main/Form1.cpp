@@ -387,11 +387,6 @@ void Form1::onInputEnter(std::function<void()> command)
     connect(m_text1, &ItemInputBox::enterPressed, this, std::move(command));
 }
 
-bool Form1::isCommandEnabled(const QString &name) const
-{
-    return action(name)->isEnabled();
-}
-
 QString Form1::inputText() const
 {
     return m_text1->text();

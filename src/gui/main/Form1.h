@@ -53,7 +53,6 @@ public:
     // disabled. An unknown entry or one that already has its command throws.
     void bindCommand(const QString &name, std::function<void()> command) override;
     bool hasCommand(const QString &name) const override;
-    bool isCommandEnabled(const QString &name) const override;
     // Shows, hides, enables and disables menu entries after a change of state.
     void refreshMenuState() override;
 
@@ -74,7 +73,6 @@ public:
     QRect listArea() const override;
     void onButton(int number, std::function<void()> command) override;
     void focusButton(int number) override;
-    void setEditingEnabled(bool enabled) override;
     void onAlarmCheck(std::function<void()> check) override;
     void startAlarmCheck() override;
     void stopAlarmCheck() override;
@@ -98,8 +96,6 @@ public:
     bool closeWindow() override;
     void setInputEnabled(bool enabled) override;
     QWidget *dialogParent() override { return this; }
-
-    void showActiveFromStart() override;
 
     // Geometry in twips, as the window was designed.
     void layoutButtons(int divisor);
@@ -137,6 +133,10 @@ protected:
 
 private:
     void buildControls();
+    // Text2 with its cursor at the start and nothing selected.
+    void showActiveFromStart();
+    // The list, the input box and the buttons: off while the window is compact.
+    void setEditingEnabled(bool enabled);
     void placeControl(QWidget *widget, int left, int top, int width, int height);
     void fixWindowSize();
 
