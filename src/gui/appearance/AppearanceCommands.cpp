@@ -81,7 +81,7 @@ void AppearanceCommands::toggleLoginStart()
 
 void AppearanceCommands::toggleCompactMode()
 {
-    // The click has already moved the check mark: checked now means compact mode was just asked.
+    m_context.options().setCompact(!m_context.options().compact());
     if (m_context.options().compact())
         enterCompactMode();
     else
@@ -143,7 +143,8 @@ void AppearanceCommands::parkInCradle()
 
 void AppearanceCommands::toggleAlwaysOnTop()
 {
-    const bool on = m_context.options().alwaysOnTop();
+    const bool on = !m_context.options().alwaysOnTop();
+    m_context.options().setAlwaysOnTop(on);
     m_context.memo().setAlwaysOnTop(on);
     m_context.view().setAlwaysOnTop(on);
     m_context.view().setStatus(on ? QStringLiteral("最前に設定しました。")
@@ -157,6 +158,7 @@ void AppearanceCommands::returnToCradle()
 
 void AppearanceCommands::toggleCradle()
 {
+    m_context.options().setCradleOn(!m_context.options().cradleOn());
     if (m_context.options().cradleOn()) {
         m_context.view().setCradleReturnOffered(false);
         if (m_context.options().compact())
@@ -204,17 +206,16 @@ void AppearanceCommands::chooseTransparency(const QString &entry)
 
 void AppearanceCommands::toggleFeature(const QString &entry)
 {
-    // The click has already inverted the check mark.
-    if (entry == QLatin1String(MenuName::usekinouw) && !m_context.options().featureOn(entry) &&
-        m_context.options().compact()) {
+    const bool on = !m_context.options().featureOn(entry);
+    if (entry == QLatin1String(MenuName::usekinouw) && !on && m_context.options().compact()) {
         // The compact window could not be made normal again without its entry.
-        m_context.options().setFeatureOn(entry, true);
         m_context.dialogs().inform(
             QStringLiteral("エラー"),
             QStringLiteral("コンパクトモードの時は、この機能をOFFにすることは出来ません。"),
             MessageIcon::Exclamation);
         return;
     }
+    m_context.options().setFeatureOn(entry, on);
     WindowAppearance::applyFeatureSwitches(m_context);
     m_context.view().setStatus(QStringLiteral("設定を変更しました。"));
 }

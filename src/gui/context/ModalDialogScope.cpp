@@ -28,7 +28,7 @@ ModalDialogScope::~ModalDialogScope()
 {
     if (m_options.moveActiveToPending)
         m_context.schedule().restoreActiveFromPending();
-    // タイマーON may have been switched off from a box while the dialog was open; the check mark
+    // タイマーON may have been switched off from a box while the dialog was open; the option
     // decides, as it does everywhere else.
     if (m_timerPaused && m_context.options().timerOn()) {
         m_context.view().startAlarmCheck();

@@ -9,8 +9,7 @@ namespace OptionGroup {
 bool choose(CommandContext &context, const QString &entry)
 {
     Options &options = context.options();
-    // An entry that shows no mark now had one before the click.
-    const bool wasChosen = !options.isMarked(entry);
+    const bool wasChosen = options.isMarked(entry);
     options.setMarked(entry, true);
     if (!wasChosen)
         return true;

@@ -18,8 +18,8 @@ void ExitCommands::exit()
 
 void ExitCommands::exitRemovingSettings()
 {
-    // The check mark tells the shutdown to remove the settings; a declined exit question clears
-    // it again.
+    // The option tells the shutdown to remove the settings; a declined exit question clears it
+    // again.
     m_context.options().setRemoveSettingsOnExit(true);
     m_context.view().closeWindow();
 }

@@ -161,16 +161,20 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
 
 void MainMenu::follow(Options &options)
 {
-    // The only place where marks and options meet. Putting a mark right never changes an
-    // option: the option it would set holds that value already.
+    // The only place where marks and options meet, and only one way: a mark shows its option.
+    // A click asks the entry's command, which changes the option (or, asked for what already
+    // holds, says so and leaves it); the mark Qt moved at the click is put back first, so that
+    // the command finds the option as the user saw it, started from this menu or from anywhere
+    // else. Connected before any command, so it runs first.
     const QStringList names = Options::entries();
     auto showMarks = [this, &options, names] {
         for (const QString &name : names)
             action(name)->setChecked(options.isMarked(name));
     };
     for (const QString &name : names) {
-        connect(action(name), &QAction::toggled, &options,
-                [&options, name](bool on) { options.setMarked(name, on); });
+        QAction *entry = action(name);
+        connect(entry, &QAction::triggered, &options,
+                [entry, &options, name] { entry->setChecked(options.isMarked(name)); });
     }
     connect(&options, &Options::changed, this, showMarks);
     showMarks();

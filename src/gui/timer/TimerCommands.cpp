@@ -95,7 +95,7 @@ void TimerCommands::openTimerSetting()
 
 void TimerCommands::switchTimer()
 {
-    // The click has already reversed the check mark.
+    m_context.options().setTimerOn(!m_context.options().timerOn());
     if (m_context.options().timerOn()) {
         m_context.view().startAlarmCheck();
         m_context.view().setStatus(QStringLiteral("タイマーをONにしました。"));

@@ -194,7 +194,7 @@ void TestAutoArrangeDialog::fewerThanTwoItems()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     fillSchedule(window, active, pending);
-    window.action(MenuName::compact)->setChecked(compact);
+    window.options().setCompact(compact);
     window.setStatus("before");
 
     QVERIFY(!whenOpen(window, [](AutoArrangeDialog &) {}));
@@ -374,8 +374,8 @@ void TestAutoArrangeDialog::opensOnWholeScheduleWithTimerPaused()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     setAssistLevel(window, AssistLevel::Middle);
-    window.action(MenuName::taima)->setChecked(timerOn);
-    window.action(MenuName::saizen)->setChecked(true);
+    window.options().setTimerOn(timerOn);
+    window.options().setAlwaysOnTop(true);
     if (timerOn)
         alarmTimer(window)->start();
     fillSchedule(window, " A ", {"B", "C"});

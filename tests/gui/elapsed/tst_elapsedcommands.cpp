@@ -142,7 +142,7 @@ void TestElapsedCommands::showElapsed()
     Form1 &window = *fx.window;
     fx.dialogs.clear();
     window.schedule().load({"active", {"a"}, {}});
-    window.action(MenuName::compact)->setChecked(compact);
+    window.options().setCompact(compact);
     fx.clock.advance(10 * 3600 + 61);
     fx.trigger(MenuName::keikajikan);
     QCOMPARE(window.status(), QStringLiteral("10時間1分1秒経過しました。"));

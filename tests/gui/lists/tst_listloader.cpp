@@ -793,9 +793,9 @@ void TestListLoader::commandPausesAndRestores()
     Form1 &window = *fx.window;
     setAssistLevel(window, AssistLevel::Low);
     // The click reverses the check mark, and the entry starts or stops Timer1 to match.
-    window.action(MenuName::taima)->setChecked(!row.timerOn);
+    window.options().setTimerOn(!row.timerOn);
     trigger(window, "taima");
-    window.action(MenuName::saizen)->setChecked(row.onTop);
+    window.options().setAlwaysOnTop(row.onTop);
     TopLayer::setAlwaysOnTop(&window, row.onTop);
     memoWindow(window)->show();
     window.schedule().load({"other", {}, {}});

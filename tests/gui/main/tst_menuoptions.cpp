@@ -8,6 +8,11 @@
 #include <QAction>
 #include <QTest>
 
+#include <functional>
+
+using OptionReader = std::function<bool(const Options &)>;
+Q_DECLARE_METATYPE(OptionReader)
+
 namespace {
 
 // Entries whose check mark does not show their option.
@@ -30,6 +35,8 @@ class TestMenuOptions : public QObject
 private slots:
     void marksFollowOptionsChangedElsewhere();
     void optionsFollowTheMenu();
+    void switchCommandsSetTheirOption_data();
+    void switchCommandsSetTheirOption();
     void chosenEntryAgainKeepsTheChoice_data();
     void chosenEntryAgainKeepsTheChoice();
 };
@@ -68,11 +75,48 @@ void TestMenuOptions::optionsFollowTheMenu()
     const bool onTop = options.alwaysOnTop();
     fx.trigger(MenuName::saizen);
     QCOMPARE(options.alwaysOnTop(), !onTop);
-    // A mark set without the menu's command counts as well.
-    window.action(MenuName::taima)->setChecked(true);
+    // The entry's command changes the option; the mark only shows it.
+    fx.trigger(MenuName::taima);
     QVERIFY(options.timerOn());
-    window.action(MenuName::kmsg4)->setChecked(true);
+    fx.trigger(MenuName::kmsg4);
     QCOMPARE(options.startupMessage(), StartupMessage::Kind::HoursLeftInYear);
+    QCOMPARE(mismatchedMarks(window), QStringList());
+}
+
+// Each on/off option's command flips its option and back, whatever the mark showed when it was
+// asked: a mark moved by hand is no option, and is put right at the next change.
+void TestMenuOptions::switchCommandsSetTheirOption_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<OptionReader>("isOn");
+    using Read = OptionReader;
+    QTest::newRow("timer") << QString(MenuName::taima) << Read(&Options::timerOn);
+    QTest::newRow("on top") << QString(MenuName::saizen) << Read(&Options::alwaysOnTop);
+    QTest::newRow("cradle") << QString(MenuName::cradleon) << Read(&Options::cradleOn);
+    QTest::newRow("compact") << QString(MenuName::compact) << Read(&Options::compact);
+    for (const char *feature : {MenuName::usekinoum, MenuName::usekinouk, MenuName::usekinoue,
+                                MenuName::usekinoup, MenuName::usekinouh, MenuName::usekinouo})
+        QTest::newRow(feature) << QString(feature) << Read([feature](const Options &o) {
+            return o.featureOn(QString::fromLatin1(feature));
+        });
+}
+
+void TestMenuOptions::switchCommandsSetTheirOption()
+{
+    QFETCH(QString, entry);
+    QFETCH(OptionReader, isOn);
+    GuiFixture fx;
+    QVERIFY(fx.start());
+    Form1 &window = *fx.window;
+    const bool before = isOn(window.options());
+    // A mark moved without the command changes nothing.
+    window.action(entry)->setChecked(!before);
+    QCOMPARE(isOn(window.options()), before);
+    fx.trigger(entry);
+    QCOMPARE(isOn(window.options()), !before);
+    QCOMPARE(window.action(entry)->isChecked(), !before);
+    fx.trigger(entry);
+    QCOMPARE(isOn(window.options()), before);
     QCOMPARE(mismatchedMarks(window), QStringList());
 }
 

@@ -316,7 +316,7 @@ private slots:
         Form1 &window = *fx.window;
         QCOMPARE(window.frameGeometry().topLeft(),
                  QPoint(window.twipsToPixels(1500), window.twipsToPixels(900)));
-        window.action(MenuName::taima)->setChecked(true);
+        window.options().setTimerOn(true);
         window.options().setCradlePost(window.options().cradleLeft(), 7);
         window.move(window.twipsToPixels(3000), window.twipsToPixels(600));
         QVERIFY(window.close());

@@ -76,7 +76,7 @@ void TestDesktopKeys::enterPressesFocusedTimerDialogButton()
     fx.clock.set(QDateTime(QDate(2026, 12, 13), QTime(9, 5, 10)));
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    window.action(MenuName::taima)->setChecked(true);
+    window.options().setTimerOn(true);
     inputBox(window)->setText("call");
 
     bool closedByEnter = false;

@@ -117,7 +117,7 @@ void TestPrintCommands::emptyScheduleOpensNoDialog()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    window.action(MenuName::compact)->setChecked(compact);
+    window.options().setCompact(compact);
     window.schedule().setActive(QStringLiteral(" \t "));
     window.setStatus(QString());
 
@@ -156,7 +156,7 @@ void TestPrintCommands::wholeScheduleWhileOpen()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    window.action(MenuName::taima)->setChecked(true);
+    window.options().setTimerOn(true);
     alarmTimer(window)->start();
     window.schedule().setActive(active);
     for (const QString &item : pending)

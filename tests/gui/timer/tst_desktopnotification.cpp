@@ -101,7 +101,7 @@ void TestDesktopNotification::reminderReachesTheDesktop()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     fx.dialogs.clear();
-    window.action(MenuName::taima)->setChecked(true);
+    window.options().setTimerOn(true);
     window.schedule().load({"9:5t <b>電話</b> & 折り返し", {"9:5t 会議"}, {}});
     window.findChild<TimerCommands *>()->checkAlarms();
 

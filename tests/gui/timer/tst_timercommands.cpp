@@ -40,7 +40,7 @@ void startWithTimer(GuiFixture &fx)
 {
     fx.clock.set(at(9, 5, 10));
     QVERIFY(fx.start());
-    fx.window->action(MenuName::taima)->setChecked(true);
+    fx.window->options().setTimerOn(true);
     alarmTimer(*fx.window)->start();
     fx.dialogs.clear();
 }
@@ -350,7 +350,7 @@ void TestTimerCommands::forcedMethodBringsTheWindowUp()
     startWithTimer(fx);
     Form1 &window = *fx.window;
     fx.trigger(MenuName::kdaiarogu);
-    window.action(MenuName::saizen)->setChecked(keepOnTop);
+    window.options().setAlwaysOnTop(keepOnTop);
     TopLayer::setAlwaysOnTop(&window, keepOnTop);
     if (minimized)
         window.showMinimized();
@@ -479,8 +479,8 @@ void TestTimerCommands::settingButtonRoutes()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     fx.dialogs.clear();
-    window.action(MenuName::usekinoue)->setChecked(exeSwitch);
-    window.action(MenuName::taima)->setChecked(timerOn);
+    window.options().setFeatureOn(MenuName::usekinoue, exeSwitch);
+    window.options().setTimerOn(timerOn);
     setAssistLevel(window, level);
     inputBox(window)->setText(typed);
     window.setStatus(QStringLiteral("before"));
@@ -591,9 +591,9 @@ void TestTimerCommands::dialogWritesPrefix()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.action(MenuName::usekinoue)->setChecked(false);
-    window.action(MenuName::taima)->setChecked(true);
-    window.action(MenuName::saizen)->setChecked(true);
+    window.options().setFeatureOn(MenuName::usekinoue, false);
+    window.options().setTimerOn(true);
+    window.options().setAlwaysOnTop(true);
     TopLayer::setAlwaysOnTop(&window, true);
     alarmTimer(window)->start();
     inputBox(window)->setText(typed);
@@ -643,7 +643,7 @@ void TestTimerCommands::dialogRefusesZeroDelayAndStartsFreshEachTime()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.action(MenuName::taima)->setChecked(true);
+    window.options().setTimerOn(true);
     inputBox(window)->setText(QStringLiteral("会議"));
 
     struct

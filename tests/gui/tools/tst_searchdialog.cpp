@@ -350,8 +350,8 @@ void TestSearchDialog::dialogLeavesTimerRunningAndRestoresActive()
     GuiFixture fx;
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
-    window.action(MenuName::taima)->setChecked(timerOn);
-    window.action(MenuName::saizen)->setChecked(onTop);
+    window.options().setTimerOn(timerOn);
+    window.options().setAlwaysOnTop(onTop);
     if (timerOn)
         alarmTimer(window)->start();
     TopLayer::setAlwaysOnTop(&window, onTop);
@@ -420,7 +420,7 @@ void TestSearchDialog::emptySchedule()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     fillSchedule(window, active, {});
-    window.action(MenuName::compact)->setChecked(compact);
+    window.options().setCompact(compact);
     window.setStatus("before");
 
     QVERIFY(!whenOpen(window, [](SearchDialog &) {}));

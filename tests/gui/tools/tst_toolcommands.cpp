@@ -138,7 +138,7 @@ void TestToolCommands::randomPickRefuses()
     Form1 &window = *fx.window;
     fx.random.setValues({0.0});
     fillSchedule(window, active, pending);
-    window.action(MenuName::compact)->setChecked(compact);
+    window.options().setCompact(compact);
     window.setStatus("before");
 
     fx.trigger(MenuName::rand);
@@ -179,7 +179,7 @@ void TestToolCommands::count()
     QVERIFY(fx.start());
     Form1 &window = *fx.window;
     fillSchedule(window, active, pending);
-    window.action(MenuName::compact)->setChecked(compact);
+    window.options().setCompact(compact);
 
     fx.trigger(MenuName::kaunto);
 
