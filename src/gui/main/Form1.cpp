@@ -5,6 +5,7 @@
 #include "core/geometry/Twips.h"
 #include "core/geometry/WindowPlacement.h"
 #include "core/lists/CodePage932.h"
+#include "gui/context/ActionCollection.h"
 #include "gui/main/MainMenu.h"
 #include "gui/main/MenuState.h"
 #include "gui/main/PendingListView.h"
@@ -73,7 +74,8 @@ Form1::Form1(const AppServices &services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_menu = new MainMenu(menuBar(), this);
+    m_actions = new ActionCollection(this);
+    m_menu = new MainMenu(menuBar(), *m_actions, this);
     m_menu->follow(m_options);
     buildControls();
 
@@ -290,23 +292,15 @@ QAction *Form1::action(const QString &name) const
 
 void Form1::bindCommand(const QString &name, std::function<void()> command)
 {
-    QAction *entry = action(name);
-    // A second command would run as well at every click; a command class that binds an entry
-    // another one owns is a mistake to stop at start-up.
-    if (m_commands.contains(name))
-        throw std::logic_error("menu entry bound twice: " + name.toStdString());
-    m_commands.insert(name, command);
-    connect(entry, &QAction::triggered, this, [this, name] {
-        const auto found = m_commands.constFind(name);
-        if (found != m_commands.constEnd())
-            (*found)();
-    });
+    // A command class that binds an entry another one owns is a mistake to stop at start-up:
+    // the collection throws.
+    m_actions->bind(name, std::move(command));
     refreshMenuState();
 }
 
 bool Form1::hasCommand(const QString &name) const
 {
-    return m_commands.contains(name);
+    return m_actions->hasCommand(name);
 }
 
 void Form1::refreshMenuState()

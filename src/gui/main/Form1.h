@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <functional>
 
+class ActionCollection;
 class ElidingLabel;
 class ItemInputBox;
 class MainMenu;
@@ -44,6 +45,8 @@ public:
 
     // Every option; the menu's check marks show them.
     Options &options() { return m_options; }
+    // Every command as an action, for any menu besides the main one.
+    ActionCollection &actions() { return *m_actions; }
     const Options &options() const { return m_options; }
 
     // Menu entries by their MenuName; an unknown name throws std::out_of_range.
@@ -144,6 +147,7 @@ private:
     ScheduleList m_schedule;
     Options m_options;
     CommandContext m_context;
+    ActionCollection *m_actions = nullptr;
     MainMenu *m_menu = nullptr;
     QWidget *m_client = nullptr;
     QLineEdit *m_text2 = nullptr;
@@ -153,7 +157,6 @@ private:
     ElidingLabel *m_status = nullptr;
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;
-    QHash<QString, std::function<void()>> m_commands;
     std::function<bool(const QKeyEvent &)> m_listKey;
     std::function<void()> m_listDoubleClick;
     std::function<bool()> m_startup;

@@ -1,5 +1,7 @@
 #include "gui/main/MainMenu.h"
 
+#include "gui/context/ActionCollection.h"
+
 #include "core/menu/MenuName.h"
 #include "core/settings/Options.h"
 
@@ -126,7 +128,7 @@ const QList<MainMenu::Entry> &MainMenu::entries()
     return table;
 }
 
-MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
+MainMenu::MainMenu(QMenuBar *bar, ActionCollection &actions, QObject *parent) : QObject(parent)
 {
     const QList<Entry> &table = entries();
     QList<QMenu *> parents; // parents[d] holds entries of depth d + 1
@@ -146,7 +148,7 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
         } else if (isSeparator) {
             action = parents.last()->addSeparator();
         } else {
-            action = new QAction(QString::fromUtf8(entry.caption), this);
+            action = actions.add(name, QString::fromUtf8(entry.caption));
             parents.last()->addAction(action);
         }
         action->setObjectName(name);
@@ -165,7 +167,7 @@ void MainMenu::follow(Options &options)
     // A click asks the entry's command, which changes the option (or, asked for what already
     // holds, says so and leaves it); the mark Qt moved at the click is put back first, so that
     // the command finds the option as the user saw it, started from this menu or from anywhere
-    // else. Connected before any command, so it runs first.
+    // else.
     const QStringList names = Options::entries();
     auto showMarks = [this, &options, names] {
         for (const QString &name : names)

@@ -4,13 +4,15 @@
 #include <QObject>
 #include <QString>
 
+class ActionCollection;
 class QAction;
 class QMenu;
 class QMenuBar;
 class Options;
 
-// The main window's menu tree. Every entry, separators included, is a QAction whose object name
-// is the entry name, so commands and tests find entries by name.
+// The main window's menu tree, built from the table. Every entry, separators included, is a
+// QAction whose object name is the entry name, so commands and tests find entries by name; the
+// commands' entries are the actions of the collection, which other menus may show as well.
 class MainMenu : public QObject
 {
     Q_OBJECT
@@ -26,11 +28,12 @@ public:
         const char *hiddenBy = nullptr;
     };
 
-    MainMenu(QMenuBar *bar, QObject *parent);
+    // Adds the commands' entries to the collection.
+    MainMenu(QMenuBar *bar, ActionCollection &actions, QObject *parent);
 
     static const QList<Entry> &entries();
 
-    // From now on the check marks show options, and a mark set or cleared changes them.
+    // From now on the check marks show options.
     void follow(Options &options);
 
     // Throws std::out_of_range for a name that is not in the table.
