@@ -8,6 +8,7 @@
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 #include "gui/context/OptionGroup.h"
+#include "gui/platform/ScreenTwips.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -126,7 +127,7 @@ QPoint AppearanceCommands::cradlePosition() const
     // A cradle stored on a larger desktop, or near an edge with a taller window, still holds the
     // window wholly on the screen.
     return m_context.view().cornerOnScreen(WindowModes::cradlePixels(
-        m_context.options().cradleLeft(), m_context.options().cradleTop(), m_context.view().dpi()));
+        m_context.options().cradleLeft(), m_context.options().cradleTop(), ScreenTwips::dpi()));
 }
 
 WindowModes::CradleMatch AppearanceCommands::inCradle() const
@@ -175,7 +176,7 @@ void AppearanceCommands::toggleCradle()
 
 void AppearanceCommands::setCradleHere()
 {
-    const double toTwips = 1440.0 / m_context.view().dpi();
+    const double toTwips = 1440.0 / ScreenTwips::dpi();
     const QPoint here = m_context.view().position();
     m_context.options().setCradlePost(WindowModes::cradleCoordinate(here.x() * toTwips),
                                       WindowModes::cradleCoordinate(here.y() * toTwips));

@@ -6,6 +6,7 @@
 #include "gui/context/MainView.h"
 #include "gui/platform/FixedDialogFrame.h"
 #include "gui/platform/PendingTextColumn.h"
+#include "gui/platform/ScreenTwips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -129,17 +130,16 @@ void AutoArrangeDialog::buildControls()
     ratings->setHorizontalSpacing(0);
     // The squares stand where they would without the focus frame's room around them.
     const int frameMargin = m_rows[0].ratings->frameMargin();
-    ratings->setVerticalSpacing(m_context.view().twipsToPixels(120) - 2 * frameMargin);
+    ratings->setVerticalSpacing(ScreenTwips::toPixels(120) - 2 * frameMargin);
     constexpr int arrowGapColumn = 2;
     for (int r = 0; r < 3; ++r) {
         const RatingRow &row = m_rows[std::size_t(r)];
-        row.caption->setContentsMargins(0, 0, m_context.view().twipsToPixels(90) - frameMargin, 0);
+        row.caption->setContentsMargins(0, 0, ScreenTwips::toPixels(90) - frameMargin, 0);
         ratings->addWidget(row.caption, r, 0);
         ratings->addWidget(row.ratings, r, 1);
         ratings->addWidget(row.arrow, r, arrowGapColumn + 1);
     }
-    ratings->setColumnMinimumWidth(arrowGapColumn,
-                                   m_context.view().twipsToPixels(100) - frameMargin);
+    ratings->setColumnMinimumWidth(arrowGapColumn, ScreenTwips::toPixels(100) - frameMargin);
     ratings->setColumnStretch(arrowGapColumn + 2, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -149,15 +149,15 @@ void AutoArrangeDialog::buildControls()
 
     auto *right = new QVBoxLayout;
     right->addLayout(navigation);
-    right->addSpacing(m_context.view().twipsToPixels(120));
+    right->addSpacing(ScreenTwips::toPixels(120));
     right->addLayout(ratings);
-    right->addSpacing(m_context.view().twipsToPixels(120));
+    right->addSpacing(ScreenTwips::toPixels(120));
     right->addWidget(m_modes);
     right->addStretch();
-    right->addSpacing(m_context.view().twipsToPixels(120));
+    right->addSpacing(ScreenTwips::toPixels(120));
     right->addLayout(buttons);
 
-    m_list->setMinimumWidth(m_context.view().twipsToPixels(3000));
+    m_list->setMinimumWidth(ScreenTwips::toPixels(3000));
     auto *outer = new QHBoxLayout(this);
     outer->addWidget(m_list, 1);
     outer->addLayout(right);

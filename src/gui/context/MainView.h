@@ -98,9 +98,6 @@ public:
     virtual void setInputEnabled(bool enabled) = 0;
 
     // Lengths as the window was designed, in twips.
-    virtual int twipsToPixels(double twips) const = 0;
-    virtual int pixelsToTwips(double pixels) const = 0;
-    virtual double dpi() const = 0;
 
     // The owner of the program's dialogs.
     virtual QWidget *dialogParent() = 0;

@@ -16,6 +16,7 @@
 #include "gui/platform/PendingTextColumn.h"
 #include "gui/platform/PlainToolTip.h"
 #include "gui/platform/ScreenReaderSupport.h"
+#include "gui/platform/ScreenTwips.h"
 #include "gui/platform/SpokenNotice.h"
 #include "gui/platform/TopLayer.h"
 
@@ -48,12 +49,6 @@ constexpr int designedInnerHeight = 3750;
 constexpr int statusBarHeight = 285;
 constexpr int buttonTop = 3285;
 constexpr int buttonHeight = 375;
-
-double logicalDpi()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
 } // namespace
 
 Form1::Form1(const AppServices &services, QWidget *parent)
@@ -198,17 +193,17 @@ void Form1::fixWindowSize()
 
 int Form1::twipsToPixels(double twips) const
 {
-    return Twips::toPixels(twips, logicalDpi());
+    return ScreenTwips::toPixels(twips);
 }
 
 int Form1::pixelsToTwips(double pixels) const
 {
-    return Twips::fromPixels(pixels, logicalDpi());
+    return ScreenTwips::fromPixels(pixels);
 }
 
 double Form1::dpi() const
 {
-    return logicalDpi();
+    return ScreenTwips::dpi();
 }
 
 double Form1::pixelRatio() const

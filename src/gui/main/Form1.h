@@ -104,9 +104,9 @@ public:
     void layoutButtons(int divisor);
     void applyWideLayout();
     int innerWidthTwips() const { return m_innerWidth; }
-    int twipsToPixels(double twips) const override;
-    int pixelsToTwips(double pixels) const override;
-    double dpi() const override;
+    int twipsToPixels(double twips) const;
+    int pixelsToTwips(double pixels) const;
+    double dpi() const;
     // The device pixel ratio the stored places (the window's, the cradle) are measured at in this
     // run: that of the primary screen, where the start-up places the window.
     double pixelRatio() const;

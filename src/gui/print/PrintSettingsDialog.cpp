@@ -7,6 +7,7 @@
 #include "gui/context/MainView.h"
 #include "gui/platform/AccessibleRole.h"
 #include "gui/platform/FixedDialogFrame.h"
+#include "gui/platform/ScreenTwips.h"
 #include "gui/print/PagePrinter.h"
 #include "gui/print/PrintPreviewWindow.h"
 #include "gui/print/PrintTextBox.h"
@@ -80,8 +81,8 @@ PrintSettingsDialog::PrintSettingsDialog(CommandContext &context)
     // The size must be known before the dialog is centred, which happens before it is shown.
     ensurePolished();
     layout()->activate();
-    setFixedSize(sizeHint().expandedTo(QSize(context.view().twipsToPixels(designedWidth),
-                                             context.view().twipsToPixels(designedHeight))));
+    setFixedSize(sizeHint().expandedTo(
+        QSize(ScreenTwips::toPixels(designedWidth), ScreenTwips::toPixels(designedHeight))));
     m_print->setFocus();
 }
 
@@ -182,7 +183,7 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
     connect(m_blackDensity, &QSlider::valueChanged, m_blackDensityValue,
             [this](int value) { m_blackDensityValue->setText(QString::number(value)); });
 
-    const int boxWidth = m_context.view().twipsToPixels(1000);
+    const int boxWidth = ScreenTwips::toPixels(1000);
     for (QWidget *box : {static_cast<QWidget *>(m_topMargin), static_cast<QWidget *>(m_margin),
                          static_cast<QWidget *>(m_copies)})
         box->setFixedWidth(boxWidth);
@@ -193,10 +194,10 @@ QWidget *PrintSettingsDialog::buildEnvironmentTab()
     grid->addWidget(label(QStringLiteral("余白サイズ"), page), 1, 0);
     // The two margins stand indented under their heading.
     auto *margins = new QHBoxLayout;
-    margins->addSpacing(m_context.view().twipsToPixels(240));
+    margins->addSpacing(ScreenTwips::toPixels(240));
     margins->addWidget(label(QStringLiteral("上部："), page, m_topMargin));
     margins->addWidget(m_topMargin);
-    margins->addSpacing(m_context.view().twipsToPixels(200));
+    margins->addSpacing(ScreenTwips::toPixels(200));
     margins->addWidget(label(QStringLiteral("左右部："), page, m_margin));
     margins->addWidget(m_margin);
     margins->addStretch();
@@ -237,9 +238,9 @@ QWidget *PrintSettingsDialog::buildHeaderTab()
     m_title->setAccessibleName(QStringLiteral("タイトル"));
     m_freeText->setAccessibleName(QStringLiteral("フリーテキスト"));
 
-    m_year->setFixedWidth(m_context.view().twipsToPixels(800));
-    m_month->setFixedWidth(m_context.view().twipsToPixels(500));
-    m_day->setFixedWidth(m_context.view().twipsToPixels(500));
+    m_year->setFixedWidth(ScreenTwips::toPixels(800));
+    m_month->setFixedWidth(ScreenTwips::toPixels(500));
+    m_day->setFixedWidth(ScreenTwips::toPixels(500));
     auto *date = new QHBoxLayout;
     date->addWidget(m_year);
     date->addWidget(label(QStringLiteral("年"), page, m_year));
@@ -277,7 +278,7 @@ QWidget *PrintSettingsDialog::buildOptionsTab()
     m_lineSpacing->setObjectName(QStringLiteral("Combo1"));
     m_lineSpacing->addItems(PrintSettings::lineSpacingLabels());
     m_spareRows = addBox(Box::SpareRows, page, "Text9", Qt::AlignRight);
-    m_spareRows->setFixedWidth(m_context.view().twipsToPixels(700));
+    m_spareRows->setFixedWidth(ScreenTwips::toPixels(700));
 
     auto *checks = new QHBoxLayout;
     checks->addWidget(m_rulesOn);
@@ -286,7 +287,7 @@ QWidget *PrintSettingsDialog::buildOptionsTab()
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(label(QStringLiteral("行間隔："), page, m_lineSpacing));
     bottom->addWidget(m_lineSpacing);
-    bottom->addSpacing(m_context.view().twipsToPixels(300));
+    bottom->addSpacing(ScreenTwips::toPixels(300));
     bottom->addWidget(label(QStringLiteral("予備出力："), page, m_spareRows));
     bottom->addWidget(m_spareRows);
     bottom->addWidget(label(QStringLiteral("個"), page));

@@ -8,6 +8,7 @@
 #include "gui/context/CommandContext.h"
 #include "gui/context/MainView.h"
 #include "gui/platform/FixedDialogFrame.h"
+#include "gui/platform/ScreenTwips.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ SearchDialog::SearchDialog(CommandContext &context)
     // The size must be known before the dialog is centred, which happens before it is shown.
     ensurePolished();
     layout()->activate();
-    setFixedSize(sizeHint().expandedTo(QSize(m_context.view().twipsToPixels(designedWidth), 0)));
+    setFixedSize(sizeHint().expandedTo(QSize(ScreenTwips::toPixels(designedWidth), 0)));
 
     connect(m_text, &ItemInputBox::enterPressed, this, &SearchDialog::enterPressed);
     connect(m_search, &QPushButton::clicked, this, &SearchDialog::search);
@@ -86,7 +87,7 @@ void SearchDialog::buildControls()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    const int margin = m_context.view().twipsToPixels(120);
+    const int margin = ScreenTwips::toPixels(120);
     content->setContentsMargins(margin, margin, margin, margin);
     outer->addLayout(content);
     outer->addWidget(m_statusBar);
