@@ -3,7 +3,10 @@
 // moves on. A plain model of the same commands (ScheduleModel) runs beside the program's
 // schedule, and after every step the two must hold the same items, elapsed data, memo and list
 // file. Undo and redo run among the commands; the model keeps whole copies of what each step
-// changed, where the program keeps only what the command touched.
+// changed, where the program keeps only what the command touched, and the ids the items had
+// before and after it: undo must bring back the very ids a step took away, and redo the ones it
+// gave. Every change's account of the items is held against the ids (ItemIdWatch), and the
+// commands that only move or rewrite items must neither make nor lose one.
 //
 // Input: the list file, a NUL byte, then the steps. The first step byte chooses the counting
 // method and whether the list came from "yotei.txt"; every later step is one byte for the
@@ -11,6 +14,7 @@
 #include "FuzzCheck.h"
 #include "FuzzClock.h"
 #include "FuzzInput.h"
+#include "ItemIdWatch.h"
 #include "ScheduleModel.h"
 
 #include "core/arrange/ArrangeSession.h"
@@ -24,6 +28,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -343,12 +348,20 @@ struct ModelState
     QString memo;
     QString activeElapsed;
     QString activeSince;
+    // The program's ids for the items, where the step needs them: the active item's, then the
+    // pending rows'.
+    std::vector<ItemId> ids;
 };
 
 ModelState stateOf(const Model &model)
 {
-    return {model.active, model.pending,       model.elapsed,
-            model.memo,   model.activeElapsed, model.activeSince};
+    return {model.active,
+            model.pending,
+            model.elapsed,
+            model.memo,
+            model.activeElapsed,
+            model.activeSince,
+            {}};
 }
 
 // Whatever a step changed goes back to what it was; what it left alone (the active item's
@@ -501,13 +514,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Step step;
     compare(step, schedule, model);
     ModelHistory history;
+    ItemIdWatch ids(schedule);
 
     for (step.index = 1; step.index <= 64 && !input.atEnd(); ++step.index) {
         const int rows = schedule.pendingCount();
         // A command that changed the list is one step (the program counts its changes).
         const quint64 revision = schedule.revision();
         ModelState before = stateOf(model);
+        before.ids = ids.places();
         bool historyKept = true;
+        // The command only moves or rewrites items.
+        bool keepsItems = false;
+        // The ids undo or redo must bring back, when no change of the alarm's comes between.
+        std::optional<std::vector<ItemId>> idsBack;
         const int command = input.below(19);
         switch (command) {
         case 0: {
@@ -533,6 +552,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (Program::rowCommandAllowed(schedule, typed, row))
                 schedule.replaceRow(row, typed);
             model.change(row, typed);
+            keepsItems = true;
             break;
         }
         case 3: {
@@ -552,6 +572,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     schedule.swapRows(row, row - 1);
                 model.moveUp(row);
             }
+            keepsItems = true;
             break;
         }
         case 5: {
@@ -562,6 +583,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     schedule.swapRows(row, row + 1);
                 model.moveDown(row);
             }
+            keepsItems = true;
             break;
         }
         case 6: {
@@ -570,6 +592,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (row >= 0)
                 schedule.promote(row);
             model.promote(row);
+            keepsItems = true;
             break;
         }
         case 7: {
@@ -583,11 +606,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             step.command = "postpone";
             Program::moveOn(schedule, &ScheduleList::postpone);
             model.postpone();
+            keepsItems = true;
             break;
         case 9:
             step.command = "hold";
             Program::moveOn(schedule, &ScheduleList::hold);
             model.hold();
+            keepsItems = true;
             break;
         case 10: {
             step.command = "clear all";
@@ -601,8 +626,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 11: {
             step.command = "edit the active item";
             const QString text = input.text();
+            const bool hadActiveItem = schedule.hasActiveItem();
             schedule.setActive(text);
             model.active = text;
+            // Rewritten, the item stays the same item.
+            keepsItems = hadActiveItem && schedule.hasActiveItem();
             break;
         }
         case 12: {
@@ -661,6 +689,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const bool back = command == 17;
             step.command = back ? "undo" : "redo";
             historyKept = false;
+            const std::vector<ModelHistory::Entry> &stack = back ? history.undo : history.redo;
+            // Undo plays the alarm's changes after the step back and remakes them by their
+            // texts, and redo those made since the undo: the ids are held to account only when
+            // there are none.
+            if (!stack.empty() && stack.back().followers.empty() &&
+                (back || history.topFollowers().size() <= stack.back().followersBelow))
+                idsBack = back ? stack.back().before.ids : stack.back().after.ids;
             const bool done = (back ? schedule.undo() : schedule.redo()).done;
             const bool modelDone = back ? history.undoOne(model) : history.redoOne(model);
             if (done != modelDone)
@@ -675,9 +710,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         }
-        if (historyKept && schedule.revision() != revision)
-            history.record(std::move(before), stateOf(model));
+        if (historyKept && schedule.revision() != revision) {
+            ModelState after = stateOf(model);
+            after.ids = ids.places();
+            history.record(std::move(before), std::move(after));
+        }
         compare(step, schedule, model);
+        if (ids.settle() && keepsItems)
+            differ(step, "which items there are");
+        if (idsBack && ids.places() != *idsBack)
+            differ(step, "the ids undo or redo brought back");
     }
     return 0;
 }

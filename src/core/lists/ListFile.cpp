@@ -89,7 +89,7 @@ public:
     {
         char16_t *const target = m_chars.data() + m_used;
         std::memmove(target, item.utf16(), std::size_t(item.size()) * sizeof(char16_t));
-        m_spans.push_back({target, quint32(item.size()), 0});
+        m_spans.push_back({target, quint32(item.size()), 0, {}});
         m_used += item.size();
     }
     ItemBlock finish()

@@ -215,7 +215,8 @@ bool takeSchedule(Reader &in, ScheduleSnapshot &snapshot)
             return false;
         if (*length > 0)
             in.textInto(cursor, *length);
-        snapshot.pending.rows.push_back({*length == 0 ? u"" : cursor, quint32(*length), *elapsed});
+        snapshot.pending.rows.push_back(
+            {*length == 0 ? u"" : cursor, quint32(*length), *elapsed, {}});
         cursor += *length;
     }
     if (!in.raw(endLine))
@@ -392,7 +393,7 @@ ScheduleSnapshot withListRules(ScheduleSnapshot snapshot)
             }
         }
         std::copy_n(reinterpret_cast<const char16_t *>(text.utf16()), text.size(), cursor);
-        result.pending.rows.push_back({cursor, quint32(text.size()), elapsed});
+        result.pending.rows.push_back({cursor, quint32(text.size()), elapsed, {}});
         cursor += text.size();
     }
     result.pending.blocks.push_back(std::make_shared<CharBlock>(std::move(block)));

@@ -55,7 +55,44 @@ QString PendingItemsModel::elapsedAt(int row) const
 
 PendingItemsModel::Row PendingItemsModel::at(int row) const
 {
-    return {textAt(row), elapsedAt(row)};
+    return {textAt(row), elapsedAt(row), idAt(row)};
+}
+
+int PendingItemsModel::rowOf(ItemId id) const
+{
+    if (!id.isValid())
+        return -1;
+    if (!m_idOrderValid) {
+        m_idOrder.clear();
+        m_idOrder.reserve(m_rows.size());
+        int row = 0;
+        for (const ItemSpan &span : m_rows)
+            m_idOrder.push_back({span.id, row++});
+        std::sort(m_idOrder.begin(), m_idOrder.end(),
+                  [](const IdRow &a, const IdRow &b) { return a.id < b.id; });
+        m_idOrderValid = true;
+    }
+    const auto found = std::lower_bound(m_idOrder.begin(), m_idOrder.end(), id,
+                                        [](const IdRow &a, ItemId b) { return a.id < b; });
+    return found != m_idOrder.end() && found->id == id ? found->row : -1;
+}
+
+void PendingItemsModel::forgetIdOrder()
+{
+    if (!m_idOrderValid && m_idOrder.capacity() == 0)
+        return;
+    m_idOrderValid = false;
+    // Sixteen bytes a row is too much to keep for a question that may not come again.
+    std::vector<IdRow>().swap(m_idOrder);
+}
+
+void PendingItemsModel::issueIds()
+{
+    const ItemId first = ItemId::issue(m_rows.size());
+    quint64 offset = 0;
+    for (ItemSpan &span : m_rows)
+        span.id = first.plus(offset++);
+    forgetIdOrder();
 }
 
 QStringList PendingItemsModel::texts() const
@@ -108,9 +145,10 @@ quint32 PendingItemsModel::stampIndex(const QString &elapsed)
     return index;
 }
 
-ItemSpan PendingItemsModel::makeEntry(const QString &text, const QString &elapsed)
+ItemSpan PendingItemsModel::makeEntry(const Row &row)
 {
-    return {storeText(text), quint32(text.size()), stampIndex(elapsed)};
+    return {storeText(row.text), quint32(row.text.size()), stampIndex(row.elapsed),
+            row.id.isValid() ? row.id : ItemId::issue()};
 }
 
 void PendingItemsModel::clearStorage()
@@ -124,6 +162,7 @@ void PendingItemsModel::clearStorage()
     m_liveChars = 0;
     m_stamps.clear();
     m_stampIndex.clear();
+    forgetIdOrder();
     // "0" is what new rows get while time counts only for the active item.
     stampIndex(QStringLiteral("0"));
 }
@@ -142,12 +181,15 @@ void PendingItemsModel::storeBlock(ItemBlock &&items)
 }
 
 void PendingItemsModel::rebuild(const std::vector<QString> &texts,
-                                const std::vector<QString> &elapsed)
+                                const std::vector<QString> &elapsed, const std::vector<ItemId> &ids)
 {
     // One block holding every text exactly: nothing to spare.
     storeBlock(ItemBlock::fromTexts(texts));
-    for (std::size_t i = 0; i < elapsed.size(); ++i)
-        m_rows[i].elapsed = stampIndex(elapsed[i]);
+    for (std::size_t i = 0; i < elapsed.size(); ++i) {
+        ItemSpan &span = m_rows[i];
+        span.elapsed = stampIndex(elapsed[i]);
+        span.id = ids[i].isValid() ? ids[i] : ItemId::issue();
+    }
 }
 
 void PendingItemsModel::compactIfWasteful()
@@ -160,14 +202,22 @@ void PendingItemsModel::compactIfWasteful()
         return;
     std::vector<QString> texts;
     std::vector<QString> elapsed;
+    std::vector<ItemId> ids;
     texts.reserve(m_rows.size());
     elapsed.reserve(m_rows.size());
+    ids.reserve(m_rows.size());
     for (int row = 0; row < size(); ++row) {
         texts.push_back(textAt(row));
         elapsed.push_back(elapsedAt(row));
+        ids.push_back(idAt(row));
     }
-    // Same rows, same order: the views need not hear of it.
-    rebuild(texts, elapsed);
+    // Same rows, same order, same ids: the views need not hear of it, and rowOf may go on
+    // searching the ids it sorted.
+    const bool idOrderValid = m_idOrderValid;
+    std::vector<IdRow> idOrder = std::move(m_idOrder);
+    rebuild(texts, elapsed, ids);
+    m_idOrder = std::move(idOrder);
+    m_idOrderValid = idOrderValid;
 }
 
 void PendingItemsModel::append(const Row &row)
@@ -178,7 +228,8 @@ void PendingItemsModel::append(const Row &row)
 void PendingItemsModel::insert(int position, const Row &row)
 {
     beginInsertRows({}, position, position);
-    m_rows.insert(std::size_t(position), makeEntry(row.text, row.elapsed));
+    m_rows.insert(std::size_t(position), makeEntry(row));
+    forgetIdOrder();
     endInsertRows();
 }
 
@@ -187,6 +238,7 @@ void PendingItemsModel::remove(int position)
     beginRemoveRows({}, position, position);
     dropText(m_rows[std::size_t(position)]);
     m_rows.erase(std::size_t(position));
+    forgetIdOrder();
     endRemoveRows();
     compactIfWasteful();
 }
@@ -215,6 +267,7 @@ void PendingItemsModel::removeRows(const std::vector<int> &positions)
         rows.push_back(std::size_t(position));
     }
     m_rows.eraseRows(rows);
+    forgetIdOrder();
     QModelIndexList after;
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
@@ -251,6 +304,10 @@ PendingItemsModel::Row PendingItemsModel::setRow(int position, const Row &row)
         setText(position, row.text);
     if (was.elapsed != row.elapsed)
         setElapsed(position, row.elapsed);
+    if (row.id.isValid() && row.id != was.id) {
+        m_rows[std::size_t(position)].id = row.id;
+        forgetIdOrder();
+    }
     return was;
 }
 
@@ -259,6 +316,7 @@ void PendingItemsModel::swap(int first, int second)
     const ItemSpan was = m_rows[std::size_t(first)];
     m_rows.replace(std::size_t(first), m_rows[std::size_t(second)]);
     m_rows.replace(std::size_t(second), was);
+    forgetIdOrder();
     const int top = std::min(first, second);
     const int bottom = std::max(first, second);
     emit dataChanged(index(top, 0), index(bottom, 1));
@@ -275,6 +333,7 @@ void PendingItemsModel::swapMembers(Contents &other)
     swap(m_liveChars, other.liveChars);
     swap(m_stamps, other.stamps);
     swap(m_stampIndex, other.stampIndex);
+    forgetIdOrder();
 }
 
 void PendingItemsModel::swapContents(Contents &other)
@@ -288,16 +347,19 @@ PendingItemsModel::Contents PendingItemsModel::reset(const QList<Row> &rows)
 {
     std::vector<QString> texts;
     std::vector<QString> elapsed;
+    std::vector<ItemId> ids;
     texts.reserve(std::size_t(rows.size()));
     elapsed.reserve(std::size_t(rows.size()));
+    ids.reserve(std::size_t(rows.size()));
     for (const Row &row : rows) {
         texts.push_back(row.text);
         elapsed.push_back(row.elapsed);
+        ids.push_back(row.id);
     }
     beginResetModel();
     Contents replaced;
     swapMembers(replaced);
-    rebuild(texts, elapsed);
+    rebuild(texts, elapsed, ids);
     endResetModel();
     return replaced;
 }
@@ -309,6 +371,7 @@ void PendingItemsModel::adopt(ItemBlock &&items, const QString &elapsed)
     const quint32 stamp = stampIndex(elapsed);
     for (ItemSpan &span : m_rows)
         span.elapsed = stamp;
+    issueIds();
     endResetModel();
 }
 
@@ -359,6 +422,7 @@ void PendingItemsModel::adopt(Copy &&copy)
         stamps.push_back(stampIndex(elapsed));
     for (ItemSpan &span : m_rows)
         span.elapsed = span.elapsed < stamps.size() ? stamps[span.elapsed] : 0;
+    issueIds();
     endResetModel();
 }
 

@@ -35,6 +35,8 @@ public:
     {
         QString text;
         QString elapsed;
+        // None: the row gets a new one as it is stored.
+        ItemId id;
         bool operator==(const Row &) const = default;
     };
 
@@ -66,6 +68,13 @@ public:
     // The stored text itself, valid until the next change of the rows.
     QStringView textView(int row) const;
     QString elapsedAt(int row) const;
+    ItemId idAt(int row) const { return m_rows[std::size_t(row)].id; }
+    // The row holding the item, or -1. The first call after rows were added, removed or moved
+    // sorts every row's id once (O(n log n), sixteen bytes a row, let go at the next such
+    // change); later ones search that (O(log n)). Rewriting a row keeps it.
+    int rowOf(ItemId id) const;
+    // The rows themselves, for reading their ids in order.
+    const ItemSpans &spans() const { return m_rows; }
     QStringList texts() const;
     // visit(row, text) for every row whose text begins with an ASCII digit, in order: the rows
     // that can carry an alarm time, found without reading the others.
@@ -84,15 +93,16 @@ public:
     void removeRows(const std::vector<int> &positions);
     void setText(int position, const QString &text);
     void setElapsed(int position, const QString &elapsed);
-    // Text and elapsed value at once, each only where it differs; returns the row as it was.
+    // Text, elapsed value and id at once, each only where it differs (an id of none keeps the
+    // row's own); returns the row as it was.
     Row setRow(int position, const Row &row);
     void swap(int first, int second);
     // Returns the store it replaced.
     Contents reset(const QList<Row> &rows);
     // Trades the whole store for `other`, which gets this one's.
     void swapContents(Contents &other);
-    // The items of a read list as the rows, every one with the same elapsed value; their block
-    // becomes the store's own.
+    // The items of a read list as the rows, every one with the same elapsed value and a new id;
+    // their block becomes the store's own.
     void adopt(ItemBlock &&items, const QString &elapsed);
     // Every row gets the same elapsed value; the texts stay.
     void setAllElapsed(const QString &elapsed);
@@ -112,11 +122,11 @@ public:
         QStringList texts() const;
     };
     Copy copyRows() const;
-    // Such rows become the store's own, each with the value its index names.
+    // Such rows become the store's own, each with the value its index names and a new id.
     void adopt(Copy &&copy);
 
 private:
-    ItemSpan makeEntry(const QString &text, const QString &elapsed);
+    ItemSpan makeEntry(const Row &row);
     const char16_t *storeText(const QString &text);
     quint32 stampIndex(const QString &elapsed);
     void dropText(const ItemSpan &entry) { m_liveChars -= entry.length; }
@@ -126,7 +136,12 @@ private:
     void storeBlock(ItemBlock &&items);
     // Copies the live texts into fresh blocks once the dead ones outweigh them.
     void compactIfWasteful();
-    void rebuild(const std::vector<QString> &texts, const std::vector<QString> &elapsed);
+    void rebuild(const std::vector<QString> &texts, const std::vector<QString> &elapsed,
+                 const std::vector<ItemId> &ids);
+    // Every row a new id, numbered in order.
+    void issueIds();
+    // The rows' ids have moved: the sorted ids rowOf searches are out of date.
+    void forgetIdOrder();
 
     ItemSpans m_rows;
     // Shared with the copies handed out.
@@ -137,4 +152,12 @@ private:
     qsizetype m_liveChars = 0;
     QStringList m_stamps;
     QHash<QString, quint32> m_stampIndex;
+    // Every row's id with its row, by id; empty until rowOf needs it.
+    struct IdRow
+    {
+        ItemId id;
+        int row = 0;
+    };
+    mutable std::vector<IdRow> m_idOrder;
+    mutable bool m_idOrderValid = false;
 };

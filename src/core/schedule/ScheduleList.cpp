@@ -32,6 +32,11 @@ void ScheduleList::touch()
 
 void ScheduleList::beginChange(Origin origin)
 {
+    if (m_changeDepth == 0) {
+        m_itemLog.begin(m_activeId, m_active);
+        // The alarm takes away only what it has announced.
+        m_activeCompletes = origin == Origin::Program;
+    }
     if (m_changeDepth++ > 0 || m_replaying)
         return;
     startStep(origin);
@@ -53,7 +58,8 @@ void ScheduleList::endChange()
     const bool seen = std::exchange(m_changeSeen, false);
     const bool byUser = !m_replaying && m_stepOrigin == Origin::User;
     if (std::exchange(m_collecting, false) && seen) {
-        UndoHistory::Step step{std::move(m_stepBefore), scalars(), std::move(m_stepEdits)};
+        UndoHistory::Step step{std::move(m_stepBefore), scalars(), std::move(m_stepEdits),
+                               m_activeCompletes};
         if (m_stepOrigin == Origin::Program)
             m_history.follow(std::move(step));
         else
@@ -62,15 +68,19 @@ void ScheduleList::endChange()
     m_stepEdits.clear();
     m_replaying = false;
     m_stepOrigin = Origin::User;
-    if (seen)
+    ItemChanges items = m_itemLog.finish(m_activeId, m_active, m_activeCompletes);
+    if (seen) {
+        m_lastItemChanges = std::move(items);
+        emit itemsChanged(m_lastItemChanges);
         emit changed();
+    }
     if (seen && byUser)
         emit commandApplied();
 }
 
 UndoHistory::Scalars ScheduleList::scalars() const
 {
-    return {m_active, m_activeElapsed, m_activeSince, m_memo};
+    return {m_active, m_activeElapsed, m_activeSince, m_memo, m_activeId};
 }
 
 void ScheduleList::note(UndoHistory::Edit &&edit)
@@ -81,12 +91,17 @@ void ScheduleList::note(UndoHistory::Edit &&edit)
 
 void ScheduleList::insertPending(int row, const PendingItemsModel::Row &item)
 {
-    m_pending.insert(row, item);
-    note(UndoHistory::Edit::inserted(row, item));
+    PendingItemsModel::Row stored = item;
+    if (!stored.id.isValid())
+        stored.id = ItemId::issue();
+    m_pending.insert(row, stored);
+    m_itemLog.added(stored.id);
+    note(UndoHistory::Edit::inserted(row, std::move(stored)));
 }
 
 void ScheduleList::noteRemoval(int row)
 {
+    m_itemLog.removed(m_pending.idAt(row), m_stepOrigin == Origin::Program);
     PendingItemsModel::Row gone;
     if (m_collecting)
         gone = m_pending.at(row);
@@ -111,18 +126,29 @@ void ScheduleList::removePendingRows(const std::vector<int> &rows)
 void ScheduleList::setPendingRow(int row, const PendingItemsModel::Row &item)
 {
     PendingItemsModel::Row was = m_pending.setRow(row, item);
-    note(UndoHistory::Edit::rewritten(row, std::move(was), item));
+    PendingItemsModel::Row now = item;
+    now.id = m_pending.idAt(row);
+    if (was.id != now.id) {
+        m_itemLog.removed(was.id, m_stepOrigin == Origin::Program);
+        m_itemLog.added(now.id);
+    } else if (was.text != now.text) {
+        m_itemLog.rewritten(now.id);
+    }
+    note(UndoHistory::Edit::rewritten(row, std::move(was), std::move(now)));
 }
 
 void ScheduleList::swapPending(int first, int second)
 {
     m_pending.swap(first, second);
+    m_itemLog.moved(m_pending.idAt(first));
+    m_itemLog.moved(m_pending.idAt(second));
     note(UndoHistory::Edit::swapped(first, second));
 }
 
 void ScheduleList::resetPending(const QList<PendingItemsModel::Row> &rows)
 {
     PendingItemsModel::Contents replaced = m_pending.reset(rows);
+    m_itemLog.replaced(replaced.rows, m_pending.spans());
     // The old rows, store and all, rather than a copy of them.
     if (m_collecting)
         note(UndoHistory::Edit::replaced(std::move(replaced)));
@@ -146,12 +172,24 @@ void ScheduleList::setActive(const QString &text)
     touch();
 }
 
-void ScheduleList::assignActive(const QString &text)
+void ScheduleList::assignActive(const QString &text, ItemId id)
 {
+    if (CleanItemText(text).isEmpty())
+        m_activeId = ItemId();
+    else if (id.isValid())
+        m_activeId = id;
+    else if (!m_activeId.isValid())
+        m_activeId = ItemId::issue();
     if (m_active == text)
         return;
     m_active = text;
     emit activeChanged(m_active);
+}
+
+void ScheduleList::renewActive(const QString &text)
+{
+    m_activeId = ItemId();
+    assignActive(text);
 }
 
 void ScheduleList::setMemo(const QString &memo)
@@ -232,7 +270,7 @@ void ScheduleList::resetAllElapsed()
 
 PendingItemsModel::Row ScheduleList::activeAsRow() const
 {
-    return {CleanItemText(m_active), m_activeElapsed};
+    return {CleanItemText(m_active), m_activeElapsed, m_activeId};
 }
 
 void ScheduleList::placeFirstItem(const QString &text)
@@ -245,14 +283,14 @@ void ScheduleList::placeFirstItem(const QString &text)
 void ScheduleList::addAtEnd(const QString &text)
 {
     const Change change(*this);
-    insertPending(m_pending.size(), {CleanItemText(text), newElapsedValue()});
+    insertPending(m_pending.size(), {CleanItemText(text), newElapsedValue(), {}});
     touch();
 }
 
 void ScheduleList::insertBefore(int row, const QString &text)
 {
     const Change change(*this);
-    insertPending(row, {CleanItemText(text), newElapsedValue()});
+    insertPending(row, {CleanItemText(text), newElapsedValue(), {}});
     touch();
 }
 
@@ -262,7 +300,7 @@ void ScheduleList::replaceRow(int row, const QString &text)
     const QString cleaned = CleanItemText(text);
     if (m_pending.textView(row) == cleaned)
         return;
-    setPendingRow(row, {cleaned, m_pending.elapsedAt(row)});
+    setPendingRow(row, {cleaned, m_pending.elapsedAt(row), {}});
     touch();
 }
 
@@ -304,13 +342,15 @@ void ScheduleList::promote(int row)
     }
     m_activeElapsed = m_pending.elapsedAt(row);
     const QString text = m_pending.textAt(row);
+    const ItemId id = m_pending.idAt(row);
     removePending(row);
-    setActive(text);
+    assignActive(text, id);
 }
 
 void ScheduleList::complete()
 {
     const Change change(*this);
+    m_activeCompletes = true;
     if (m_pending.isEmpty()) {
         setActive(QString());
         restartActive();
@@ -346,7 +386,7 @@ void ScheduleList::hold()
     m_activeElapsed = next.elapsed;
     if (m_method == CountingMethod::WhileActive)
         m_activeSince = currentStamp();
-    setActive(next.text);
+    assignActive(next.text, next.id);
 }
 
 void ScheduleList::bringFirstToActive()
@@ -360,8 +400,9 @@ void ScheduleList::takeFirstAsActive()
 {
     takeOver(0);
     const QString text = m_pending.textAt(0);
+    const ItemId id = m_pending.idAt(0);
     removePending(0);
-    assignActive(text);
+    assignActive(text, id);
 }
 
 void ScheduleList::clearAll()
@@ -454,7 +495,8 @@ void ScheduleList::load(const QString &active, ItemBlock &&pending, const QStrin
     // The rows are built once, with their fresh elapsed values.
     restartActive();
     m_pending.adopt(std::move(pending), newElapsedValue());
-    setActive(active);
+    renewActive(active);
+    m_itemLog.replaceAll();
     setMemo(memo);
     touch();
     m_modified = false;
@@ -541,7 +583,7 @@ ScheduleList::Replayed ScheduleList::redo()
             replay(*follower, true);
         row = replay(redo.entry.command, false);
         for (UndoHistory::Step &follower : redo.entry.followers)
-            replay(follower, false);
+            replay(follower, false, Origin::Program);
         m_history.pushRedone(std::move(redo.entry));
         remake(remadeItems(redo.takenBack));
     }
@@ -549,15 +591,20 @@ ScheduleList::Replayed ScheduleList::redo()
     return {true, row};
 }
 
-int ScheduleList::replay(UndoHistory::Step &step, bool back)
+int ScheduleList::replay(UndoHistory::Step &step, bool back, Origin origin)
 {
     Q_ASSERT(m_changeDepth > 0 && !m_collecting);
-    step.replayRows(m_pending, back);
+    m_replayOrigin = origin;
+    if (!back && step.completesActive)
+        m_activeCompletes = true;
+    step.replayRows(m_pending, back, [this](const UndoHistory::Edit &edit, bool backwards) {
+        logReplayed(edit, backwards);
+    });
     // Only what the step itself changed: an elapsed time reset since stays reset.
     const UndoHistory::Scalars &from = back ? step.after : step.before;
     const UndoHistory::Scalars &to = back ? step.before : step.after;
-    if (from.active != to.active)
-        assignActive(to.active);
+    if (from.active != to.active || from.activeId != to.activeId)
+        assignActive(to.active, to.activeId);
     if (from.activeElapsed != to.activeElapsed)
         m_activeElapsed = to.activeElapsed;
     if (from.activeSince != to.activeSince)
@@ -566,8 +613,47 @@ int ScheduleList::replay(UndoHistory::Step &step, bool back)
         m_memo = to.memo;
         emit memoChanged(m_memo);
     }
+    m_replayOrigin = Origin::User;
     touch();
     return step.rowToShow(back);
+}
+
+void ScheduleList::logReplayed(const UndoHistory::Edit &edit, bool back)
+{
+    using Kind = UndoHistory::Edit::Kind;
+    switch (edit.kind) {
+    case Kind::Insert:
+        if (back)
+            m_itemLog.removed(edit.after.id, false);
+        else
+            m_itemLog.added(edit.after.id);
+        break;
+    case Kind::Remove:
+        if (back)
+            m_itemLog.added(edit.before.id);
+        else
+            m_itemLog.removed(edit.before.id, m_replayOrigin == Origin::Program);
+        break;
+    case Kind::Set: {
+        const PendingItemsModel::Row &was = back ? edit.after : edit.before;
+        const PendingItemsModel::Row &now = back ? edit.before : edit.after;
+        if (was.id != now.id) {
+            m_itemLog.removed(was.id, false);
+            m_itemLog.added(now.id);
+        } else if (was.text != now.text) {
+            m_itemLog.rewritten(now.id);
+        }
+        break;
+    }
+    case Kind::Swap:
+        m_itemLog.moved(m_pending.idAt(edit.row));
+        m_itemLog.moved(m_pending.idAt(edit.other));
+        break;
+    case Kind::Replace:
+        // The rows just replaced are the ones the edit keeps now.
+        m_itemLog.replaced(edit.rows->rows, m_pending.spans());
+        break;
+    }
 }
 
 void ScheduleList::remake(const std::vector<Remade> &items)
@@ -610,7 +696,8 @@ void ScheduleList::restore(ScheduleSnapshot &&snapshot)
 {
     const Change change(*this);
     m_pending.adopt(std::move(snapshot.pending));
-    setActive(snapshot.active);
+    renewActive(snapshot.active);
+    m_itemLog.replaceAll();
     m_activeElapsed = snapshot.activeElapsed;
     m_activeSince = snapshot.activeSince;
     setMemo(snapshot.memo);

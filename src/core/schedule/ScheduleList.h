@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/schedule/CountingMethod.h"
+#include "core/schedule/ItemChangeLog.h"
+#include "core/schedule/ItemChanges.h"
 #include "core/schedule/ListFileData.h"
 #include "core/schedule/ListIdentity.h"
 #include "core/schedule/PendingItemsModel.h"
@@ -34,8 +36,9 @@ public:
     };
 
     // Makes the steps of one command one change: `changed` comes once, as the outermost Change
-    // ends, and only if a step changed anything. Every operation opens one of its own; the
-    // outermost one tells whose change it is.
+    // ends, and only if a step changed anything, just after `itemsChanged` has told what became
+    // of the items. Every operation opens one of its own; the outermost one tells whose change
+    // it is.
     class Change
     {
     public:
@@ -72,6 +75,16 @@ public:
     QString elapsedValue(int row) const { return m_pending.elapsedAt(row); }
     QString memo() const { return m_memo; }
     void setMemo(const QString &memo);
+
+    // --- ids
+    // The active item's id; none while the active text cleans to nothing.
+    ItemId activeId() const { return m_activeId; }
+    ItemId pendingId(int row) const { return m_pending.idAt(row); }
+    // The pending row holding the item, or -1 (the active item is in no row): see
+    // PendingItemsModel::rowOf for what it costs.
+    int pendingRowOf(ItemId id) const { return m_pending.rowOf(id); }
+    // What the last change that changed anything did to the items.
+    const ItemChanges &lastItemChanges() const { return m_lastItemChanges; }
 
     const ListIdentity &identity() const { return m_identity; }
     QString listTitle() const { return m_identity.title; }
@@ -171,6 +184,8 @@ public:
 
 signals:
     void changed();
+    // Comes with every `changed`, first.
+    void itemsChanged(const ItemChanges &changes);
     // A command of the user's changed the list, or undo or redo replayed one; the program's own
     // changes are none.
     void commandApplied();
@@ -185,7 +200,11 @@ private:
     // Called by every step that changes what the user wrote, inside a Change.
     void touch();
     // The active text without counting as a change: for the steps that park the active item.
-    void assignActive(const QString &text);
+    // The active item is `id` if one is given; otherwise it stays the item it was, or is a new
+    // one if there was none. Text that cleans to nothing is no item.
+    void assignActive(const QString &text, ItemId id = {});
+    // The active text as a new item, whatever stood there before.
+    void renewActive(const QString &text);
     void takeFirstAsActive();
     void beginChange(Origin origin);
     // The step the outermost change collects begins here.
@@ -204,7 +223,9 @@ private:
     void note(UndoHistory::Edit &&edit);
     UndoHistory::Scalars scalars() const;
     // Inside a Change that collects nothing.
-    int replay(UndoHistory::Step &step, bool back);
+    // A step of the program's removes only items it has done with.
+    int replay(UndoHistory::Step &step, bool back, Origin origin = Origin::User);
+    void logReplayed(const UndoHistory::Edit &edit, bool back);
     // An item a change of the program's rewrote or removed, to be found again by its text.
     struct Remade
     {
@@ -223,6 +244,7 @@ private:
 
     const Clock &m_clock;
     QString m_active;
+    ItemId m_activeId;
     PendingItemsModel m_pending;
     QString m_memo;
     ListIdentity m_identity;
@@ -245,4 +267,9 @@ private:
     std::vector<UndoHistory::Edit> m_stepEdits;
     UndoHistory::Typing m_stepTyping = UndoHistory::Typing::None;
     Origin m_stepOrigin = Origin::User;
+    ItemChangeLog m_itemLog;
+    ItemChanges m_lastItemChanges;
+    // The active item that leaves its place in this change is done with, not deleted.
+    bool m_activeCompletes = false;
+    Origin m_replayOrigin = Origin::User;
 };

@@ -49,9 +49,9 @@ UndoHistory::Edit UndoHistory::Edit::replaced(PendingItemsModel::Contents &&rows
     return edit;
 }
 
-void UndoHistory::Step::replayRows(PendingItemsModel &pending, bool back)
+void UndoHistory::Step::replayRows(PendingItemsModel &pending, bool back, const Played &played)
 {
-    const auto apply = [&pending, back](Edit &edit) {
+    const auto apply = [&pending, back, &played](Edit &edit) {
         switch (edit.kind) {
         case Edit::Kind::Insert:
             if (back)
@@ -76,6 +76,8 @@ void UndoHistory::Step::replayRows(PendingItemsModel &pending, bool back)
             pending.swapContents(*edit.rows);
             break;
         }
+        if (played)
+            played(edit, back);
     };
     if (back) {
         for (auto it = edits.rbegin(); it != edits.rend(); ++it)

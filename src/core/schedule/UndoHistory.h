@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,7 @@ public:
         QString activeElapsed;
         QString activeSince;
         QString memo;
+        ItemId activeId;
         bool operator==(const Scalars &) const = default;
     };
 
@@ -62,9 +64,13 @@ public:
         Scalars before;
         Scalars after;
         std::vector<Edit> edits;
+        // The active item the step took away was done with, so that a redo tells so again.
+        bool completesActive = false;
 
-        // Plays the row edits onto the rows, backwards to undo them or forwards to redo them.
-        void replayRows(PendingItemsModel &pending, bool back);
+        // Plays the row edits onto the rows, backwards to undo them or forwards to redo them;
+        // `played`, if given, hears of each edit just after it was played.
+        using Played = std::function<void(const Edit &edit, bool back)>;
+        void replayRows(PendingItemsModel &pending, bool back, const Played &played = {});
         // The row the edits played last brought back or changed, to be shown; -1 for none.
         int rowToShow(bool back) const;
         // Nothing to take back: no row edited and the scalars as they were.

@@ -28,7 +28,7 @@ struct ItemBlock
         for (const QString &text : texts) {
             std::copy_n(reinterpret_cast<const char16_t *>(text.constData()), text.size(), cursor);
             // An empty text points at an empty string, as the store's own empty texts do.
-            block.spans.push_back({text.isEmpty() ? u"" : cursor, quint32(text.size()), 0});
+            block.spans.push_back({text.isEmpty() ? u"" : cursor, quint32(text.size()), 0, {}});
             cursor += text.size();
         }
         return block;

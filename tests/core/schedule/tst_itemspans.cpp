@@ -13,7 +13,7 @@ namespace {
 // one begins with a digit.
 ItemSpan row(quint32 number)
 {
-    return {number % 3 == 0 ? u"7時" : u"x", 1, number};
+    return {number % 3 == 0 ? u"7時" : u"x", 1, number, {}};
 }
 
 bool sameRows(const ItemSpans &rows, const std::vector<quint32> &want)

@@ -52,8 +52,14 @@ private slots:
         QVERIFY(read.complete);
         schedule.load(read.active, std::move(read.pending), read.memo);
         QCOMPARE(schedule.pendingCount(), count - 1);
+        const ItemId next = schedule.pendingId(0);
+        const ItemId last = schedule.pendingId(count - 2);
         schedule.complete();
         QCOMPARE(schedule.pendingCount(), count - 2);
+        // The items keep their ids and are found by them however far down they stand; the file
+        // written below holds none of it.
+        QCOMPARE(schedule.activeId().value(), next.value());
+        QCOMPARE(schedule.pendingRowOf(last), count - 3);
         QCOMPARE(schedule.elapsedValue(count - 3), QStringLiteral("0"));
 
         const QString saved = dir.filePath(QStringLiteral("saved.txt"));
