@@ -60,10 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The way the program does it: the options taken in at start-up, given back at shutdown.
     Options first;
-    StoredSettings kept = store.read(first);
+    StoredSettings kept = store.read(first, 1.0);
     store.write(kept, first);
     Options second;
-    StoredSettings keptAgain = store.read(second);
+    StoredSettings keptAgain = store.read(second, 1.0);
     first.save(kept);
     second.save(keptAgain);
     FUZZ_CHECK(sameSettings(kept, keptAgain));

@@ -103,7 +103,7 @@ void TestElapsedCommands::questionsByAssistLevel()
     setAssistLevel(window, level);
     ScheduleList &schedule = window.schedule();
     schedule.load({"active", {"a", "b", "c"}, {}});
-    schedule.pending()->reset({{"a", "7"}, {"b", "8"}, {"c", "9"}});
+    schedule.pending()->reset({{"a", "7", {}}, {"b", "8", {}}, {"c", "9", {}}});
     schedule.setActiveElapsed("50");
     window.setStatus("before");
     fx.dialogs.queueAnswer(answer);
