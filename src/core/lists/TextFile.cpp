@@ -8,6 +8,7 @@
 #include "core/lists/SaveJournal.h"
 #include "core/lists/StateFolder.h"
 #include "core/lists/TextFileCodec.h"
+#include "core/work/BackgroundWork.h"
 
 #include <QScopeGuard>
 
@@ -16,7 +17,6 @@
 #include <future>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 #include <QDir>
@@ -250,32 +250,37 @@ SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
     std::promise<std::optional<qint64>> split;
     std::future<std::optional<qint64>> splitFound = split.get_future();
     bool secondTaken = false;
-    std::thread later;
+    // Declared after what its work touches: should anything below throw, it is waited for before
+    // those go.
+    BackgroundWork<bool> later;
     try {
         // Room for the whole file: the first part ends only after the line that crosses the
         // middle, and what it leaves unused is never touched.
         first.chars = CharBlock(size + 1);
-        later = std::thread([&] {
-            const std::optional<qint64> at = FilePart::lineStartFrom(fd, middle, size);
-            split.set_value(at);
-            if (!at)
-                return;
-            try {
-                second.from = *at;
-                second.chars = CharBlock(size - *at + 1);
-                if (second.run(fd, size, {})) {
-                    takePart(1, std::move(second.chars), second.size);
-                    secondTaken = true;
-                }
-            } catch (const std::exception &) {
-                // Counted as not read; the file is read the usual way.
-            }
-        });
     } catch (const std::exception &) {
-        // No thread or no room: the file is read the usual way.
+        // No room: the file is read the usual way.
         return {};
     }
-    auto joinLater = qScopeGuard([&later] { later.join(); });
+    const bool started = later.start([&] {
+        const std::optional<qint64> at = FilePart::lineStartFrom(fd, middle, size);
+        split.set_value(at);
+        if (!at)
+            return false;
+        try {
+            second.from = *at;
+            second.chars = CharBlock(size - *at + 1);
+            if (second.run(fd, size, {})) {
+                takePart(1, std::move(second.chars), second.size);
+                secondTaken = true;
+            }
+        } catch (const std::exception &) {
+            // Counted as not read; the file is read the usual way.
+        }
+        return secondTaken;
+    });
+    // No thread: the file is read the usual way.
+    if (!started)
+        return {};
     std::optional<qint64> splitAt;
     const bool firstRead = first.run(fd, middle, [&] {
         splitAt = splitFound.get();
@@ -283,8 +288,7 @@ SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
     });
     if (firstRead)
         takePart(0, std::move(first.chars), first.size);
-    later.join();
-    joinLater.dismiss();
+    later.wait();
 
     const std::optional<FileFingerprint::Stamp> after = FileFingerprint::Stamp::of(fd);
     const bool whole = firstRead && secondTaken && splitAt && first.to == *splitAt &&
