@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lists/DiscardOutcome.h"
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -21,7 +21,7 @@ bool hasTxtExtension(const QString &path);
 
 // Deletes the file and says why when it could not: the path and the system's reason, one line
 // each, for under a headline.
-FileOutcome remove(const QString &path);
+FileResult<> remove(const QString &path);
 // Moves the file to the desktop's trash (Trash::put), where it can be taken back from; a file no
 // trash will take is deleted for good instead, as remove does. Says which of the two happened, or
 // why the file is still there.

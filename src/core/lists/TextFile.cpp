@@ -28,7 +28,7 @@
 
 namespace {
 
-FileOutcome refusal(const TextFileCodec::EncodingStream &encoded, const QString &fileKind)
+FileResult<> refusal(const TextFileCodec::EncodingStream &encoded, const QString &fileKind)
 {
     const char32_t c = encoded.badCharacter();
     // A lone surrogate cannot be shown by itself; its code is still named.
@@ -36,7 +36,7 @@ FileOutcome refusal(const TextFileCodec::EncodingStream &encoded, const QString 
     const QString shown =
         showable ? QString::fromUcs4(&c, 1) : QString(QChar::ReplacementCharacter);
     const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-    return FileOutcome::failure(
+    return FileResult<>::failure(
         QStringLiteral("「%1」は%2に保存できない文字です。(%3)\r\n該当する行: %4")
             .arg(shown, fileKind, code, encoded.badLine()));
 }
@@ -44,7 +44,7 @@ FileOutcome refusal(const TextFileCodec::EncodingStream &encoded, const QString 
 // The refusal of the first character of the text that code page 932 cannot hold, if any; a
 // failure that stops a write before every character was seen gives way to it, as the write
 // would have been refused anyway.
-std::optional<FileOutcome> refusalOf(const TextFile::Pieces &pieces, const QString &fileKind)
+std::optional<FileResult<>> refusalOf(const TextFile::Pieces &pieces, const QString &fileKind)
 {
     TextFileCodec::EncodingStream check([](QByteArrayView) { return true; });
     pieces([&](QStringView piece) { return check.feed(piece); });
@@ -305,9 +305,9 @@ SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
 
 namespace {
 
-FileOutcome writeFailure(const QString &path, const QString &reason)
+FileResult<> writeFailure(const QString &path, const QString &reason)
 {
-    return FileOutcome::failure(FileErrorText::writeFailure(path, reason));
+    return FileResult<>::failure(FileErrorText::writeFailure(path, reason));
 }
 
 // A kill at the very end of a save can leave the finished temporary copy under the name QSaveFile
@@ -346,9 +346,9 @@ void keepOwnerAndMode(int fd, const QString &target)
 // is then written in place rather than not at all. The text is encoded twice, first to identify
 // the new bytes (and to find a character that refuses them before anything is touched), then to
 // write them.
-FileOutcome writeInPlace(const QString &path, const QString &target, const Pieces &pieces,
-                         const QString &fileKind, SaveJournal &journal, const QString &openError,
-                         ContentHash &hash)
+FileResult<> writeInPlace(const QString &path, const QString &target, const Pieces &pieces,
+                          const QString &fileKind, SaveJournal &journal, const QString &openError,
+                          ContentHash &hash)
 {
     SaveJournal::Fingerprint fingerprint;
     TextFileCodec::EncodingStream identify([&](QByteArrayView bytes) {
@@ -366,7 +366,7 @@ FileOutcome writeInPlace(const QString &path, const QString &target, const Piece
     };
     const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, fingerprint, produce, journal);
     if (inPlace.ok)
-        return FileOutcome::success();
+        return FileResult<>::success();
     if (inPlace.notRegular)
         return writeFailure(path, FileErrorText::notRegularFile());
     if (inPlace.systemError == 0)
@@ -375,10 +375,10 @@ FileOutcome writeInPlace(const QString &path, const QString &target, const Piece
 }
 
 // The writing itself; hash takes the bytes that went into the file.
-FileOutcome replaceWith(const QString &path, const Pieces &pieces, const QString &fileKind,
-                        ContentHash &hash)
+FileResult<> replaceWith(const QString &path, const Pieces &pieces, const QString &fileKind,
+                         ContentHash &hash)
 {
-    const auto failedUnlessRefused = [&](const FileOutcome &failure) {
+    const auto failedUnlessRefused = [&](const FileResult<> &failure) {
         return refusalOf(pieces, fileKind).value_or(failure);
     };
     // Only a regular file (after links) is ever replaced: a FIFO, a device or a socket of that
@@ -426,27 +426,28 @@ FileOutcome replaceWith(const QString &path, const Pieces &pieces, const QString
     // cut may bring the old list back, and what follows a save (the recovery file going, a list
     // moved away) must not reach the disk before it.
     FileSystem::syncFolder(QFileInfo(target).absolutePath());
-    return FileOutcome::success();
+    return FileResult<>::success();
 }
 
 } // namespace
 
-WriteOutcome write(const QString &path, const QString &text, const QString &fileKind)
+Written write(const QString &path, const QString &text, const QString &fileKind)
 {
     return write(
         path, [&text](const Put &put) { return put(text); }, fileKind);
 }
 
-WriteOutcome write(const QString &path, const Pieces &pieces, const QString &fileKind)
+Written write(const QString &path, const Pieces &pieces, const QString &fileKind)
 {
     // The bytes are hashed as they pass to the file: it is not read back for it.
     ContentHash hash;
-    WriteOutcome outcome{replaceWith(path, pieces, fileKind, hash), std::nullopt};
-    if (!outcome.ok)
-        return outcome;
+    const FileResult<> replaced = replaceWith(path, pieces, fileKind, hash);
+    if (!replaced.ok())
+        return Written::failure(replaced.reason());
+    std::optional<FileFingerprint> written;
     if (const std::optional<FileFingerprint::Stamp> stamp = FileFingerprint::Stamp::of(path))
-        outcome.written = FileFingerprint{*stamp, hash.result()};
-    return outcome;
+        written = FileFingerprint{*stamp, hash.result()};
+    return Written::success(written);
 }
 
 } // namespace TextFile

@@ -89,8 +89,8 @@ void RecoveryWriter::startWrite()
     auto written = std::make_shared<const RecoveryFile::Contents>(contents());
     m_job.start(
         [written, path = m_slot->filePath()] {
-            const FileOutcome outcome = RecoveryFile::write(path, *written);
-            return outcome.ok ? QString() : outcome.reason;
+            const FileResult<> outcome = RecoveryFile::write(path, *written);
+            return outcome.ok() ? QString() : outcome.reason();
         },
         this, [this](const WorkResult<QString> &written) { writeDone(written); });
 }
@@ -136,7 +136,7 @@ void RecoveryWriter::adopt(std::unique_ptr<RecoverySlot> left)
     if (!haveSlot() || m_slot->takeOver(*left))
         return;
     // The earlier file goes only once this copy's own holds the list.
-    if (RecoveryFile::write(m_slot->filePath(), contents()).ok)
+    if (RecoveryFile::write(m_slot->filePath(), contents()).ok())
         left->removeFile();
 }
 

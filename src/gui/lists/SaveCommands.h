@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 #include "core/lists/TextFile.h"
 #include "core/schedule/ScheduleSnapshot.h"
 
@@ -54,7 +54,7 @@ private:
     // The list as it stood at revision is now the whole content of a file.
     void markSaved(quint64 revision);
     // The steps of 追加保存 that run with both windows disabled.
-    FileOutcome mergeInto(const QString &target);
+    FileResult<> mergeInto(const QString &target);
 
     CommandContext &m_context;
 };
