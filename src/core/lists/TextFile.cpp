@@ -348,7 +348,7 @@ void keepOwnerAndMode(int fd, const QString &target)
 // write them.
 FileResult<> writeInPlace(const QString &path, const QString &target, const Pieces &pieces,
                           const QString &fileKind, SaveJournal &journal, const QString &openError,
-                          ContentHash &hash)
+                          ContentHash &hash, const InPlaceWrite::PieceHook &afterPiece)
 {
     SaveJournal::Fingerprint fingerprint;
     TextFileCodec::EncodingStream identify([&](QByteArrayView bytes) {
@@ -364,7 +364,8 @@ FileResult<> writeInPlace(const QString &path, const QString &target, const Piec
         TextFileCodec::EncodingStream stream(out);
         return pieces([&](QStringView piece) { return stream.feed(piece); }) && stream.finish();
     };
-    const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, fingerprint, produce, journal);
+    const InPlaceWrite::Result inPlace =
+        InPlaceWrite::write(target, fingerprint, produce, journal, afterPiece);
     if (inPlace.ok)
         return FileResult<>::success();
     if (inPlace.notRegular)
@@ -376,7 +377,7 @@ FileResult<> writeInPlace(const QString &path, const QString &target, const Piec
 
 // The writing itself; hash takes the bytes that went into the file.
 FileResult<> replaceWith(const QString &path, const Pieces &pieces, const QString &fileKind,
-                         ContentHash &hash)
+                         ContentHash &hash, const InPlaceWrite::PieceHook &afterPiece)
 {
     const auto failedUnlessRefused = [&](const FileResult<> &failure) {
         return refusalOf(pieces, fileKind).value_or(failure);
@@ -401,7 +402,7 @@ FileResult<> replaceWith(const QString &path, const Pieces &pieces, const QStrin
         const QString reason = FileErrorText::reason(errno, file.errorString());
         if (!info.exists())
             return failedUnlessRefused(writeFailure(path, reason));
-        return writeInPlace(path, target, pieces, fileKind, journal, reason, hash);
+        return writeInPlace(path, target, pieces, fileKind, journal, reason, hash, afterPiece);
     }
     if (info.exists())
         keepOwnerAndMode(file.handle(), target);
@@ -431,17 +432,19 @@ FileResult<> replaceWith(const QString &path, const Pieces &pieces, const QStrin
 
 } // namespace
 
-Written write(const QString &path, const QString &text, const QString &fileKind)
+Written write(const QString &path, const QString &text, const QString &fileKind,
+              const InPlaceWrite::PieceHook &afterPiece)
 {
     return write(
-        path, [&text](const Put &put) { return put(text); }, fileKind);
+        path, [&text](const Put &put) { return put(text); }, fileKind, afterPiece);
 }
 
-Written write(const QString &path, const Pieces &pieces, const QString &fileKind)
+Written write(const QString &path, const Pieces &pieces, const QString &fileKind,
+              const InPlaceWrite::PieceHook &afterPiece)
 {
     // The bytes are hashed as they pass to the file: it is not read back for it.
     ContentHash hash;
-    const FileResult<> replaced = replaceWith(path, pieces, fileKind, hash);
+    const FileResult<> replaced = replaceWith(path, pieces, fileKind, hash, afterPiece);
     if (!replaced.ok())
         return Written::failure(replaced.reason());
     std::optional<FileFingerprint> written;

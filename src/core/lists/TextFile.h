@@ -2,6 +2,7 @@
 
 #include "core/lists/FileFingerprint.h"
 #include "core/lists/FileResult.h"
+#include "core/lists/InPlaceWrite.h"
 #include "core/lists/TextFileCodec.h"
 #include "core/storage/CharBlock.h"
 
@@ -72,9 +73,11 @@ void setOpenerForTests(Opener opener);
 // calls the file by fileKind, the name the user knows it by. The reason of a failure is a sentence
 // for the error box. What the file holds once written comes with a success, when the file could
 // be looked at again.
+// afterPiece hears of each piece a rewrite in place puts on disk.
 using Written = FileResult<std::optional<FileFingerprint>>;
 Written write(const QString &path, const QString &text,
-              const QString &fileKind = QStringLiteral("リストファイル"));
+              const QString &fileKind = QStringLiteral("リストファイル"),
+              const InPlaceWrite::PieceHook &afterPiece = {});
 
 // A text handed over piece by piece: the function gives each piece in order to put and stops,
 // returning false, as soon as put does. A line never spreads over two pieces (its line end may
@@ -86,6 +89,7 @@ using Pieces = std::function<bool(const Put &put)>;
 // size: a long list is never held whole, as characters or as bytes. A refused character ends the
 // write with nothing written, whatever came before it.
 Written write(const QString &path, const Pieces &pieces,
-              const QString &fileKind = QStringLiteral("リストファイル"));
+              const QString &fileKind = QStringLiteral("リストファイル"),
+              const InPlaceWrite::PieceHook &afterPiece = {});
 
 } // namespace TextFile

@@ -946,11 +946,10 @@ void TestListFile::killedInPlaceWriteIsRepaired()
         constexpr uid_t nobody = 65534;
         if (::geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
             _exit(2);
-        InPlaceWrite::setPieceHookForTests([stop](qint64 written) {
+        TextFile::write(path, newText, QStringLiteral("リストファイル"), [stop](qint64 written) {
             if (written >= stop)
                 ::raise(SIGKILL);
         });
-        TextFile::write(path, newText);
     }));
     const QByteArray left = fileBytes(path);
     QCOMPARE(left == replacement, stopAt < 0);
