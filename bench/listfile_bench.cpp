@@ -60,9 +60,9 @@ int main()
         }
         bool written = true;
         const double writeMs = bestOfThree([&] {
-            written =
-                TextFile::write(path, ListFile::compose(data.active, data.pending, data.memo)).ok &&
-                written;
+            written = TextFile::write(path, ListFile::compose(data.active, data.pending, data.memo))
+                          .ok() &&
+                      written;
         });
         if (!written) {
             std::fprintf(stderr, "write failed for %d items\n", count);

@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     const QString path = dir.filePath(u"recovery.zumok"_qs);
     bool written = true;
     const double writeMs =
-        bestOfThree([&] { written = RecoveryFile::write(path, contents).ok && written; });
+        bestOfThree([&] { written = RecoveryFile::write(path, contents).ok() && written; });
     RecoveryFile::Read read;
     const double readMs = bestOfThree([&] { read = RecoveryFile::read(path); });
     if (!written || read.found != RecoveryFile::Found::Recovered ||

@@ -1,10 +1,11 @@
 #include "core/lists/CodePage932.h"
 
+#include "core/work/BackgroundWork.h"
+
 #include <QList>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QThreadPool>
 
 #include <array>
 #include <cstring>
@@ -197,10 +198,13 @@ char16_t lookAlikeReplacement(char16_t c)
     }
 }
 
-void prepareInBackground()
+void prepareInBackground(BackgroundWork<bool> &work)
 {
     // The table is a function's static: a reading that comes first waits for it, not twice.
-    QThreadPool::globalInstance()->start([] { decodeTables(); });
+    work.start([] {
+        decodeTables();
+        return true;
+    });
 }
 
 char16_t *decode(QByteArrayView bytes, char16_t *out)

@@ -4,13 +4,15 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+template <typename T> class BackgroundWork;
+
 // Code page 932 by table. The tables are taken once from the system's converter (with Windows'
 // ASCII in place of its IBM control codes), so the characters are exactly the converter's; the
 // work per byte is one lookup, which lets a long list load in a fraction of the converter's time.
 namespace CodePage932 {
 
-// Makes the decoding table on another thread, so that the first reading need not wait for it.
-void prepareInBackground();
+// Makes the decoding table on work's thread, so that the first reading need not wait for it.
+void prepareInBackground(BackgroundWork<bool> &work);
 
 // Decodes into out, which has room for one character per byte, and returns the end of what was
 // written. A byte that starts no character, a lead byte without its second byte and a pair the

@@ -32,14 +32,14 @@ bool hasTxtExtension(const QString &path)
     return path.right(4).compare(QLatin1String(".txt"), Qt::CaseInsensitive) == 0;
 }
 
-FileOutcome remove(const QString &path)
+FileResult<> remove(const QString &path)
 {
     QFile file(path);
     errno = 0;
     if (file.remove())
-        return FileOutcome::success();
-    return FileOutcome::failure(path + QStringLiteral("\r\n") +
-                                FileErrorText::reason(errno, file.errorString()));
+        return FileResult<>::success();
+    return FileResult<>::failure(path + QStringLiteral("\r\n") +
+                                 FileErrorText::reason(errno, file.errorString()));
 }
 
 DiscardOutcome discard(const QString &path)
@@ -49,8 +49,9 @@ DiscardOutcome discard(const QString &path)
     // deleted list cannot be had back. He is told it is not in the trash, though.
     if (Trash::put(path))
         return DiscardOutcome::trashed();
-    const FileOutcome removed = remove(path);
-    return removed.ok ? DiscardOutcome::deletedForGood() : DiscardOutcome::failed(removed.reason);
+    const FileResult<> removed = remove(path);
+    return removed.ok() ? DiscardOutcome::deletedForGood()
+                        : DiscardOutcome::failed(removed.reason());
 }
 
 void syncFolder(const QString &folder)

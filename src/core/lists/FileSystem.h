@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lists/DiscardOutcome.h"
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -21,7 +21,7 @@ bool hasTxtExtension(const QString &path);
 
 // Deletes the file and says why when it could not: the path and the system's reason, one line
 // each, for under a headline.
-FileOutcome remove(const QString &path);
+FileResult<> remove(const QString &path);
 // Moves the file to the desktop's trash (Trash::put), where it can be taken back from; a file no
 // trash will take is deleted for good instead, as remove does. Says which of the two happened, or
 // why the file is still there.
@@ -31,9 +31,10 @@ DiscardOutcome discard(const QString &path);
 // on them (removing what the new file replaces) happens.
 void syncFolder(const QString &folder);
 
-// What is left to read from an open descriptor, to its end; nothing when a read fails (errno
-// then says why). Interrupted reads are taken up again.
-// Reads from fd to its end, a piece at a time, through interrupted calls; false on a read error.
+// Reads what is left of an open descriptor to its end, handing it to take a piece at a time;
+// interrupted reads are taken up again. False on a read error (errno then says why), once the
+// pieces before it have been handed over.
 bool readEach(int fd, const std::function<void(QByteArrayView piece)> &take);
+// The same gathered into one array; nothing when a read fails.
 std::optional<QByteArray> readAll(int fd);
 } // namespace FileSystem

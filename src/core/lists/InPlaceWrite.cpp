@@ -16,23 +16,12 @@ namespace InPlaceWrite {
 
 namespace {
 
-std::function<void(qint64)> &pieceHook()
-{
-    static std::function<void(qint64)> hook;
-    return hook;
-}
-
 Result failure(int systemError)
 {
     return {false, systemError, false};
 }
 
 } // namespace
-
-void setPieceHookForTests(std::function<void(qint64 written)> hook)
-{
-    pieceHook() = std::move(hook);
-}
 
 namespace {
 
@@ -57,7 +46,7 @@ Result overwrite(int fd, const QByteArray &bytes)
     return overwrite(fd, piecesOf(bytes));
 }
 
-Result overwrite(int fd, const Producer &produce)
+Result overwrite(int fd, const Producer &produce, const PieceHook &afterPiece)
 {
     // The bytes go to the file in whole pieces of a fixed size, at offsets that are multiples of
     // it, however the producer cuts them: a write cut short then leaves whole blocks of the new
@@ -83,8 +72,8 @@ Result overwrite(int fd, const Producer &produce)
             done += put;
         }
         buffer.clear();
-        if (pieceHook())
-            pieceHook()(done);
+        if (afterPiece)
+            afterPiece(done);
         return true;
     };
     const bool written = produce([&](QByteArrayView piece) {
@@ -112,7 +101,7 @@ Result write(const QString &path, const QByteArray &bytes, SaveJournal &journal)
 }
 
 Result write(const QString &path, const SaveJournal::Fingerprint &fingerprint,
-             const Producer &produce, SaveJournal &journal)
+             const Producer &produce, SaveJournal &journal, const PieceHook &afterPiece)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
@@ -150,11 +139,11 @@ Result write(const QString &path, const SaveJournal::Fingerprint &fingerprint,
             return failure(reserved);
         }
     }
-    const Result written = overwrite(fd, produce);
+    const Result written = overwrite(fd, produce, afterPiece);
     if (!written.ok) {
         // The old bytes go straight back; should even that fail, the copy stays for the next
         // start to put back.
-        if (overwrite(fd, old).ok)
+        if (overwrite(fd, piecesOf(old), afterPiece).ok)
             journal.forgetOldBytes();
         return written;
     }

@@ -27,15 +27,14 @@ Result write(const QString &path, const QByteArray &bytes, SaveJournal &journal)
 // piece to out and stops, returning false, as soon as out does.
 using Out = std::function<bool(QByteArrayView piece)>;
 using Producer = std::function<bool(const Out &out)>;
+// Called with the count of bytes written after each piece; tests stop the process there.
+using PieceHook = std::function<void(qint64 written)>;
 Result write(const QString &path, const SaveJournal::Fingerprint &fingerprint,
-             const Producer &produce, SaveJournal &journal);
+             const Producer &produce, SaveJournal &journal, const PieceHook &afterPiece = {});
 
 // Writes bytes over the open file from its start, cuts it to their length and waits until they
 // are on disk.
 Result overwrite(int fd, const QByteArray &bytes);
-Result overwrite(int fd, const Producer &produce);
-
-// Called with the count of bytes written after each piece; tests stop the process there.
-void setPieceHookForTests(std::function<void(qint64 written)> hook);
+Result overwrite(int fd, const Producer &produce, const PieceHook &afterPiece = {});
 
 } // namespace InPlaceWrite

@@ -1,51 +1,16 @@
 #include "core/lists/ListPreload.h"
 
 #include <QFileInfo>
-#include <QThread>
+#include <QScopeGuard>
 
-#include <new>
-#include <system_error>
-
-ListPreload::ListPreload(const QString &path, Reader read) : m_path(path)
+ListPreload::ListPreload(const QString &path, Reader read) : m_path(path), m_reader(std::move(read))
 {
     if (m_path.isEmpty())
         return;
-    // Qt takes the first thread that touches it for its main thread. A read-ahead may begin
-    // before the application exists, and its thread opens files; the thread starting it must
-    // be known to Qt first, or the application would find itself on a thread not its main one.
-    QThread::currentThread();
     m_long = QFileInfo(m_path).size() >= longList;
-    m_mayRead = !m_long;
     m_done = false;
-    try {
-        m_thread = std::thread([this, read = std::move(read)] {
-            bool wanted = false;
-            {
-                std::unique_lock lock(m_mutex);
-                m_readOn.wait(lock, [this] { return m_mayRead || !m_wanted; });
-                wanted = m_wanted;
-            }
-            std::optional<ListFile::LoadResult> result;
-            try {
-                if (wanted)
-                    result = read(m_path);
-            } catch (const std::bad_alloc &) {
-                // Opening the list reads it again and meets the shortage where it is reported.
-            }
-            std::function<void()> done;
-            {
-                const std::lock_guard lock(m_mutex);
-                m_read = std::move(result);
-                m_done = true;
-                done = std::move(m_whenDone);
-            }
-            if (done)
-                done();
-        });
-    } catch (const std::system_error &) {
-        // No thread to be had: the list is read when it is opened, as without a preload.
-        m_done = true;
-    }
+    if (!m_long)
+        begin();
 }
 
 ListPreload::~ListPreload()
@@ -53,19 +18,45 @@ ListPreload::~ListPreload()
     finish(false);
 }
 
-void ListPreload::finish(bool wanted)
+void ListPreload::begin()
 {
+    if (m_begun || m_path.isEmpty())
+        return;
+    m_begun = true;
+    // A reading that throws (a shortage of memory) is counted as none: opening the list reads it
+    // again and meets the shortage where it is reported.
+    const bool started = m_reading.start([this] {
+        const auto ended = qScopeGuard([this] { markDone(); });
+        return m_reader(m_path);
+    });
+    // No thread to be had: the list is read when it is opened, as without a preload.
+    if (!started)
+        markDone();
+}
+
+void ListPreload::markDone()
+{
+    std::function<void()> done;
     {
         const std::lock_guard lock(m_mutex);
-        // A long list nobody will take is not read at all.
-        if (!wanted)
-            m_wanted = false;
-        else
-            m_mayRead = true;
-        m_readOn.notify_all();
+        m_done = true;
+        done = std::move(m_whenDone);
     }
-    if (m_thread.joinable())
-        m_thread.join();
+    if (done)
+        done();
+}
+
+void ListPreload::finish(bool wanted)
+{
+    // A long list nobody will take is not read at all.
+    if (wanted)
+        begin();
+    else
+        m_begun = true;
+    if (std::optional<WorkResult<ListFile::LoadResult>> ended = m_reading.wait();
+        ended && ended->ok())
+        m_read = std::move(*ended).value();
+    markDone();
 }
 
 bool ListPreload::isReadingLong(const QString &path) const
@@ -76,9 +67,7 @@ bool ListPreload::isReadingLong(const QString &path) const
 
 void ListPreload::readOn()
 {
-    const std::lock_guard lock(m_mutex);
-    m_mayRead = true;
-    m_readOn.notify_all();
+    begin();
 }
 
 void ListPreload::whenDone(std::function<void()> done)

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/lists/ListFile.h"
+#include "core/work/BackgroundWork.h"
 
 #include <QString>
 
-#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 // A list file read on a thread of its own from the moment the program knows which list it will
 // open: a short one while the window is still being built, a long one once the window shows its
@@ -43,17 +42,21 @@ public:
     std::optional<ListFile::LoadResult> take(const QString &path);
 
 private:
-    // Waits for the reading thread; unless wanted, a reading not yet begun never begins.
+    // Starts the reading, unless it has begun or been let go.
+    void begin();
+    // Waits for the reading; unless wanted, a reading not yet begun never begins.
     void finish(bool wanted);
+    // The reading has ended, or will never begin: whoever waits for it hears so, once.
+    void markDone();
 
     QString m_path;
-    std::optional<ListFile::LoadResult> m_read;
+    Reader m_reader;
     bool m_long = false;
+    bool m_begun = false;
+    std::optional<ListFile::LoadResult> m_read;
+    // m_done and m_whenDone are shared with the reading thread.
     mutable std::mutex m_mutex;
-    std::condition_variable m_readOn;
-    bool m_mayRead = false;
-    bool m_wanted = true;
     bool m_done = true;
     std::function<void()> m_whenDone;
-    std::thread m_thread;
+    BackgroundWork<ListFile::LoadResult> m_reading;
 };

@@ -163,7 +163,7 @@ void SaveJournal::setFolderForTests(const QString &folder)
 
 SaveJournal::SaveJournal(const QString &target) : m_target(target), m_key(keyOf(target))
 {
-    if (!StateFolder::prepare().ok)
+    if (!StateFolder::prepare().ok())
         return;
     const QFileInfo before(lockPath(m_key));
     const bool leftBehind = before.exists();

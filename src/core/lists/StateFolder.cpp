@@ -33,11 +33,11 @@ bool trusted(const struct stat &info)
 
 } // namespace
 
-FileOutcome prepare()
+FileResult<> prepare()
 {
     const QString folder = SaveJournal::folder();
     const auto failure = [](int error) {
-        return FileOutcome::failure(FileErrorText::reason(error, QString()));
+        return FileResult<>::failure(FileErrorText::reason(error, QString()));
     };
     // The folders above may be shared; the program's own is made for the user alone from the
     // start, so that there is no moment when another could put a file in it.
@@ -58,7 +58,7 @@ FileOutcome prepare()
         return failure(errno);
     if (::access(encoded(folder).constData(), W_OK | X_OK) != 0)
         return failure(errno);
-    return FileOutcome::success();
+    return FileResult<>::success();
 }
 
 Trust trustOf(const QString &path)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,7 +18,7 @@ namespace StateFolder {
 
 // Makes the folder when missing and keeps it the user's alone (0700). Fails, with the system's
 // reason as a sentence, when it cannot be made, is no folder of the user's, or cannot be written.
-FileOutcome prepare();
+FileResult<> prepare();
 
 enum class Trust
 {

@@ -8,6 +8,7 @@
 #include "core/lists/SaveJournal.h"
 #include "core/lists/StateFolder.h"
 #include "core/lists/TextFileCodec.h"
+#include "core/work/BackgroundWork.h"
 
 #include <QScopeGuard>
 
@@ -16,7 +17,6 @@
 #include <future>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 #include <QDir>
@@ -28,7 +28,7 @@
 
 namespace {
 
-FileOutcome refusal(const TextFileCodec::EncodingStream &encoded, const QString &fileKind)
+FileResult<> refusal(const TextFileCodec::EncodingStream &encoded, const QString &fileKind)
 {
     const char32_t c = encoded.badCharacter();
     // A lone surrogate cannot be shown by itself; its code is still named.
@@ -36,7 +36,7 @@ FileOutcome refusal(const TextFileCodec::EncodingStream &encoded, const QString 
     const QString shown =
         showable ? QString::fromUcs4(&c, 1) : QString(QChar::ReplacementCharacter);
     const QString code = QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
-    return FileOutcome::failure(
+    return FileResult<>::failure(
         QStringLiteral("「%1」は%2に保存できない文字です。(%3)\r\n該当する行: %4")
             .arg(shown, fileKind, code, encoded.badLine()));
 }
@@ -44,7 +44,7 @@ FileOutcome refusal(const TextFileCodec::EncodingStream &encoded, const QString 
 // The refusal of the first character of the text that code page 932 cannot hold, if any; a
 // failure that stops a write before every character was seen gives way to it, as the write
 // would have been refused anyway.
-std::optional<FileOutcome> refusalOf(const TextFile::Pieces &pieces, const QString &fileKind)
+std::optional<FileResult<>> refusalOf(const TextFile::Pieces &pieces, const QString &fileKind)
 {
     TextFileCodec::EncodingStream check([](QByteArrayView) { return true; });
     pieces([&](QStringView piece) { return check.feed(piece); });
@@ -250,32 +250,37 @@ SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
     std::promise<std::optional<qint64>> split;
     std::future<std::optional<qint64>> splitFound = split.get_future();
     bool secondTaken = false;
-    std::thread later;
+    // Declared after what its work touches: should anything below throw, it is waited for before
+    // those go.
+    BackgroundWork<bool> later;
     try {
         // Room for the whole file: the first part ends only after the line that crosses the
         // middle, and what it leaves unused is never touched.
         first.chars = CharBlock(size + 1);
-        later = std::thread([&] {
-            const std::optional<qint64> at = FilePart::lineStartFrom(fd, middle, size);
-            split.set_value(at);
-            if (!at)
-                return;
-            try {
-                second.from = *at;
-                second.chars = CharBlock(size - *at + 1);
-                if (second.run(fd, size, {})) {
-                    takePart(1, std::move(second.chars), second.size);
-                    secondTaken = true;
-                }
-            } catch (const std::exception &) {
-                // Counted as not read; the file is read the usual way.
-            }
-        });
     } catch (const std::exception &) {
-        // No thread or no room: the file is read the usual way.
+        // No room: the file is read the usual way.
         return {};
     }
-    auto joinLater = qScopeGuard([&later] { later.join(); });
+    const bool started = later.start([&] {
+        const std::optional<qint64> at = FilePart::lineStartFrom(fd, middle, size);
+        split.set_value(at);
+        if (!at)
+            return false;
+        try {
+            second.from = *at;
+            second.chars = CharBlock(size - *at + 1);
+            if (second.run(fd, size, {})) {
+                takePart(1, std::move(second.chars), second.size);
+                secondTaken = true;
+            }
+        } catch (const std::exception &) {
+            // Counted as not read; the file is read the usual way.
+        }
+        return secondTaken;
+    });
+    // No thread: the file is read the usual way.
+    if (!started)
+        return {};
     std::optional<qint64> splitAt;
     const bool firstRead = first.run(fd, middle, [&] {
         splitAt = splitFound.get();
@@ -283,8 +288,7 @@ SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
     });
     if (firstRead)
         takePart(0, std::move(first.chars), first.size);
-    later.join();
-    joinLater.dismiss();
+    later.wait();
 
     const std::optional<FileFingerprint::Stamp> after = FileFingerprint::Stamp::of(fd);
     const bool whole = firstRead && secondTaken && splitAt && first.to == *splitAt &&
@@ -301,9 +305,9 @@ SplitRead readCharsInTwo(const QString &path, const PartTaker &takePart)
 
 namespace {
 
-FileOutcome writeFailure(const QString &path, const QString &reason)
+FileResult<> writeFailure(const QString &path, const QString &reason)
 {
-    return FileOutcome::failure(FileErrorText::writeFailure(path, reason));
+    return FileResult<>::failure(FileErrorText::writeFailure(path, reason));
 }
 
 // A kill at the very end of a save can leave the finished temporary copy under the name QSaveFile
@@ -342,9 +346,9 @@ void keepOwnerAndMode(int fd, const QString &target)
 // is then written in place rather than not at all. The text is encoded twice, first to identify
 // the new bytes (and to find a character that refuses them before anything is touched), then to
 // write them.
-FileOutcome writeInPlace(const QString &path, const QString &target, const Pieces &pieces,
-                         const QString &fileKind, SaveJournal &journal, const QString &openError,
-                         ContentHash &hash)
+FileResult<> writeInPlace(const QString &path, const QString &target, const Pieces &pieces,
+                          const QString &fileKind, SaveJournal &journal, const QString &openError,
+                          ContentHash &hash, const InPlaceWrite::PieceHook &afterPiece)
 {
     SaveJournal::Fingerprint fingerprint;
     TextFileCodec::EncodingStream identify([&](QByteArrayView bytes) {
@@ -360,9 +364,10 @@ FileOutcome writeInPlace(const QString &path, const QString &target, const Piece
         TextFileCodec::EncodingStream stream(out);
         return pieces([&](QStringView piece) { return stream.feed(piece); }) && stream.finish();
     };
-    const InPlaceWrite::Result inPlace = InPlaceWrite::write(target, fingerprint, produce, journal);
+    const InPlaceWrite::Result inPlace =
+        InPlaceWrite::write(target, fingerprint, produce, journal, afterPiece);
     if (inPlace.ok)
-        return FileOutcome::success();
+        return FileResult<>::success();
     if (inPlace.notRegular)
         return writeFailure(path, FileErrorText::notRegularFile());
     if (inPlace.systemError == 0)
@@ -371,10 +376,10 @@ FileOutcome writeInPlace(const QString &path, const QString &target, const Piece
 }
 
 // The writing itself; hash takes the bytes that went into the file.
-FileOutcome replaceWith(const QString &path, const Pieces &pieces, const QString &fileKind,
-                        ContentHash &hash)
+FileResult<> replaceWith(const QString &path, const Pieces &pieces, const QString &fileKind,
+                         ContentHash &hash, const InPlaceWrite::PieceHook &afterPiece)
 {
-    const auto failedUnlessRefused = [&](const FileOutcome &failure) {
+    const auto failedUnlessRefused = [&](const FileResult<> &failure) {
         return refusalOf(pieces, fileKind).value_or(failure);
     };
     // Only a regular file (after links) is ever replaced: a FIFO, a device or a socket of that
@@ -397,7 +402,7 @@ FileOutcome replaceWith(const QString &path, const Pieces &pieces, const QString
         const QString reason = FileErrorText::reason(errno, file.errorString());
         if (!info.exists())
             return failedUnlessRefused(writeFailure(path, reason));
-        return writeInPlace(path, target, pieces, fileKind, journal, reason, hash);
+        return writeInPlace(path, target, pieces, fileKind, journal, reason, hash, afterPiece);
     }
     if (info.exists())
         keepOwnerAndMode(file.handle(), target);
@@ -422,27 +427,30 @@ FileOutcome replaceWith(const QString &path, const Pieces &pieces, const QString
     // cut may bring the old list back, and what follows a save (the recovery file going, a list
     // moved away) must not reach the disk before it.
     FileSystem::syncFolder(QFileInfo(target).absolutePath());
-    return FileOutcome::success();
+    return FileResult<>::success();
 }
 
 } // namespace
 
-WriteOutcome write(const QString &path, const QString &text, const QString &fileKind)
+Written write(const QString &path, const QString &text, const QString &fileKind,
+              const InPlaceWrite::PieceHook &afterPiece)
 {
     return write(
-        path, [&text](const Put &put) { return put(text); }, fileKind);
+        path, [&text](const Put &put) { return put(text); }, fileKind, afterPiece);
 }
 
-WriteOutcome write(const QString &path, const Pieces &pieces, const QString &fileKind)
+Written write(const QString &path, const Pieces &pieces, const QString &fileKind,
+              const InPlaceWrite::PieceHook &afterPiece)
 {
     // The bytes are hashed as they pass to the file: it is not read back for it.
     ContentHash hash;
-    WriteOutcome outcome{replaceWith(path, pieces, fileKind, hash), std::nullopt};
-    if (!outcome.ok)
-        return outcome;
+    const FileResult<> replaced = replaceWith(path, pieces, fileKind, hash, afterPiece);
+    if (!replaced.ok())
+        return Written::failure(replaced.reason());
+    std::optional<FileFingerprint> written;
     if (const std::optional<FileFingerprint::Stamp> stamp = FileFingerprint::Stamp::of(path))
-        outcome.written = FileFingerprint{*stamp, hash.result()};
-    return outcome;
+        written = FileFingerprint{*stamp, hash.result()};
+    return Written::success(written);
 }
 
 } // namespace TextFile

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/lists/FileFingerprint.h"
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
+#include "core/lists/InPlaceWrite.h"
 #include "core/lists/TextFileCodec.h"
 #include "core/storage/CharBlock.h"
 
@@ -70,14 +71,13 @@ void setOpenerForTests(Opener opener);
 // Replaces the file whole with the text in code page 932, or leaves it untouched. A character
 // code page 932 cannot hold refuses the write and is named in the error with its line; the error
 // calls the file by fileKind, the name the user knows it by. The reason of a failure is a sentence
-// for the error box.
-struct WriteOutcome : FileOutcome
-{
-    // What the file holds once written.
-    std::optional<FileFingerprint> written;
-};
-WriteOutcome write(const QString &path, const QString &text,
-                   const QString &fileKind = QStringLiteral("リストファイル"));
+// for the error box. What the file holds once written comes with a success, when the file could
+// be looked at again.
+// afterPiece hears of each piece a rewrite in place puts on disk.
+using Written = FileResult<std::optional<FileFingerprint>>;
+Written write(const QString &path, const QString &text,
+              const QString &fileKind = QStringLiteral("リストファイル"),
+              const InPlaceWrite::PieceHook &afterPiece = {});
 
 // A text handed over piece by piece: the function gives each piece in order to put and stops,
 // returning false, as soon as put does. A line never spreads over two pieces (its line end may
@@ -88,7 +88,8 @@ using Pieces = std::function<bool(const Put &put)>;
 // The same for a text given in pieces, encoded and written as they come through a buffer of fixed
 // size: a long list is never held whole, as characters or as bytes. A refused character ends the
 // write with nothing written, whatever came before it.
-WriteOutcome write(const QString &path, const Pieces &pieces,
-                   const QString &fileKind = QStringLiteral("リストファイル"));
+Written write(const QString &path, const Pieces &pieces,
+              const QString &fileKind = QStringLiteral("リストファイル"),
+              const InPlaceWrite::PieceHook &afterPiece = {});
 
 } // namespace TextFile

@@ -169,9 +169,11 @@ QString compose(const PrintSettings &settings)
     return lines.join(lineEnd) + lineEnd;
 }
 
-FileOutcome write(const QString &path, const PrintSettings &settings)
+FileResult<> write(const QString &path, const PrintSettings &settings)
 {
-    return TextFile::write(path, compose(settings), QStringLiteral("印刷設定ファイル"));
+    const TextFile::Written written =
+        TextFile::write(path, compose(settings), QStringLiteral("印刷設定ファイル"));
+    return written.ok() ? FileResult<>::success() : FileResult<>::failure(written.reason());
 }
 
 bool isReadableName(const QString &path)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 #include "core/lists/TextFile.h"
 #include "core/print/PrintSettings.h"
 
@@ -18,7 +18,7 @@ namespace PrintSettingsFile {
 QString compose(const PrintSettings &settings);
 
 // Replaces the file whole with compose(settings).
-FileOutcome write(const QString &path, const PrintSettings &settings);
+FileResult<> write(const QString &path, const PrintSettings &settings);
 
 // Only names ending in ".txt", in any letter case, are read.
 bool isReadableName(const QString &path);

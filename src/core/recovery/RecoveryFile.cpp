@@ -290,20 +290,20 @@ std::optional<Contents> decode(QByteArrayView bytes)
     return contents;
 }
 
-FileOutcome write(const QString &path, const Contents &contents)
+FileResult<> write(const QString &path, const Contents &contents)
 {
     const QByteArray bytes = encode(contents);
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return FileOutcome::failure(FileErrorText::reason(errno, file.errorString()));
+        return FileResult<>::failure(FileErrorText::reason(errno, file.errorString()));
     // What the user wrote is nobody else's to read, whatever the folder allows.
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return FileOutcome::failure(FileErrorText::reason(errno, file.errorString()));
+        return FileResult<>::failure(FileErrorText::reason(errno, file.errorString()));
     // Whatever follows relies on this file being there after a power cut: the name too.
     FileSystem::syncFolder(QFileInfo(path).absolutePath());
-    return FileOutcome::success();
+    return FileResult<>::success();
 }
 
 Read read(const QString &path)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lists/FileFingerprint.h"
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 #include "core/schedule/ScheduleSnapshot.h"
 
 #include <QByteArray>
@@ -36,7 +36,7 @@ std::optional<Contents> decode(QByteArrayView bytes);
 
 // The contents as the whole file at path, which keeps its old bytes until the new ones are
 // complete on disk, and whose name is durable when this returns.
-FileOutcome write(const QString &path, const Contents &contents);
+FileResult<> write(const QString &path, const Contents &contents);
 
 enum class Found
 {

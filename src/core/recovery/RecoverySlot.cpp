@@ -62,9 +62,9 @@ RecoverySlot::~RecoverySlot() = default;
 
 RecoverySlot::Claim RecoverySlot::claim()
 {
-    const FileOutcome prepared = StateFolder::prepare();
-    if (!prepared.ok)
-        return {nullptr, prepared.reason};
+    const FileResult<> prepared = StateFolder::prepare();
+    if (!prepared.ok())
+        return {nullptr, prepared.reason()};
     const QDir folder(SaveJournal::folder());
     const QString path =
         folder.filePath(prefix + QUuid::createUuid().toString(QUuid::WithoutBraces) + suffix);

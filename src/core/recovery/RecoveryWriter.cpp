@@ -4,8 +4,6 @@
 #include "core/recovery/RecoverySlot.h"
 #include "core/schedule/ScheduleList.h"
 
-#include <QThread>
-
 #include <cstdlib>
 
 RecoveryWriter::RecoveryWriter(ScheduleList &schedule, const QString &programFolder,
@@ -26,10 +24,6 @@ RecoveryWriter::~RecoveryWriter()
 {
     if (s_atExit == this)
         s_atExit = nullptr;
-    if (m_job) {
-        m_job->wait();
-        delete m_job;
-    }
 }
 
 bool RecoveryWriter::haveSlot()
@@ -74,7 +68,7 @@ void RecoveryWriter::scheduleChanged()
 
 void RecoveryWriter::writeSoon()
 {
-    if (m_job)
+    if (m_job.isBusy())
         m_writeWanted = true;
     else if (!m_timer.isActive())
         m_timer.start();
@@ -93,35 +87,31 @@ void RecoveryWriter::startWrite()
     if (!haveSlot())
         return;
     auto written = std::make_shared<const RecoveryFile::Contents>(contents());
-    auto failure = std::make_shared<QString>();
-    m_jobFailure = failure;
-    m_job = QThread::create([written, failure, path = m_slot->filePath()] {
-        const FileOutcome outcome = RecoveryFile::write(path, *written);
-        if (!outcome.ok)
-            *failure = outcome.reason;
-    });
-    // A job may be waited for and dropped before its end is heard of, and the next one be under
-    // way by then: only the end of the job under way counts.
-    connect(m_job, &QThread::finished, this, [this, job = ++m_jobsStarted] {
-        if (m_job && job == m_jobsStarted)
-            writeDone();
-    });
-    m_job->start(QThread::LowPriority);
+    m_job.start(
+        [written, path = m_slot->filePath()] {
+            const FileResult<> outcome = RecoveryFile::write(path, *written);
+            return outcome.ok() ? QString() : outcome.reason();
+        },
+        this, [this](const WorkResult<QString> &written) { writeDone(written); });
 }
 
 void RecoveryWriter::dropJob()
 {
-    m_job->wait();
-    delete m_job;
-    m_job = nullptr;
-    if (m_jobFailure && !m_jobFailure->isEmpty())
-        failed(*m_jobFailure);
-    m_jobFailure.reset();
+    if (const std::optional<WorkResult<QString>> written = m_job.wait())
+        jobEnded(*written);
 }
 
-void RecoveryWriter::writeDone()
+void RecoveryWriter::jobEnded(const WorkResult<QString> &written)
 {
-    dropJob();
+    if (!written.ok())
+        failed(written.reason());
+    else if (!written.value().isEmpty())
+        failed(written.value());
+}
+
+void RecoveryWriter::writeDone(const WorkResult<QString> &written)
+{
+    jobEnded(written);
     if (m_finished)
         return;
     // Saved while the file was being written: what it holds is on disk as a list now.
@@ -133,10 +123,10 @@ void RecoveryWriter::writeDone()
 
 void RecoveryWriter::removeFile()
 {
-    if (m_job && m_job->isFinished())
+    if (m_job.hasEnded())
         dropJob();
     // A write under way would bring the file back: writeDone takes it away then.
-    if (m_job || !m_slot)
+    if (m_job.isBusy() || !m_slot)
         return;
     m_slot->removeFile();
 }
@@ -146,7 +136,7 @@ void RecoveryWriter::adopt(std::unique_ptr<RecoverySlot> left)
     if (!haveSlot() || m_slot->takeOver(*left))
         return;
     // The earlier file goes only once this copy's own holds the list.
-    if (RecoveryFile::write(m_slot->filePath(), contents()).ok)
+    if (RecoveryFile::write(m_slot->filePath(), contents()).ok())
         left->removeFile();
 }
 
@@ -165,8 +155,7 @@ void RecoveryWriter::finish(bool keepUnsaved)
     if (std::exchange(m_finished, true))
         return;
     m_timer.stop();
-    if (m_job)
-        dropJob();
+    dropJob();
     if (keepUnsaved && worthKeeping()) {
         if (haveSlot())
             RecoveryFile::write(m_slot->filePath(), contents());

@@ -2,6 +2,7 @@
 
 #include "core/lists/FileFingerprint.h"
 #include "core/recovery/RecoveryFile.h"
+#include "core/work/BackgroundWork.h"
 
 #include <QObject>
 #include <QString>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class QThread;
 class RecoverySlot;
 class ScheduleList;
 
@@ -60,8 +60,9 @@ private:
     void scheduleChanged();
     void writeSoon();
     void startWrite();
-    void writeDone();
+    void writeDone(const WorkResult<QString> &written);
     void dropJob();
+    void jobEnded(const WorkResult<QString> &written);
     void removeFile();
     bool haveSlot();
     bool worthKeeping() const;
@@ -73,9 +74,8 @@ private:
     FingerprintSource m_fingerprint;
     QTimer m_timer;
     std::unique_ptr<RecoverySlot> m_slot;
-    QThread *m_job = nullptr;
-    std::shared_ptr<QString> m_jobFailure;
-    quint64 m_jobsStarted = 0;
+    // The reason a write failed, empty when it did not.
+    BackgroundWork<QString> m_job{BackgroundWork<QString>::Priority::Low};
     // A change came while a write was under way.
     bool m_writeWanted = false;
     bool m_finished = false;

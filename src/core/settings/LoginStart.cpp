@@ -16,10 +16,10 @@ namespace LoginStart {
 namespace {
 const QString fileName = QStringLiteral("zumok.desktop");
 
-FileOutcome failure(const QString &path, int systemError, const QString &fallback)
+FileResult<> failure(const QString &path, int systemError, const QString &fallback)
 {
-    return FileOutcome::failure(path + QStringLiteral("\r\n") +
-                                FileErrorText::reason(systemError, fallback));
+    return FileResult<>::failure(path + QStringLiteral("\r\n") +
+                                 FileErrorText::reason(systemError, fallback));
 }
 
 // The key of an entry line, without the spaces the format allows around "=".
@@ -104,7 +104,7 @@ bool isOn()
     return FileSystem::fileExists(entryPath());
 }
 
-FileOutcome switchOn(const QString &installedEntry, const QString &program)
+FileResult<> switchOn(const QString &installedEntry, const QString &program)
 {
     const QString path = entryPath();
     const QString folder = QFileInfo(path).absolutePath();
@@ -117,21 +117,21 @@ FileOutcome switchOn(const QString &installedEntry, const QString &program)
         return failure(path, errno, file.errorString());
     const QByteArray bytes = entryText(installedEntry, program).toUtf8();
     if (file.write(bytes) != bytes.size()) {
-        const FileOutcome written = failure(path, errno, file.errorString());
+        const FileResult<> written = failure(path, errno, file.errorString());
         file.cancelWriting();
         return written;
     }
     errno = 0;
     if (!file.commit())
         return failure(path, errno, file.errorString());
-    return FileOutcome::success();
+    return FileResult<>::success();
 }
 
-FileOutcome switchOff()
+FileResult<> switchOff()
 {
     const QString path = entryPath();
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return FileOutcome::success();
+        return FileResult<>::success();
     return FileSystem::remove(path);
 }
 

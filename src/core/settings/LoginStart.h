@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 
 #include <QString>
 
@@ -25,8 +25,8 @@ bool isOn();
 
 // Writes the entry whole (the autostart folder is made when missing). A failure's reason is the
 // path and the system's reason, one line each, for under a headline.
-FileOutcome switchOn(const QString &installedEntry, const QString &program);
+FileResult<> switchOn(const QString &installedEntry, const QString &program);
 // Removes the entry; an entry already gone counts as removed.
-FileOutcome switchOff();
+FileResult<> switchOff();
 
 } // namespace LoginStart

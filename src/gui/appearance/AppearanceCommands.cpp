@@ -52,29 +52,29 @@ AppearanceCommands::AppearanceCommands(CommandContext &context)
 void AppearanceCommands::toggleLoginStart()
 {
     if (LoginStart::isOn()) {
-        const FileOutcome removed = LoginStart::switchOff();
-        if (removed.ok)
+        const FileResult<> removed = LoginStart::switchOff();
+        if (removed.ok())
             m_context.view().setStatus(
                 QStringLiteral("ログイン時に起動しないように設定しました。"));
         else
             m_context.feedback().fileFailure(
-                QStringLiteral("ログイン時に起動しない設定にできませんでした。"), removed.reason);
+                QStringLiteral("ログイン時に起動しない設定にできませんでした。"), removed.reason());
     } else {
         // The entry the program was installed with, so that the desktop shows the same name and
         // icon; only the command is this very program, wherever it was started from.
         loadResources();
         QFile installed(QStringLiteral(":/zumok/zumok.desktop"));
-        const FileOutcome written =
+        const FileResult<> written =
             installed.open(QIODevice::ReadOnly)
                 ? LoginStart::switchOn(QString::fromUtf8(installed.readAll()),
                                        QCoreApplication::applicationFilePath())
-                : FileOutcome::failure(installed.fileName() + QStringLiteral("\r\n") +
-                                       installed.errorString());
-        if (written.ok)
+                : FileResult<>::failure(installed.fileName() + QStringLiteral("\r\n") +
+                                        installed.errorString());
+        if (written.ok())
             m_context.view().setStatus(QStringLiteral("ログイン時に起動するように設定しました。"));
         else
             m_context.feedback().fileFailure(
-                QStringLiteral("ログイン時に起動する設定にできませんでした。"), written.reason);
+                QStringLiteral("ログイン時に起動する設定にできませんでした。"), written.reason());
     }
     // The check mark shows what is on disk now, whichever way the click went.
     m_context.view().refreshMenuState();

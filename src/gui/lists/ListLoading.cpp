@@ -9,11 +9,10 @@
 namespace ListLoading {
 
 namespace {
-// A read that failed before it brought anything: treated as a file that could not be opened.
+// A read that stopped before it brought an item or a memo line counts as a file that could not
+// be opened: the schedule the user has is worth more than an empty one.
 bool nothingRead(const ListFile::LoadResult &read)
 {
-    // Failing before anything was read is failing to open: the schedule the user has is worth
-    // more than an empty one.
     return !read.complete && read.active.isEmpty() && read.pending.spans.empty() &&
            read.memo.isEmpty();
 }

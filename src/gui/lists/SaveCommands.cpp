@@ -77,13 +77,13 @@ bool SaveCommands::write(const QString &path, const TextFile::Pieces &pieces,
     ListFileWatcher &watcher = m_context.listFileWatcher();
     if (watcher.changedElsewhere(path) && !confirmOverwriteOfChanged(path))
         return false;
-    const TextFile::WriteOutcome result = TextFile::write(path, pieces);
-    if (!result.ok) {
-        m_context.feedback().fileFailure(failure, result.reason);
+    const TextFile::Written result = TextFile::write(path, pieces);
+    if (!result.ok()) {
+        m_context.feedback().fileFailure(failure, result.reason());
         return false;
     }
     // Every save that gets here goes on to name the file as the list's own.
-    watcher.remember(path, result.written);
+    watcher.remember(path, result.value());
     return true;
 }
 
@@ -234,10 +234,10 @@ void SaveCommands::appendToList()
              Feedback::BoxFrom::High});
         return;
     }
-    const FileOutcome merged = mergeInto(target);
-    if (!merged.ok) {
+    const FileResult<> merged = mergeInto(target);
+    if (!merged.ok()) {
         // Reported once the windows are enabled again, so that the box can be answered.
-        m_context.feedback().fileFailure(appendFailed, merged.reason);
+        m_context.feedback().fileFailure(appendFailed, merged.reason());
         return;
     }
     m_context.view().setStatus(QStringLiteral("リストを追加保存しました。"));
@@ -260,7 +260,7 @@ void SaveCommands::appendToList()
     schedule.setIdentity(ListIdentity::newList());
 }
 
-FileOutcome SaveCommands::mergeInto(const QString &target)
+FileResult<> SaveCommands::mergeInto(const QString &target)
 {
     // Nothing may change the schedule or the memo while it is being merged, and both windows come
     // back however the merge ends.
@@ -274,7 +274,7 @@ FileOutcome SaveCommands::mergeInto(const QString &target)
 
     const TextFile::ReadResult read = TextFile::readLines(target);
     if (!read.opened || !read.complete)
-        return FileOutcome::failure(
+        return FileResult<>::failure(
             QStringLiteral("ファイルを読み込めませんでした。\r\n%1").arg(target));
 
     ScheduleList &schedule = m_context.schedule();
@@ -287,14 +287,14 @@ FileOutcome SaveCommands::mergeInto(const QString &target)
     const ItemTexts items(pending.size() + first, [&](qsizetype i) {
         return i < first ? QStringView(active) : pending.textView(int(i - first));
     });
-    const FileOutcome written =
+    const TextFile::Written written =
         TextFile::write(target, AppendMerge::composedPieces(items, schedule.memo(),
                                                             AppendMerge::readTarget(read.lines)));
-    if (!written.ok)
-        return written;
+    if (!written.ok())
+        return FileResult<>::failure(written.reason());
 
     // Everything it held is in the target file now, and the list goes on as a new one.
     schedule.emptyAsNewList();
     m_context.view().clearInput();
-    return FileOutcome::success();
+    return FileResult<>::success();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 #include "core/lists/TextFile.h"
 #include "core/schedule/ScheduleSnapshot.h"
 
@@ -29,10 +29,10 @@ public:
     void appendToList();
 
 private:
-    // The file's text, and the schedule's revision it was composed from: what a command that
-    // opens a box first writes, so that a change made while the box is open stays out of it.
-    // The list as it stood when a saving command began, kept while its boxes are open. The rows
-    // share the store's texts, so a long list is neither copied nor composed as one text.
+    // The list as it stood when a saving command that opens a box began, and the schedule's
+    // revision then: what the command writes, so that a change made while the box is open stays
+    // out of the file and the schedule is still marked unsaved. The rows share the store's texts,
+    // so a long list is neither copied nor composed as one text.
     struct ComposedList
     {
         ScheduleSnapshot snapshot;
@@ -54,7 +54,7 @@ private:
     // The list as it stood at revision is now the whole content of a file.
     void markSaved(quint64 revision);
     // The steps of 追加保存 that run with both windows disabled.
-    FileOutcome mergeInto(const QString &target);
+    FileResult<> mergeInto(const QString &target);
 
     CommandContext &m_context;
 };

@@ -58,7 +58,7 @@ Form1::Form1(const AppServices &services, QWidget *parent)
                  m_services.commandLine})
 {
     // Today's list is read once the window is built; its decoding table is made meanwhile.
-    CodePage932::prepareInBackground();
+    CodePage932::prepareInBackground(m_tableMaking);
     // Every window of the program is opened from this one; they all take keys the same way.
     DesktopKeys::install();
     ScreenReaderSupport::install();

@@ -3,6 +3,7 @@
 #include "core/common/AssistLevel.h"
 #include "core/schedule/ScheduleList.h"
 #include "core/settings/Options.h"
+#include "core/work/BackgroundWork.h"
 #include "gui/context/CommandContext.h"
 #include "gui/context/Feedback.h"
 #include "gui/context/MainView.h"
@@ -167,4 +168,6 @@ private:
     bool m_cradleReturnOffered = false;
     // Until the window manager has put its frame round the window, the frame is only guessed.
     bool m_frameAwaited = true;
+    // The code page table, made while the window is built.
+    BackgroundWork<bool> m_tableMaking;
 };

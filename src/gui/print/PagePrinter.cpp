@@ -28,18 +28,18 @@ Result toPdf(QPrinter &pdfOutput, PrintSettings &settings, const ItemTexts &item
     if (path.isEmpty())
         return {Result::Kind::Cancelled, {}, {}, {}};
     const QSizeF printable = fitToPaper(pdfOutput, settings);
-    const FileOutcome written =
+    const FileResult<> written =
         PdfFile::write(path, pdfOutput.pageLayout(), pdfOutput.resolution(), pdfOutput.docName(),
                        [&](QPainter &painter) {
                            PainterSurface surface(painter, printable, pdfOutput.resolution(),
                                                   paperBottomTwips(pdfOutput.pageLayout()));
                            PageComposition::compose(surface, settings, items);
                        });
-    if (!written.ok)
+    if (!written.ok())
         return {Result::Kind::Failed,
                 {},
                 QStringLiteral("PDFファイルの保存に失敗しました。"),
-                written.reason};
+                written.reason()};
     return {Result::Kind::SavedAsPdf, path, {}, {}};
 }
 

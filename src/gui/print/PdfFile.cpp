@@ -13,14 +13,14 @@
 namespace PdfFile {
 
 namespace {
-FileOutcome failed(const QString &path, const QString &reason)
+FileResult<> failed(const QString &path, const QString &reason)
 {
-    return FileOutcome::failure(FileErrorText::writeFailure(path, reason));
+    return FileResult<>::failure(FileErrorText::writeFailure(path, reason));
 }
 } // namespace
 
-FileOutcome write(const QString &path, const QPageLayout &layout, int dotsPerInch,
-                  const QString &title, const std::function<void(QPainter &)> &draw)
+FileResult<> write(const QString &path, const QPageLayout &layout, int dotsPerInch,
+                   const QString &title, const std::function<void(QPainter &)> &draw)
 {
     if (QFileInfo(path).isDir())
         return failed(path, FileErrorText::reason(EISDIR, QString()));
@@ -54,7 +54,7 @@ FileOutcome write(const QString &path, const QPageLayout &layout, int dotsPerInc
     }
     if (!file.commit())
         return failed(path, FileErrorText::reason(errno, file.errorString()));
-    return {true, QString()};
+    return FileResult<>::success();
 }
 
 } // namespace PdfFile

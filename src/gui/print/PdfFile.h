@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/lists/FileOutcome.h"
+#include "core/lists/FileResult.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ namespace PdfFile {
 // Draws the page with draw on a PDF of the layout at dotsPerInch and writes it to path. The
 // painter's origin is the top left of the layout's printable area. The reason of a failure is a
 // sentence for the error box: the path and the system's reason.
-FileOutcome write(const QString &path, const QPageLayout &layout, int dotsPerInch,
-                  const QString &title, const std::function<void(QPainter &)> &draw);
+FileResult<> write(const QString &path, const QPageLayout &layout, int dotsPerInch,
+                   const QString &title, const std::function<void(QPainter &)> &draw);
 
 } // namespace PdfFile

@@ -496,10 +496,10 @@ void PrintSettingsDialog::saveSettingsFile()
     const QString path = m_files.settingsFileToSave();
     if (path.isEmpty())
         return;
-    const FileOutcome written = PrintSettingsFile::write(path, current);
-    if (!written.ok) {
+    const FileResult<> written = PrintSettingsFile::write(path, current);
+    if (!written.ok()) {
         m_context.feedback().fileFailure(QStringLiteral("印刷設定データを保存できませんでした。"),
-                                         written.reason);
+                                         written.reason());
         return;
     }
     m_context.dialogs().inform(QStringLiteral("ZUMok"),

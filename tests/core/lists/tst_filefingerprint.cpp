@@ -112,7 +112,9 @@ QList<SourceRow> sourceRows()
         {"written",
          [](const QString &path) {
              putBytes(path, "old\r\n");
-             return TextFile::write(path, QStringLiteral("朝の会議\r\n")).written;
+             const TextFile::Written written =
+                 TextFile::write(path, QStringLiteral("朝の会議\r\n"));
+             return written.ok() ? written.value() : std::nullopt;
          }},
     };
 }

@@ -410,8 +410,8 @@ void TestListFile::roundTripThroughFile()
     const QString text =
         ListFile::compose(u"C:\\tmp\u301C"_qs, {u"\uFF5E\u2460\u2461"_qs, u"\uFF71\uFF72"_qs},
                           u"m\\1\r\n\r\n\u2212"_qs);
-    const FileOutcome written = TextFile::write(path, text);
-    QVERIFY2(written.ok, qPrintable(written.reason));
+    const TextFile::Written written = TextFile::write(path, text);
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
     QCOMPARE(fileBytes(path).toHex(' '), QByteArray("C:\\tmp\x81\x60\r\n"
                                                     "\x81\x60\x87\x40\x87\x41\r\n"
                                                     "\xB1\xB2\r\n"
@@ -446,10 +446,10 @@ void TestListFile::refusedCharacterLeavesFileIntact()
     const QByteArray old("old\r\n\x82\xA0\r\n\r\n");
     QVERIFY(putBytes(path, old));
 
-    const FileOutcome result = TextFile::write(path, u"a\r\nb\U0001F600c\r\nd\r\n"_qs);
-    QVERIFY(!result.ok);
-    QCOMPARE(result.reason, u"「\U0001F600」はリストファイルに保存できない文字です。(U+1F600)\r\n"
-                            u"該当する行: b\U0001F600c"_qs);
+    const TextFile::Written result = TextFile::write(path, u"a\r\nb\U0001F600c\r\nd\r\n"_qs);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.reason(), u"「\U0001F600」はリストファイルに保存できない文字です。(U+1F600)\r\n"
+                              u"該当する行: b\U0001F600c"_qs);
     QCOMPARE(fileBytes(path), old);
 }
 
@@ -474,9 +474,9 @@ void TestListFile::streamedListIsTheComposedText()
     const QByteArray composed = TextFileCodec::encode(ListFile::compose(" 今 ", items, memo)).bytes;
     QVERIFY(composed.size() > 2 * (1 << 20));
 
-    const FileOutcome result =
+    const TextFile::Written result =
         TextFile::write(path, ListFile::composedPieces(" 今 ", ItemTexts(items), memo));
-    QVERIFY2(result.ok, qPrintable(result.reason));
+    QVERIFY2(result.ok(), qPrintable(result.reason()));
     QVERIFY(fileBytes(path) == composed);
 }
 
@@ -503,9 +503,9 @@ void TestListFile::refusalMidStreamLeavesFileIntact()
     const QString expected = u"「\U0001F600」はリストファイルに保存できない文字です。(U+1F600)\r\n"
                              u"該当する行: 予定 \U0001F600 その後"_qs;
     const auto write = [&] {
-        const FileOutcome result =
+        const TextFile::Written result =
             TextFile::write(path, ListFile::composedPieces("a", ItemTexts(items), "m"));
-        return !result.ok && result.reason == expected && fileBytes(path) == old;
+        return !result.ok() && result.reason() == expected && fileBytes(path) == old;
     };
 
     if (inPlace) {
@@ -527,13 +527,13 @@ void TestListFile::refusalMidStreamLeavesFileIntact()
 }
 
 // The failure names the file, and the folder holds nothing but what was there before.
-static void verifyRefusedWrite(const FileOutcome &result, const QString &path,
+static void verifyRefusedWrite(const TextFile::Written &result, const QString &path,
                                const QString &folder)
 {
-    QVERIFY(!result.ok);
+    QVERIFY(!result.ok());
     QVERIFY2(
-        result.reason.startsWith(u"ファイルに書き込めませんでした。\r\n"_qs + path + u"\r\n"_qs),
-        qPrintable(result.reason));
+        result.reason().startsWith(u"ファイルに書き込めませんでした。\r\n"_qs + path + u"\r\n"_qs),
+        qPrintable(result.reason()));
     QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
 }
 
@@ -551,10 +551,10 @@ void TestListFile::failedWriteInReadOnlyFolderLeavesFileIntact()
 
     // Run as a user without rights here, root included: the refusal and its plain reason.
     const std::optional<bool> refused = runUnprivileged([&] {
-        const FileOutcome result = TextFile::write(path, "new\r\n");
-        return !result.ok &&
-               result.reason.startsWith(u"ファイルに書き込めませんでした。\r\n"_qs + path) &&
-               result.reason.endsWith(u"この場所に書き込む権限がありません。"_qs);
+        const TextFile::Written result = TextFile::write(path, "new\r\n");
+        return !result.ok() &&
+               result.reason().startsWith(u"ファイルに書き込めませんでした。\r\n"_qs + path) &&
+               result.reason().endsWith(u"この場所に書き込む権限がありません。"_qs);
     });
     QFile::setPermissions(dir.path(), readable | enter | QFile::WriteOwner);
     if (!refused)
@@ -572,7 +572,7 @@ void TestListFile::failedWriteOverFolderLeavesItIntact()
     const QString path = dir.filePath("folder.txt");
     QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
 
-    const FileOutcome result = TextFile::write(path, "new\r\n");
+    const TextFile::Written result = TextFile::write(path, "new\r\n");
 
     verifyRefusedWrite(result, path, dir.path());
     QVERIFY(QFileInfo(path).isDir());
@@ -594,7 +594,7 @@ void TestListFile::writableFileInReadOnlyFolder()
 
     makeStateFolder(true);
     const std::optional<bool> written =
-        runUnprivileged([&] { return TextFile::write(path, u"新しい\r\n"_qs).ok; });
+        runUnprivileged([&] { return TextFile::write(path, u"新しい\r\n"_qs).ok(); });
     QFile::setPermissions(dir.path(), everyone | enter | QFile::WriteOwner);
     if (!written)
         QSKIP("could not run as an unprivileged user");
@@ -627,10 +627,10 @@ void TestListFile::fullDiskKeepsOldBytes()
         }
     }
 
-    const FileOutcome result = TextFile::write(path, QString(20000, u'n') + "\r\n");
-    QVERIFY(!result.ok);
-    QVERIFY2(result.reason.endsWith(u"ディスクの空き容量が足りません。"_qs),
-             qPrintable(result.reason));
+    const TextFile::Written result = TextFile::write(path, QString(20000, u'n') + "\r\n");
+    QVERIFY(!result.ok());
+    QVERIFY2(result.reason().endsWith(u"ディスクの空き容量が足りません。"_qs),
+             qPrintable(result.reason()));
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"filler", "list.txt"}));
@@ -668,9 +668,9 @@ void TestListFile::failuresNameTheirReason()
     QFETCH(QString, name);
     QFETCH(QString, reason);
     QDir(m_dir.path()).mkdir("folder.txt");
-    const FileOutcome result = TextFile::write(m_dir.filePath(name), "x\r\n");
-    QVERIFY(!result.ok);
-    QVERIFY2(result.reason.endsWith(reason), qPrintable(result.reason));
+    const TextFile::Written result = TextFile::write(m_dir.filePath(name), "x\r\n");
+    QVERIFY(!result.ok());
+    QVERIFY2(result.reason().endsWith(reason), qPrintable(result.reason()));
 }
 
 // Only regular files are lists: a FIFO would block reading for ever, a link to /dev/zero fill
@@ -765,11 +765,11 @@ void TestListFile::writersRefuseWhatIsNotAFile()
     QVERIFY(QFile::link(fifo, dir.filePath("link.txt")));
     const QString path = dir.filePath(name);
 
-    const FileOutcome result = TextFile::write(path, "new\r\n");
+    const TextFile::Written result = TextFile::write(path, "new\r\n");
 
-    QVERIFY(!result.ok);
-    QCOMPARE(result.reason, u"ファイルに書き込めませんでした。\r\n"_qs + path +
-                                u"\r\n通常のファイルではないため、書き込めません。"_qs);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.reason(), u"ファイルに書き込めませんでした。\r\n"_qs + path +
+                                  u"\r\n通常のファイルではないため、書き込めません。"_qs);
     struct stat st
     {
     };
@@ -799,9 +799,9 @@ void TestListFile::keepsPermissionBits()
     QVERIFY(putBytes(path, "old\r\n"));
     QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
 
-    const FileOutcome result = TextFile::write(path, "new\r\n");
+    const TextFile::Written result = TextFile::write(path, "new\r\n");
 
-    QVERIFY2(result.ok, qPrintable(result.reason));
+    QVERIFY2(result.ok(), qPrintable(result.reason()));
     QCOMPARE(fileBytes(path), QByteArray("new\r\n"));
     struct stat st
     {
@@ -849,9 +849,9 @@ void TestListFile::clearsTemporariesOfASaveThatDied()
     const QRegularExpression temporary("^yotei\\.txt\\.[A-Za-z]{6}$");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(temporary).size(), 2);
 
-    const FileOutcome result = TextFile::write(path, "newer\r\n");
+    const TextFile::Written result = TextFile::write(path, "newer\r\n");
 
-    QVERIFY2(result.ok, qPrintable(result.reason));
+    QVERIFY2(result.ok(), qPrintable(result.reason()));
     QCOMPARE(fileBytes(path), QByteArray("newer\r\n"));
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files, QDir::Name),
@@ -887,8 +887,8 @@ void TestListFile::fullDiskInPlaceChangesNothing()
 
     makeStateFolder(true);
     const std::optional<bool> refused = runUnprivileged([&] {
-        const FileOutcome result = TextFile::write(path, QString(20000, u'n') + "\r\n");
-        return !result.ok && result.reason.endsWith(u"ディスクの空き容量が足りません。"_qs);
+        const TextFile::Written result = TextFile::write(path, QString(20000, u'n') + "\r\n");
+        return !result.ok() && result.reason().endsWith(u"ディスクの空き容量が足りません。"_qs);
     });
     if (!refused)
         QSKIP("could not run as an unprivileged user");
@@ -946,11 +946,10 @@ void TestListFile::killedInPlaceWriteIsRepaired()
         constexpr uid_t nobody = 65534;
         if (::geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
             _exit(2);
-        InPlaceWrite::setPieceHookForTests([stop](qint64 written) {
+        TextFile::write(path, newText, QStringLiteral("リストファイル"), [stop](qint64 written) {
             if (written >= stop)
                 ::raise(SIGKILL);
         });
-        TextFile::write(path, newText);
     }));
     const QByteArray left = fileBytes(path);
     QCOMPARE(left == replacement, stopAt < 0);

@@ -103,9 +103,9 @@ void TestPrintSettingsFile::writesInitialSettingsByteForByte()
 {
     QVERIFY(!m_fixture.isEmpty());
     const QString path = m_dir.filePath("saved.txt");
-    const FileOutcome written =
+    const FileResult<> written =
         PrintSettingsFile::write(path, PrintSettings::initial("yotei.txt", today));
-    QVERIFY2(written.ok, qPrintable(written.reason));
+    QVERIFY2(written.ok(), qPrintable(written.reason()));
     QCOMPARE(fileBytes(path), fileBytes(m_fixture));
 }
 
@@ -124,7 +124,7 @@ void TestPrintSettingsFile::roundTrip()
     const QString path = m_dir.filePath("roundtrip.TXT");
     PrintSettings saved = everythingChanged(today);
     saved.freeText = "\r\n\r\n" + saved.freeText;
-    QVERIFY(PrintSettingsFile::write(path, saved).ok);
+    QVERIFY(PrintSettingsFile::write(path, saved).ok());
 
     const PrintSettingsFile::ReadResult read =
         PrintSettingsFile::read(path, PrintSettings::initial("yotei.txt", today));
@@ -294,12 +294,13 @@ void TestPrintSettingsFile::writerRefusesWhatIsNotAFile()
     const QString fifo = dir.filePath("settings.txt");
     QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
 
-    const FileOutcome result =
+    const FileResult<> result =
         PrintSettingsFile::write(fifo, PrintSettings::initial("yotei.txt", today));
 
-    QVERIFY(!result.ok);
-    QVERIFY2(result.reason.endsWith(QStringLiteral("通常のファイルではないため、書き込めません。")),
-             qPrintable(result.reason));
+    QVERIFY(!result.ok());
+    QVERIFY2(
+        result.reason().endsWith(QStringLiteral("通常のファイルではないため、書き込めません。")),
+        qPrintable(result.reason()));
     struct stat st
     {
     };

@@ -113,7 +113,7 @@ private slots:
         print.hash = 0x8000000000000001ULL;
         print.hashSplit = 1 << 21;
         QVERIFY(
-            RecoveryFile::write(path, {original.snapshot(), u"/プログラム/zumok"_qs, print}).ok);
+            RecoveryFile::write(path, {original.snapshot(), u"/プログラム/zumok"_qs, print}).ok());
 
         RecoveryFile::Read read = RecoveryFile::read(path);
         QCOMPARE(read.found, RecoveryFile::Found::Recovered);
@@ -180,7 +180,7 @@ private slots:
         FakeClock clock;
         ScheduleList schedule(clock);
         schedule.load(QStringLiteral("a"), ItemBlock(), {});
-        QVERIFY(RecoveryFile::write(path, {schedule.snapshot(), {}, std::nullopt}).ok);
+        QVERIFY(RecoveryFile::write(path, {schedule.snapshot(), {}, std::nullopt}).ok());
         QCOMPARE(RecoveryFile::read(path).found, RecoveryFile::Found::Recovered);
         QCOMPARE(QFileInfo(path).permissions() & 0x0077, 0);
 

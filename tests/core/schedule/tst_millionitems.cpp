@@ -64,11 +64,11 @@ private slots:
 
         const QString saved = dir.filePath(QStringLiteral("saved.txt"));
         const PendingItemsModel &pending = *schedule.pending();
-        const FileOutcome written = TextFile::write(
+        const TextFile::Written written = TextFile::write(
             saved, ListFile::compose(
                        schedule.active(), pending.size(),
                        [&](qsizetype row) { return pending.textView(int(row)); }, schedule.memo()));
-        QVERIFY2(written.ok, qPrintable(written.reason));
+        QVERIFY2(written.ok(), qPrintable(written.reason()));
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

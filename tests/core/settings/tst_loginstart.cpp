@@ -137,8 +137,8 @@ void TestLoginStart::switchingWritesAValidEntryAndRemovesIt()
     QCOMPARE(LoginStart::entryPath(), path);
     QVERIFY(!LoginStart::isOn());
 
-    const FileOutcome on = LoginStart::switchOn(installedEntry(), program);
-    QVERIFY2(on.ok, qPrintable(on.reason));
+    const FileResult<> on = LoginStart::switchOn(installedEntry(), program);
+    QVERIFY2(on.ok(), qPrintable(on.reason()));
     QVERIFY(LoginStart::isOn());
     const QString complaints = validatorComplaints(path);
     QVERIFY2(complaints.isEmpty(), qPrintable(complaints));
@@ -147,11 +147,11 @@ void TestLoginStart::switchingWritesAValidEntryAndRemovesIt()
     QCOMPARE(execLines(QString::fromUtf8(written.readAll())),
              QStringList{"Exec=" + LoginStart::execArgument(program)});
 
-    QVERIFY(LoginStart::switchOff().ok);
+    QVERIFY(LoginStart::switchOff().ok());
     QVERIFY(!QFile::exists(path));
     QVERIFY(!LoginStart::isOn());
     // Already gone, as when the user removed it by hand.
-    QVERIFY(LoginStart::switchOff().ok);
+    QVERIFY(LoginStart::switchOff().ok());
 }
 
 void TestLoginStart::folderThatCannotBeMadeIsReported()
@@ -161,9 +161,10 @@ void TestLoginStart::folderThatCannotBeMadeIsReported()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const FileOutcome on = LoginStart::switchOn(installedEntry(), "/usr/bin/zumok");
-    QVERIFY(!on.ok);
-    QVERIFY2(on.reason.startsWith(m_config->filePath("autostart") + "\r\n"), qPrintable(on.reason));
+    const FileResult<> on = LoginStart::switchOn(installedEntry(), "/usr/bin/zumok");
+    QVERIFY(!on.ok());
+    QVERIFY2(on.reason().startsWith(m_config->filePath("autostart") + "\r\n"),
+             qPrintable(on.reason()));
     QVERIFY(!LoginStart::isOn());
 }
 

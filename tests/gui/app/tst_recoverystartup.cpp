@@ -64,7 +64,7 @@ void leaveRecoveryFile(GuiFixture &fx, const QString &name, const LeftBehind &le
         list.snapshot(), left.programFolder.isEmpty() ? fx.programFolder() : left.programFolder,
         left.fingerprint ? left.fingerprint : FileFingerprint::take(fx.pathOf("yotei.txt"))};
     const QString path = QDir(stateFolder(fx)).filePath(name);
-    QVERIFY(RecoveryFile::write(path, contents).ok);
+    QVERIFY(RecoveryFile::write(path, contents).ok());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.setFileTime(leftAt, QFileDevice::FileModificationTime));
