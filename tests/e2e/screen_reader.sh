@@ -81,8 +81,22 @@ if start "$one"; then
     hear "the hours drop-down changed" "^notification 1\.?$" Down
     keys Escape
   fi
-  xdotool windowactivate --sync "$win" >/dev/null 2>&1
-  sleep 1
+  # Closing the dialog gives the main window back the focus. Keys pressed before Qt has heard of
+  # that would go to a window it still thinks inactive (a menu opened then is closed again at
+  # once), so the keys wait for the window's activation, which Orca logs as an event.
+  activated() {
+    for _ in $(seq 50); do
+      tail -n +"$(($1 + 1))" "$log" | grep -aq "window:activate for \[frame | ZUMok" && return 0
+      sleep 0.2
+    done
+    return 1
+  }
+  if ! activated "${mark_combo:-0}"; then
+    mark=$(wc -l <"$log")
+    xdotool windowactivate --sync "$win" >/dev/null 2>&1
+    activated "$mark"
+  fi
+  sleep 0.5
 
   # The search finds "c" in the pending list and selects its row; the focus stays on the search
   # button, so the row is not announced as if it had the focus.

@@ -65,7 +65,7 @@ private:
     // after it has.
     struct Run
     {
-        WorkResult<T> result = WorkResult<T>::failed(QStringLiteral("never ended"));
+        WorkResult<T> result = WorkResult<T>::failure(QStringLiteral("never ended"));
     };
 
     bool begin(Work work, QObject *receiver, Done done)
@@ -78,11 +78,11 @@ private:
             // main thread, and work may be started before the application exists.
             m_thread.reset(QThread::create([run, work = std::move(work)] {
                 try {
-                    run->result = WorkResult<T>::done(work());
+                    run->result = WorkResult<T>::success(work());
                 } catch (const std::exception &e) {
-                    run->result = WorkResult<T>::failed(QString::fromLocal8Bit(e.what()));
+                    run->result = WorkResult<T>::failure(QString::fromLocal8Bit(e.what()));
                 } catch (...) {
-                    run->result = WorkResult<T>::failed(QStringLiteral("unknown exception"));
+                    run->result = WorkResult<T>::failure(QStringLiteral("unknown exception"));
                 }
             }));
         } catch (const std::exception &) {
