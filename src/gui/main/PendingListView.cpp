@@ -290,6 +290,12 @@ void PendingListView::dataChanged(const QModelIndex &topLeft, const QModelIndex 
 void PendingListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QAbstractItemView::currentChanged(current, previous);
+    tellRowReached();
+}
+
+void PendingListView::tellRowReached()
+{
+    const QModelIndex current = currentIndex();
     if (!QAccessible::isActive() || !current.isValid() || !hasFocus())
         return;
     QAccessibleEvent reached(this, QAccessible::Focus);
@@ -302,19 +308,8 @@ void PendingListView::focusInEvent(QFocusEvent *event)
     QListView::focusInEvent(event);
     // Arriving in the list is arriving at its current row, which a screen reader should say. The
     // list's own news of the focus follows this handler, so the row's is sent after it.
-    if (!QAccessible::isActive())
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const QModelIndex current = currentIndex();
-            if (!current.isValid() || !hasFocus())
-                return;
-            QAccessibleEvent reached(this, QAccessible::Focus);
-            reached.setChild(current.row());
-            QAccessible::updateAccessibility(&reached);
-        },
-        Qt::QueuedConnection);
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &PendingListView::tellRowReached, Qt::QueuedConnection);
 }
 
 void PendingListView::selectionChanged(const QItemSelection &selected,

@@ -51,6 +51,8 @@ private:
     // Repaints the rows from first on that are in sight.
     void updateRowsFrom(int first, int last);
     int visibleRowCount() const;
+    // A screen reader hears which row the focus is on; nothing while the list lacks the focus.
+    void tellRowReached();
     // Whether the row's text does not fit its line and is drawn cut.
     bool isCut(const QModelIndex &index) const;
 

@@ -1,5 +1,6 @@
 #include "gui/platform/AccessibleComboBox.h"
 
+#include "gui/platform/AccessibleLineEdit.h"
 #include "gui/platform/SpokenNotice.h"
 
 #include <QAbstractItemView>
@@ -91,14 +92,7 @@ int AccessibleComboBox::characterCount() const
 
 QString AccessibleComboBox::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    const int count = characterCount();
-    if (offset < 0 || offset > count) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    *startOffset = 0;
-    *endOffset = count;
-    return {};
+    return AccessibleLineEdit::wholeRun(offset, characterCount(), startOffset, endOffset);
 }
 
 QStringList AccessibleComboBox::actionNames() const

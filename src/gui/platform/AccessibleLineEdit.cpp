@@ -199,10 +199,13 @@ void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex)
 
 QString AccessibleLineEdit::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    // One run over the whole text; an offset past its end is in no run.
-    if (offset == -2)
-        offset = cursorPosition();
-    const int count = characterCount();
+    return wholeRun(offset == -2 ? cursorPosition() : offset, characterCount(), startOffset,
+                    endOffset);
+}
+
+QString AccessibleLineEdit::wholeRun(int offset, int count, int *startOffset, int *endOffset)
+{
+    // An offset past the text's end is in no run.
     if (offset < 0 || offset > count) {
         *startOffset = *endOffset = -1;
         return {};

@@ -43,6 +43,9 @@ public:
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
+    // The attributes of a text without any: one run over its count characters, no attribute.
+    static QString wholeRun(int offset, int count, int *startOffset, int *endOffset);
+
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString &text) override;
     void replaceText(int startOffset, int endOffset, const QString &text) override;
